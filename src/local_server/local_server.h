@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace local_server {
+
+/// Stands in for the game server and its file server, on 127.0.0.1 only. It answers from its own threads from
+/// construction until destruction.
+class LocalServer {
+public:
+    /// `dataFolder` is the built content: the files below its "server" folder are served. Port 0 takes a free port.
+    /// Throws std::runtime_error when the port cannot be had.
+    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0);
+    ~LocalServer();
+
+    /// Scheme, host and port, without a trailing slash.
+    const std::string& BaseUrl() const { return baseUrl_; }
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+    std::string baseUrl_;
+};
+
+}  // namespace local_server
