@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+/// A zip file of assets. Dropping it unloads it; the assets taken from it live on.
+class Bundle {
+public:
+    /// Null, with an error in the log, when the file is missing or damaged.
+    static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    static std::shared_ptr<Bundle> FromBytes(std::string_view bytes, std::string name);
+
+    const std::string& Name() const { return name_; }
+    /// The full paths of its assets, in lower case and sorted.
+    std::vector<std::string> AssetNames() const;
+
+    /// The asset of this full path, or else the first whose path ends in it, with or without the extension. Case does
+    /// not matter. A miss, or an asset of another type, is null.
+    template <class T = Asset>
+    std::shared_ptr<T> Load(std::string_view path) const {
+        for (const AssetPtr& asset : Matches(path)) {
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
+        }
+        return nullptr;
+    }
+
+    /// The asset of exactly this path below the package folder, in the newest open bundle that has it.
+    static AssetPtr FindInOpen(std::string_view path);
+
+private:
+    std::vector<AssetPtr> Matches(std::string_view path) const;
+
+    std::string name_;
+    std::map<std::string, AssetPtr> assets_;
+};
+
+using BundlePtr = std::shared_ptr<Bundle>;
+
+}  // namespace engine

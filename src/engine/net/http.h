@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// The origin that built-in content names. It stands for the server in use.
+inline constexpr std::string_view kPlaceholderOrigin = "http://game.invalid";
+
+struct HttpOptions {
+    /// Only http and https are followed.
+    std::string Url;
+    /// With a body the request is a POST, of a form unless a header says otherwise.
+    std::optional<std::string> Body;
+    /// Sent in this order, empty ones included.
+    std::vector<std::pair<std::string, std::string>> Headers;
+    /// On the frame clock; 0 is no limit.
+    float TimeoutSeconds = 0.0f;
+};
+
+/// A transfer to poll. It changes only between frames, and is never done in the frame that started it.
+class HttpRequest {
+public:
+    bool IsDone() const { return done_; }
+    /// Done, with neither a network error nor a status of 400 or more.
+    bool Succeeded() const { return done_ && error_.empty(); }
+    /// From 0 to 1.
+    float Progress() const { return progress_; }
+    /// 0 when no reply came.
+    int Status() const { return status_; }
+    const std::string& Error() const { return error_; }
+    const std::string& Body() const { return body_; }
+    /// The address as it was asked for.
+    const std::string& Url() const { return url_; }
+
+    /// Ends an unfinished transfer as a failure.
+    void Abort();
+
+private:
+    friend class HttpClient;
+
+    void Finish(std::string error);
+
+    std::string url_;
+    std::string body_;
+    std::string error_;
+    float progress_ = 0.0f;
+    int status_ = 0;
+    bool done_ = false;
+};
+
+using HttpRequestPtr = std::shared_ptr<HttpRequest>;
+
+/// Runs transfers side by side without blocking the frame. The end of the run drops those still open.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    HttpRequestPtr Send(HttpOptions options);
+    HttpRequestPtr Get(std::string url) { return Send({.Url = std::move(url)}); }
+    /// Reads one of the game's own files, in the shape of a transfer.
+    HttpRequestPtr GetFile(const std::filesystem::path& file);
+
+    /// Sends what is addressed to the placeholder origin to this server. Until then such requests fail.
+    void SetServer(std::string baseUrl);
+    /// While offline every request fails.
+    void SetOffline(bool offline) { offline_ = offline; }
+    bool IsOffline() const { return offline_; }
+
+    /// Waits, for at most this much real time, until the transfers started since the last call have ended. It makes
+    /// their timing repeatable on a virtual clock.
+    void AwaitNewTransfers(double realSeconds = 1.0);
+
+private:
+    class Transfer;
+    struct Pool;
+
+    std::string Locate(const std::string& url) const;
+    void Pump();
+    void Publish();
+
+    std::unique_ptr<Pool> pool_;
+    std::string server_;
+    bool offline_ = false;
+};
+
+HttpClient& Http();
+
+}  // namespace engine
