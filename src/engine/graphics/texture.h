@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "engine/graphics/bitmap.h"
+
+namespace engine {
+
+class Sprite;
+
+/// The widths of the four edges that keep their size when a picture is sliced, in design pixels.
+struct Border {
+    float Left = 0.0f;
+    float Top = 0.0f;
+    float Right = 0.0f;
+    float Bottom = 0.0f;
+};
+
+/// A picture. It stays encoded until its pixels are needed, and needs no GL context.
+/// A damaged one logs an error that names it, once, and is transparent.
+class Texture final : public Asset {
+public:
+    /// From a PNG or JPEG file, and its ".meta" sidecar if it has one: {"density": 2, "border": [l, t, r, b]}.
+    explicit Texture(std::string encoded, std::string_view meta = {});
+    explicit Texture(Bitmap pixels);
+
+    /// Decodes it to find out.
+    bool IsValid() const;
+    /// In texels.
+    Vec2 PixelSize() const;
+    /// In design pixels.
+    Vec2 Size() const { return PixelSize() / Density; }
+    /// A fresh copy; the decoded form is not kept.
+    Bitmap Pixels() const;
+    std::string EncodePng() const { return Pixels().EncodePng(); }
+
+    /// Gives a texture that was made from a bitmap for changing.
+    Bitmap& Edit();
+    /// Grows with every edit.
+    int Version() const { return version_; }
+
+    /// Texels per design pixel.
+    float Density = 1.0f;
+    Border Edges;
+    bool Mipmapped = true;
+
+private:
+    friend class Sprite;
+
+    void ReadMeta(std::string_view meta);
+
+    std::string encoded_;
+    Bitmap pixels_;
+    int version_ = 0;
+    mutable std::optional<Vec2> pixelSize_;
+    mutable std::optional<bool> valid_;
+    std::weak_ptr<Sprite> sprite_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
