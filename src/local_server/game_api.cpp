@@ -118,7 +118,7 @@ void AddSolutions(httplib::Server& server, const fs::path& folder) {
 
 void AddGameApi(httplib::Server& server, const fs::path& dataFolder) {
     AddPosts(server);
-    AddConfiguration(server, dataFolder / "Resources" / "config");
+    AddConfiguration(server, dataFolder / "server" / "config");
     AddSolutions(server, dataFolder / "server" / "solutions");
     server.set_mount_point("/", dataFolder / "server");
 }
