@@ -68,8 +68,9 @@ TEST_F(LocalServerTest, GivesASolutionOnlyForAKnownDealInItsDrawMode) {
     EXPECT_EQ(GetJson("/solution/klondike?drawcount=1&levelid=abcd"),
               R"({"code": 0, "reason": "", "data": {"levelid": "abcd", "solution": "cSW1WH1"}})"_json);
     EXPECT_EQ(GetJson("/solution/klondike?drawcount=3&levelid=xyz")["data"]["solution"], "SW3");
-    for (const std::string query : {"drawcount=3&levelid=abc", "drawcount=1&levelid=ab", "drawcount=2&levelid=xyz",
-                                    "drawcount=1&levelid=SW1", "drawcount=1&levelid=%ff", "drawcount=1", "levelid=abc"}) {
+    for (const std::string query :
+         {"drawcount=3&levelid=abc", "drawcount=1&levelid=ab", "drawcount=2&levelid=xyz", "drawcount=1&levelid=SW1",
+          "drawcount=1&levelid=%ff", "drawcount=1", "levelid=abc"}) {
         EXPECT_NE(GetJson("/solution/klondike?" + query).at("code"), 0) << query;
     }
 }

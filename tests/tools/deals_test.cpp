@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "deals/dealer.h"
@@ -35,8 +36,8 @@ TEST(Dealer, HandsOutTheSameWinnableDealsWhateverTheThreads) {
 TEST(Solver, FindsNoLineWhenNoCardCanMove) {
     // Twos, black eights and black jacks show; the aces, red sevens and red tens that would fit them are buried.
     Deal deal = SortedDeck();
-    const std::pair<int, Card> placed[] = {{1, 0},  {2, 13}, {3, 26}, {4, 39},  {5, 19},  {6, 45},  {8, 22}, {9, 48},
-                                           {0, 7},  {7, 33}, {13, 10}, {18, 36}, {22, 1}, {25, 14}, {27, 27}};
+    const std::pair<int, Card> placed[] = {{1, 0}, {2, 13}, {3, 26},  {4, 39},  {5, 19}, {6, 45},  {8, 22}, {9, 48},
+                                           {0, 7}, {7, 33}, {13, 10}, {18, 36}, {22, 1}, {25, 14}, {27, 27}};
     for (const auto& [position, card] : placed) std::swap(deal[position], *std::ranges::find(deal, card));
     EXPECT_FALSE(Solve(Table(deal, 1)));
 }
