@@ -16,16 +16,18 @@ public:
     virtual ~Object() = default;
 
     /// Kills the handles made so far. Later ones work.
-    void ExpireHandles() { life_ = std::make_shared<char>(); }
+    void ExpireHandles() {
+ if (life_) lease_ = std::make_shared<char>(); }
 
 protected:
     /// Kills all handles for good.
-    void EndLife() { life_.reset(); }
+    void EndLife() { life_.reset(); lease_.reset(); }
 
 private:
     template <class>
     friend class Handle;
     std::shared_ptr<char> life_ = std::make_shared<char>();
+ std::shared_ptr<char> lease_ = std::make_shared<char>();
 };
 
 /// Thrown when an empty or dead handle is used.
@@ -42,10 +44,17 @@ public:
     Handle(std::nullptr_t) {}
     template <std::convertible_to<T*> Pointer>
     Handle(Pointer pointer) : target_(pointer) {
-        if (target_) life_ = static_cast<const Object*>(target_)->life_;
+        if (target_) life_ = static_cast<const Object*>(target_)->lease_;
     }
     template <class U>
     requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : target_(other.Get()), life_(other.life_) {}
+
+    /// A handle that outlasts recycling, for the references that the parts of one pooled object hold to each other.
+    static Handle Lasting(T* target) {
+        Handle handle(target);
+        if (target) handle.life_ = static_cast<const Object*>(target)->life_;
+        return handle;
+    }
 
     /// The target, or null when there is none any more.
     T* Get() const { return life_.expired() ? nullptr : target_; }

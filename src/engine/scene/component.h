@@ -9,7 +9,6 @@ namespace engine {
 
 class Fields;
 class Node;
-struct ComponentType;
 
 /// A behaviour or a look attached to a node, which owns it. The scene calls its hooks while the node is active.
 /// A component that templates use has a `static void Describe(Fields&)` and an ENGINE_COMPONENT line (fields.h).

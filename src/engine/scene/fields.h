@@ -77,9 +77,9 @@ void Read(const FieldValue& value, T& into) {
 template <class T>
 void Read(const FieldValue& value, Handle<T>& into) {
     if constexpr (std::is_same_v<T, Node>) {
-        into = &value.AsNode();
+        into = Handle<T>::Lasting(&value.AsNode());
     } else {
-        into = value.AsNode().template Get<T>();
+        into = Handle<T>::Lasting(value.AsNode().template Get<T>());
         if (!into) throw std::runtime_error("'" + value.AsNode().Name + "' has no component of the field's type");
     }
 }
@@ -135,7 +135,7 @@ void CopyField(const CloneContext&, const T& from, T& to) {
 template <class T>
 void CopyField(const CloneContext& context, const Handle<T>& from, Handle<T>& to) {
     const auto copy = context.Copies.find(from.Get());
-    to = copy == context.Copies.end() ? from : Handle<T>(static_cast<T*>(copy->second));
+    to = copy == context.Copies.end() ? from : Handle<T>::Lasting(static_cast<T*>(copy->second));
 }
 
 template <class T>

@@ -25,7 +25,7 @@ public:
     /// Destroys the subtree at the end of the frame, or of the frame in which the delay runs out.
     void Destroy(float delay = 0.0f);
     /// For pools: ends the subtree's tweens and routines and kills outside handles to this node and its components.
-    /// Handles that template fields hold to its descendants stay good.
+    /// Handles bound by a template stay good.
     void Recycle();
 
     std::string Name;
