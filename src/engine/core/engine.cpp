@@ -43,7 +43,9 @@ Engine& Engine::Current() {
     return *currentEngine;
 }
 
-bool Engine::Exists() { return currentEngine != nullptr; }
+bool Engine::Exists() {
+    return currentEngine != nullptr;
+}
 
 void Engine::Step(float seconds) {
     AdvanceClock(paused_ ? 0.0f : seconds);
@@ -78,11 +80,21 @@ void Engine::SetPaused(bool paused) {
     if (paused) Guarded("saving", Suspending);
 }
 
-Globals& Globals::Current() { return Engine::Current().globals_; }
-Clock& Time() { return Engine::Current().clock_; }
-DeviceInfo& Device() { return Engine::Current().device_; }
-RandomSource& Random() { return Engine::Current().random_; }
-const std::vector<std::string>& Faults() { return Engine::Current().faults_; }
+Globals& Globals::Current() {
+    return Engine::Current().globals_;
+}
+Clock& Time() {
+    return Engine::Current().clock_;
+}
+DeviceInfo& Device() {
+    return Engine::Current().device_;
+}
+RandomSource& Random() {
+    return Engine::Current().random_;
+}
+const std::vector<std::string>& Faults() {
+    return Engine::Current().faults_;
+}
 
 void ReportFault(std::string description) {
     // A fault in an update repeats every frame; the first ones tell the story.

@@ -17,17 +17,21 @@ public:
 
     /// Kills the handles made so far. Later ones work.
     void ExpireHandles() {
- if (life_) lease_ = std::make_shared<char>(); }
+        if (life_) lease_ = std::make_shared<char>();
+    }
 
 protected:
     /// Kills all handles for good.
-    void EndLife() { life_.reset(); lease_.reset(); }
+    void EndLife() {
+        life_.reset();
+        lease_.reset();
+    }
 
 private:
     template <class>
     friend class Handle;
     std::shared_ptr<char> life_ = std::make_shared<char>();
- std::shared_ptr<char> lease_ = std::make_shared<char>();
+    std::shared_ptr<char> lease_ = std::make_shared<char>();
 };
 
 /// Thrown when an empty or dead handle is used.

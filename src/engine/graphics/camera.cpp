@@ -19,9 +19,13 @@ void Camera::Describe(Fields& fields) {
 }
 ENGINE_COMPONENT(Camera);
 
-void Camera::OnEnable() { Global<LiveCameras>().push_back(this); }
+void Camera::OnEnable() {
+    Global<LiveCameras>().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Global<LiveCameras>(), this); }
+void Camera::OnDisable() {
+    std::erase(Global<LiveCameras>(), this);
+}
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = Global<LiveCameras>();
@@ -35,7 +39,9 @@ Camera* Camera::Of(Layer layer) {
     return found == cameras.end() ? nullptr : *found;
 }
 
-Camera& Camera::Main() { return *Handle<Camera>(Of(Layer::Table)); }
+Camera& Camera::Main() {
+    return *Handle<Camera>(Of(Layer::Table));
+}
 
 Rect Camera::View() const {
     const Vec2 reach = Device().ScreenSize / Device().ScreenSize.y * OrthographicSize;

@@ -45,7 +45,9 @@ void Drawable::Describe(Fields& fields) {
     fields.Add("Color", &Drawable::Tint).Add("SortingOrder", &Drawable::SortingOrder);
 }
 
-void SortingGroup::Describe(Fields& fields) { fields.Add("SortingOrder", &SortingGroup::SortingOrder); }
+void SortingGroup::Describe(Fields& fields) {
+    fields.Add("SortingOrder", &SortingGroup::SortingOrder);
+}
 ENGINE_COMPONENT(SortingGroup);
 
 std::vector<Drawable*> DrawOrder(Layer layer) {

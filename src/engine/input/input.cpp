@@ -7,14 +7,18 @@
 
 namespace engine {
 
-bool InputState::KeyDown(Key key) const { return std::ranges::count(current_.Keys, key) > 0; }
+bool InputState::KeyDown(Key key) const {
+    return std::ranges::count(current_.Keys, key) > 0;
+}
 
 void InputState::FeedMove(Vec2 position) {
     if (!pending_.empty() && pending_.back().Phase == TouchPhase::Moved) pending_.pop_back();
     pending_.push_back({TouchPhase::Moved, position});
 }
 
-void InputState::FeedUp(Vec2 position) { pending_.push_back({TouchPhase::Ended, position}); }
+void InputState::FeedUp(Vec2 position) {
+    pending_.push_back({TouchPhase::Ended, position});
+}
 
 void InputState::BeginFrame() {
     current_ = std::exchange(next_, {});
@@ -42,6 +46,8 @@ void InputState::Apply(const Touch& change) {
     pending_.pop_front();
 }
 
-InputState& Input() { return Global<InputState>(); }
+InputState& Input() {
+    return Global<InputState>();
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-float Reach(const Affine& box, Vec2 axis) { return std::abs(glm::dot(box.X, axis)) + std::abs(glm::dot(box.Y, axis)); }
+float Reach(const Affine& box, Vec2 axis) {
+    return std::abs(glm::dot(box.X, axis)) + std::abs(glm::dot(box.Y, axis));
+}
 
 /// Two boxes touch unless the normal of one of their sides separates them.
 bool Touches(const Affine& a, const Affine& b) {
@@ -27,7 +29,9 @@ void BoxCollider::Describe(Fields& fields) {
 }
 ENGINE_COMPONENT(BoxCollider);
 
-Affine BoxCollider::Shape() const { return GetNode().World() * Affine::From(Offset, 0.0f, Size * 0.5f); }
+Affine BoxCollider::Shape() const {
+    return GetNode().World() * Affine::From(Offset, 0.0f, Size * 0.5f);
+}
 
 Rect BoxCollider::Bounds() const {
     const Affine shape = Shape();

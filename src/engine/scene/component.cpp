@@ -11,7 +11,9 @@ void Component::SetEnabled(bool enabled) {
     SyncState();
 }
 
-void Component::DestroyComponent() { CurrentScene().doomedComponents_.push_back(this); }
+void Component::DestroyComponent() {
+    CurrentScene().doomedComponents_.push_back(this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     if (destroyed_ || !node_->IsActive()) return {};
@@ -22,7 +24,9 @@ void Component::StopRoutine(const std::string& name) {
     if (!name.empty()) Global<RoutineScheduler>().Stop(*this, name);
 }
 
-void Component::StopAllRoutines() { Global<RoutineScheduler>().Stop(*this, {}); }
+void Component::StopAllRoutines() {
+    Global<RoutineScheduler>().Stop(*this, {});
+}
 
 void Component::SyncState() {
     if (destroyed_) return;

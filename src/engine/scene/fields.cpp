@@ -28,11 +28,17 @@ Color ParseColor(std::string text) {
 
 }  // namespace
 
-bool FieldValue::Has(const std::string& key) const { return json_->contains(key); }
+bool FieldValue::Has(const std::string& key) const {
+    return json_->contains(key);
+}
 
-FieldValue FieldValue::At(const std::string& key) const { return {json_->at(key), *node_}; }
+FieldValue FieldValue::At(const std::string& key) const {
+    return {json_->at(key), *node_};
+}
 
-bool FieldValue::IsText() const { return json_->is_string(); }
+bool FieldValue::IsText() const {
+    return json_->is_string();
+}
 
 std::vector<FieldValue> FieldValue::Items() const {
     if (!json_->is_array()) throw std::runtime_error("a list is expected");
@@ -65,10 +71,18 @@ int FieldValue::AsChoice(const std::vector<std::string>& names) const {
     return static_cast<int>(choice - names.begin());
 }
 
-void Read(const FieldValue& value, bool& into) { value.Raw().get_to(into); }
-void Read(const FieldValue& value, int& into) { value.Raw().get_to(into); }
-void Read(const FieldValue& value, float& into) { value.Raw().get_to(into); }
-void Read(const FieldValue& value, std::string& into) { value.Raw().get_to(into); }
+void Read(const FieldValue& value, bool& into) {
+    value.Raw().get_to(into);
+}
+void Read(const FieldValue& value, int& into) {
+    value.Raw().get_to(into);
+}
+void Read(const FieldValue& value, float& into) {
+    value.Raw().get_to(into);
+}
+void Read(const FieldValue& value, std::string& into) {
+    value.Raw().get_to(into);
+}
 
 void Read(const FieldValue& value, Vec2& into) {
     const Json& json = value.Raw();

@@ -22,7 +22,9 @@ Node& Node::AddChild(std::string name, bool active) {
     return child;
 }
 
-void Node::Destroy(float delay) { CurrentScene().doomedNodes_.push_back({this, Time().Now + delay}); }
+void Node::Destroy(float delay) {
+    CurrentScene().doomedNodes_.push_back({this, Time().Now + delay});
+}
 
 void Node::Recycle() {
     for (std::vector<Node*> open{this}; !open.empty();) {
@@ -39,7 +41,9 @@ void Node::Recycle() {
     for (const auto& component : components_) component->ExpireHandles();
 }
 
-Node* Node::Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
+Node* Node::Parent() const {
+    return parent_ && parent_->parent_ ? parent_ : nullptr;
+}
 
 void Node::SetParent(Node* parent, bool keepWorldPlacement) {
     Node& newParent = parent ? *parent : CurrentScene().Root();
@@ -82,10 +86,13 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = Detach();
-    parent_->children_.insert(parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount()), std::move(self));
+    parent_->children_.insert(parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount()),
+                              std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount()); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(parent_->ChildCount());
+}
 
 Node* Node::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -101,7 +108,9 @@ Node* Node::Find(std::string_view path) const {
     return nullptr;
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 void Node::SetActive(bool active) {
     activeSelf_ = active;

@@ -27,11 +27,17 @@ Vec2 Node::AnchorSpan() const {
     return parent_ && share != Vec2{0.0f} ? parent_->Size() * share : Vec2{0.0f};
 }
 
-Vec2 Node::LocalPosition() const { return AnchorPoint() + placement_.Anchored; }
+Vec2 Node::LocalPosition() const {
+    return AnchorPoint() + placement_.Anchored;
+}
 
-void Node::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+void Node::SetLocalPosition(Vec2 position) {
+    SetAnchoredPosition(position - AnchorPoint());
+}
 
-void Node::SetPosition(Vec2 position) { SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position); }
+void Node::SetPosition(Vec2 position) {
+    SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
+}
 
 void Node::SetScale(Vec2 scale) {
     if (std::exchange(placement_.Scale, scale) != scale) Invalidate();
@@ -41,11 +47,17 @@ void Node::SetLocalRotation(float degrees) {
     if (std::exchange(placement_.Rotation, degrees) != degrees) Invalidate();
 }
 
-float Node::Rotation() const { return placement_.Rotation + (parent_ ? parent_->Rotation() : 0.0f); }
+float Node::Rotation() const {
+    return placement_.Rotation + (parent_ ? parent_->Rotation() : 0.0f);
+}
 
-void Node::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.0f)); }
+void Node::SetRotation(float degrees) {
+    SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.0f));
+}
 
-Vec2 Node::WorldScale() const { return parent_ ? placement_.Scale * parent_->WorldScale() : placement_.Scale; }
+Vec2 Node::WorldScale() const {
+    return parent_ ? placement_.Scale * parent_->WorldScale() : placement_.Scale;
+}
 
 void Node::SetAnchoredPosition(Vec2 position) {
     if (std::exchange(placement_.Anchored, position) != position) Invalidate();
@@ -55,9 +67,13 @@ void Node::SetSizeDelta(Vec2 size) {
     if (std::exchange(placement_.SizeDelta, size) != size) Invalidate();
 }
 
-Vec2 Node::Size() const { return AnchorSpan() + placement_.SizeDelta; }
+Vec2 Node::Size() const {
+    return AnchorSpan() + placement_.SizeDelta;
+}
 
-void Node::SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+void Node::SetSize(Vec2 size) {
+    SetSizeDelta(size - AnchorSpan());
+}
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     placement_.Anchors = {min, max};

@@ -58,11 +58,21 @@ void Wait::await_suspend(Routine::Frame frame) const {
     frame.promise().Run->WaitingSince = Time().Frame;
 }
 
-Wait NextFrame() { return {}; }
-Wait EndOfFrame() { return {nullptr, true}; }
-Wait WaitSeconds(float seconds) { return WaitOn(Time().Now, seconds); }
-Wait WaitUnscaledSeconds(float seconds) { return WaitOn(Time().UnscaledNow, seconds); }
-Wait WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+Wait NextFrame() {
+    return {};
+}
+Wait EndOfFrame() {
+    return {nullptr, true};
+}
+Wait WaitSeconds(float seconds) {
+    return WaitOn(Time().Now, seconds);
+}
+Wait WaitUnscaledSeconds(float seconds) {
+    return WaitOn(Time().UnscaledNow, seconds);
+}
+Wait WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 
 bool RoutineHandle::IsRunning() const {
     const auto run = run_.lock();

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scene::Scene() : root_(new Node) { root_->Name = "scene"; }
+Scene::Scene() : root_(new Node) {
+    root_->Name = "scene";
+}
 
 /// Components leave the list only between walks, so the first `count` entries are a snapshot.
 template <class Hook>
@@ -99,6 +101,8 @@ void Scene::DestroyNow(Component& component) {
     std::erase_if(component.node_->components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-Scene& CurrentScene() { return Global<Scene>(); }
+Scene& CurrentScene() {
+    return Global<Scene>();
+}
 
 }  // namespace engine

@@ -129,9 +129,12 @@ void TreeBuilder::Mirror(const Node& original, Node& copy, CloneContext& context
             context.Copies[source.get()] = &target;
         }
     }
-    for (const auto& child : original.children_) Mirror(*child, copy.AddChild(child->Name, child->activeSelf_), context);
+    for (const auto& child : original.children_)
+        Mirror(*child, copy.AddChild(child->Name, child->activeSelf_), context);
 }
 
-Node& Node::Clone(Node* parent) const { return TreeBuilder::Copy(*this, parent ? *parent : CurrentScene().Root()); }
+Node& Node::Clone(Node* parent) const {
+    return TreeBuilder::Copy(*this, parent ? *parent : CurrentScene().Root());
+}
 
 }  // namespace engine

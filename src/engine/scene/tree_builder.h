@@ -9,11 +9,11 @@ namespace engine {
 
 /// Makes a subtree from a template or from a live original. The subtree stays inactive until all its fields are set.
 class TreeBuilder {
-  public:
+public:
     static Node& Build(const Json& root, const std::string& fileName, Node& parent);
     static Node& Copy(const Node& original, Node& parent);
 
-  private:
+private:
     struct Unbound {
         Component* Target;
         const ComponentType* Type;

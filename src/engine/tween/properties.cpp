@@ -52,7 +52,9 @@ Tween Spin(Node& node, Property<float> property, float degrees, float seconds, T
     return Drive(node, property, seconds, [=](float from) {
         // A turn to an angle counts from the start's place on the dial, however often the node has gone round.
         if (turn != Turn::Add) from -= 360.0f * std::floor(from / 360.0f);
-        const float by = turn == Turn::Add ? degrees : turn == Turn::Shortest ? DeltaAngle(from, degrees) : degrees - from;
+        const float by = turn == Turn::Add        ? degrees
+                         : turn == Turn::Shortest ? DeltaAngle(from, degrees)
+                                                  : degrees - from;
         return [=](float t) { return from + by * t; };
     });
 }
@@ -80,7 +82,7 @@ Tween Hop(Node& node, Property<Vec2> property, Vec2 to, float height, int jumps,
 
 /// A path cut into straight pieces, to be walked at constant speed.
 class Polyline {
-  public:
+public:
     Polyline(Vec2 start, const std::vector<Vec2>& points, PathType type) : points_{start}, distances_{0.0f} {
         if (type == PathType::Linear) {
             for (const Vec2 point : points) LineTo(point);
@@ -97,7 +99,7 @@ class Polyline {
         return glm::mix(points_[next - 1], points_[next], share);
     }
 
-  private:
+private:
     void LineTo(Vec2 point) {
         distances_.push_back(distances_.back() + glm::distance(points_.back(), point));
         points_.push_back(point);
@@ -118,31 +120,63 @@ class Polyline {
 
 template <class T>
 Tween Member(Object& target, T& member, T to, float seconds) {
-    return To(target, [&member] { return member; }, [&member](T value) { member = value; }, to, seconds);
+    return To(
+        target, [&member] { return member; }, [&member](T value) { member = value; }, to, seconds);
 }
 
 }  // namespace
 
 Tween Value(Object& target, float from, float to, float seconds, std::function<void(float)> set) {
-    return To(target, [from] { return from; }, std::move(set), to, seconds);
+    return To(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
-Tween Move(Node& node, Vec2 to, float seconds) { return Both(node, kPosition, to, seconds); }
-Tween MoveX(Node& node, float to, float seconds) { return Axis(node, kPosition, 0, to, seconds); }
-Tween MoveY(Node& node, float to, float seconds) { return Axis(node, kPosition, 1, to, seconds); }
-Tween LocalMove(Node& node, Vec2 to, float seconds) { return Both(node, kLocalPosition, to, seconds); }
-Tween LocalMoveX(Node& node, float to, float seconds) { return Axis(node, kLocalPosition, 0, to, seconds); }
-Tween LocalMoveY(Node& node, float to, float seconds) { return Axis(node, kLocalPosition, 1, to, seconds); }
-Tween AnchorMove(Node& node, Vec2 to, float seconds) { return Both(node, kAnchored, to, seconds); }
-Tween AnchorMoveX(Node& node, float to, float seconds) { return Axis(node, kAnchored, 0, to, seconds); }
-Tween AnchorMoveY(Node& node, float to, float seconds) { return Axis(node, kAnchored, 1, to, seconds); }
-Tween Scale(Node& node, Vec2 to, float seconds) { return Both(node, kScale, to, seconds); }
-Tween Scale(Node& node, float to, float seconds) { return Both(node, kScale, Vec2{to}, seconds); }
-Tween ScaleX(Node& node, float to, float seconds) { return Axis(node, kScale, 0, to, seconds); }
-Tween ScaleY(Node& node, float to, float seconds) { return Axis(node, kScale, 1, to, seconds); }
-Tween SizeDelta(Node& node, Vec2 to, float seconds) { return Both(node, kSizeDelta, to, seconds); }
+Tween Move(Node& node, Vec2 to, float seconds) {
+    return Both(node, kPosition, to, seconds);
+}
+Tween MoveX(Node& node, float to, float seconds) {
+    return Axis(node, kPosition, 0, to, seconds);
+}
+Tween MoveY(Node& node, float to, float seconds) {
+    return Axis(node, kPosition, 1, to, seconds);
+}
+Tween LocalMove(Node& node, Vec2 to, float seconds) {
+    return Both(node, kLocalPosition, to, seconds);
+}
+Tween LocalMoveX(Node& node, float to, float seconds) {
+    return Axis(node, kLocalPosition, 0, to, seconds);
+}
+Tween LocalMoveY(Node& node, float to, float seconds) {
+    return Axis(node, kLocalPosition, 1, to, seconds);
+}
+Tween AnchorMove(Node& node, Vec2 to, float seconds) {
+    return Both(node, kAnchored, to, seconds);
+}
+Tween AnchorMoveX(Node& node, float to, float seconds) {
+    return Axis(node, kAnchored, 0, to, seconds);
+}
+Tween AnchorMoveY(Node& node, float to, float seconds) {
+    return Axis(node, kAnchored, 1, to, seconds);
+}
+Tween Scale(Node& node, Vec2 to, float seconds) {
+    return Both(node, kScale, to, seconds);
+}
+Tween Scale(Node& node, float to, float seconds) {
+    return Both(node, kScale, Vec2{to}, seconds);
+}
+Tween ScaleX(Node& node, float to, float seconds) {
+    return Axis(node, kScale, 0, to, seconds);
+}
+Tween ScaleY(Node& node, float to, float seconds) {
+    return Axis(node, kScale, 1, to, seconds);
+}
+Tween SizeDelta(Node& node, Vec2 to, float seconds) {
+    return Both(node, kSizeDelta, to, seconds);
+}
 
-Tween Rotate(Node& node, float degrees, float seconds, Turn turn) { return Spin(node, kRotation, degrees, seconds, turn); }
+Tween Rotate(Node& node, float degrees, float seconds, Turn turn) {
+    return Spin(node, kRotation, degrees, seconds, turn);
+}
 
 Tween LocalRotate(Node& node, float degrees, float seconds, Turn turn) {
     return Spin(node, kLocalRotation, degrees, seconds, turn);
@@ -176,8 +210,14 @@ Tween LocalPath(Node& node, std::vector<Vec2> points, float seconds, PathType ty
     return Drive(node, kLocalPosition, seconds, [=](Vec2 from) { return Polyline(from, points, type); });
 }
 
-Tween Fade(CanvasGroup& group, float alpha, float seconds) { return Member(group, group.Alpha, alpha, seconds); }
-Tween Fade(Drawable& drawable, float alpha, float seconds) { return Member(drawable, drawable.Tint.a, alpha, seconds); }
-Tween Tint(Drawable& drawable, Color to, float seconds) { return Member(drawable, drawable.Tint, to, seconds); }
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+    return Member(group, group.Alpha, alpha, seconds);
+}
+Tween Fade(Drawable& drawable, float alpha, float seconds) {
+    return Member(drawable, drawable.Tint.a, alpha, seconds);
+}
+Tween Tint(Drawable& drawable, Color to, float seconds) {
+    return Member(drawable, drawable.Tint, to, seconds);
+}
 
 }  // namespace engine::tween

@@ -39,7 +39,7 @@ struct Timeline {
     /// Shows the state at a time after the delay, and runs the callbacks on the way.
     void Play(double time);
 
-  private:
+private:
     void Start();
     void Show(float position);
     void Rewind();

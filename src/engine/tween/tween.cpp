@@ -40,7 +40,9 @@ Tween Tween::With(Change change) const {
     return self;
 }
 
-bool Tween::IsActive() const { return Lock() != nullptr; }
+bool Tween::IsActive() const {
+    return Lock() != nullptr;
+}
 
 Tween Tween::Ease(engine::Ease ease) const {
     return Ease([ease](float t) { return Evaluate(ease, t); });
@@ -159,7 +161,9 @@ void TweenRunner::Kill(const Object& target, bool complete) {
     }
 }
 
-void TweenRunner::Clear() { std::exchange(Running, {}); }
+void TweenRunner::Clear() {
+    std::exchange(Running, {});
+}
 
 namespace tween {
 
@@ -173,9 +177,13 @@ Tween After(Object& target, float seconds, std::function<void()> callback) {
     return Tween(Launch(target, seconds, Ease::Linear)).OnComplete(std::move(callback));
 }
 
-Sequence MakeSequence(Object& target) { return Sequence(Launch(target, 0.0f, Ease::Linear)); }
+Sequence MakeSequence(Object& target) {
+    return Sequence(Launch(target, 0.0f, Ease::Linear));
+}
 
-void Kill(const Object& target, bool complete) { Global<TweenRunner>().Kill(target, complete); }
+void Kill(const Object& target, bool complete) {
+    Global<TweenRunner>().Kill(target, complete);
+}
 
 }  // namespace tween
 }  // namespace engine

@@ -19,7 +19,9 @@ void RemoveLastCharacter(std::string& utf8) {
 
 }  // namespace
 
-void Selectable::Describe(Fields& fields) { fields.Add("Interactable", &Selectable::Interactable); }
+void Selectable::Describe(Fields& fields) {
+    fields.Add("Interactable", &Selectable::Interactable);
+}
 
 bool Selectable::IsInteractable() const {
     for (const Node* node = &GetNode(); node; node = node->Parent()) {

@@ -45,7 +45,9 @@ Rect Layout::Room(Vec2 needed, int axis) {
     return {rect.Min + lowerLeft, rect.Max - upperRight};
 }
 
-void Layout::Place(Node& child, Vec2 lowerLeft) { child.SetLocalPosition(lowerLeft + child.Size() * child.Pivot()); }
+void Layout::Place(Node& child, Vec2 lowerLeft) {
+    child.SetLocalPosition(lowerLeft + child.Size() * child.Pivot());
+}
 
 void LineLayout::Describe(Fields& fields) {
     Layout::Describe(fields);

@@ -65,7 +65,9 @@ Node* PointerRouter::Pick(Vec2 screen) {
     return nullptr;
 }
 
-Node* PointerRouter::PressTarget(Vec2 screen) { return NearestWith<IPointerHandler>(Pick(screen)); }
+Node* PointerRouter::PressTarget(Vec2 screen) {
+    return NearestWith<IPointerHandler>(Pick(screen));
+}
 
 void PointerRouter::Step() {
     if (Input().Wheel() != 0.0f) {
