@@ -73,7 +73,7 @@ enum class UpdatePriority { NoUpdate = 0, ForcedUpdate = 1, PromptUpdate = 2 };
 
 enum class ThemeItemType { bg = 0, cardBack = 1, cardFace = 2 };
 
-enum class PushMapTaskLimitType { NoLimit = 0, StepLimit = 1, TimeLimit = 2 };
+enum class PushMapTaskLimitType { Unknown = -1, NoLimit = 0, StepLimit = 1, TimeLimit = 2 };
 
 /// What a token card of the strip activity carries.
 enum class StripClothType {

@@ -1,0 +1,37 @@
+#include "klondike/level_config.h"
+
+#include <algorithm>
+
+#include "journey/journey_tasks.h"
+#include "klondike/card.h"
+#include "klondike/json_reading.h"
+
+namespace Tovrin::Common {
+namespace {
+
+void RequireDeals(const std::vector<std::string>& deals) {
+    RequireContent(!deals.empty(), "the level file holds no deal");
+    RequireContent(std::ranges::all_of(deals, IsDealString), "a deal does not hold each card once");
+}
+
+}  // namespace
+
+void LevelConfig::ReadJson(JsonReader json) {
+    ReadRecordFields(json, *this);
+    RequireDeals(data);
+}
+
+void PushMapLevelConfig::ReadJson(JsonReader json) {
+    ReadRecordFields(json, *this);
+    RequireDeals(data);
+    const auto count = data.size();
+    RequireContent(type.size() == count && param.size() == count && sign.size() == count,
+                   "the journey's lists differ in length");
+    for (std::size_t level = 0; level < count; ++level) {
+        RequireContent(type[level].size() >= 2, "a journey level lacks its limit or target kind");
+        RequireContent(param[level].size() >= ParamCountOf(TargetKindOf(type[level])),
+                       "a journey level lacks a parameter");
+    }
+}
+
+}  // namespace Tovrin::Common

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/enums.h"
+#include "app/namespaces.h"
+#include "framework/architecture/roles.h"
+
+/// The end of a game: its total score, the statistics and the level reports.
+namespace Tovrin::Klondike {
+
+/// Adds the time bonus to the score, announces the win and opens its result panel.
+class GameVictoryCommand final : public AbstractCommand {
+public:
+    GameVictoryCommand(bool isDaily, bool isPushMap) : IsDaily(isDaily), IsPushMap(isPushMap) {}
+    bool IsDaily;
+    bool IsPushMap;
+
+private:
+    void HandleModelData() override;
+    void HandleEvent() override;
+
+    std::int64_t seconds_ = 0;
+    int moves_ = 0;
+    int totalScore_ = 0;
+    bool isBest_ = false;
+    bool isDraw3_ = false;
+};
+
+/// Counts a win. A daily challenge counts once; winning it again only improves the totals.
+class SavePlayerDataWhenGameVictoryCommand final : public AbstractCommand {
+public:
+    explicit SavePlayerDataWhenGameVictoryCommand(bool isDaily) : IsDaily(isDaily) {}
+    bool IsDaily;
+
+private:
+    void HandleModelData() override;
+    void HandleEvent() override;
+};
+
+/// Counts a game that was lost or given up.
+class GameLoseCommand final : public AbstractCommand {
+    void HandleModelData() override;
+};
+
+class ReportLevelEnterCommand final : public AbstractCommand {
+    void HandleEvent() override;
+};
+
+class ReportLevelEndCommand final : public AbstractCommand {
+public:
+    ReportLevelEndCommand(bool isWin, ENUM_GAME_FAILED_TYPE failType, int totalScore, LEVEL_TYPE levelType)
+        : IsWin(isWin), FailType(failType), TotalScore(totalScore), LevelType(levelType) {}
+    bool IsWin;
+    ENUM_GAME_FAILED_TYPE FailType;
+    int TotalScore;
+    LEVEL_TYPE LevelType;
+
+private:
+    void HandleEvent() override;
+    void ReportRevenue(const std::string& location);
+};
+
+}  // namespace Tovrin::Klondike
