@@ -55,7 +55,8 @@ def rank(font, value, colour):
     """Centred in RANK_SIZE. The widest ranks are narrowed to fit, and the Queen's tail is kept inside."""
     narrow = {"10": 0.8, "Q": 0.95}.get(RANKS[value], 1)
     size, baseline = (59, 52) if RANKS[value] in "QJ" else (67, 57)
-    letters = text(0, baseline, RANKS[value], size, colour, font, letter_spacing=-4 if value == 9 else 0)
+    shift, spacing = (4, -4) if RANKS[value] == "10" else (0, 0)
+    letters = text(shift, baseline, RANKS[value], size, colour, font, letter_spacing=spacing)
     return group(letters, transform=f"translate(34 0) scale({narrow} 1)")
 
 
@@ -86,7 +87,7 @@ def _row(big_suit, index="{0}", colour="{0}", value="{1}"):
 
 def _small_suit(index):
     """Two pips: one shows on a card covered from below, the other on a card covered from the right."""
-    return suit(index, 110, 36, 46) + suit(index, 20, 90, 25)
+    return suit(index, 110, 36, 46) + suit(index, 21, 90, 25)
 
 
 def _big_suit(face, index):

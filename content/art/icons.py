@@ -16,7 +16,7 @@ ICONS = {
     "daily": rect(7, 10, 34, 31, 5) + path("M7 19H41M16 6V13M32 6V13M18 30L22.5 34L30 26"),
     "theme": path("M24 6C13 6 6 14 6 24S14 42 23 42C29 42 27 36 27 34C27 28 42 36 42 22C42 13 34 6 24 6Z")
     + "".join(circle(x, y, 1.2) for x, y in ((14.5, 25), (18, 16), (27, 13.5), (34, 20))),
-    "cards": rect(17, 6, 24, 33, 4) + path("M11 13L8 14Q5 15 6 19L12 40Q13 44 17 43") + suit(SPADE, 29, 22, 14, WHITE),
+    "cards": rect(17, 6, 24, 33, 4) + path("M11 13L8 14Q5 15 6 19L12 40Q13 44 17 43") + suit(SPADE, 29, 22, 14, "currentColor"),
     "play": path("M15 9L39 24L15 39Z"),
     "pause": path("M17 10V38M31 10V38"),
     "forward": path("M7 13L23 24L7 35ZM26 13L42 24L26 35Z"),
@@ -59,7 +59,7 @@ ICONS = {
     "flag": path("M11 42V8Q18 4 25 9T39 9V27Q32 32 25 27T11 26"),
     "picture": rect(6, 9, 36, 30, 5) + path("M7 34L18 23L27 32L32 27L41 35") + circle(32, 18, 2),
     "card_back": rect(11, 6, 26, 36, 4) + path("M24 15L30 24L24 33L18 24Z"),
-    "card_face": rect(11, 6, 26, 36, 4) + suit(HEART, 24, 24, 15, WHITE),
+    "card_face": rect(11, 6, 26, 36, 4) + suit(HEART, 24, 24, 15, "currentColor"),
     "search": circle(21, 21, 13) + path("M31 31L41 41"),
     "gift": rect(6, 16, 36, 8, 2) + path("M9 24V41H39V24M24 16V41M24 16C10 16 14 0 24 15C34 0 38 16 24 16"),
 }
@@ -77,7 +77,7 @@ def generate():
 
 def icon(name, colour=WHITE, weight=3):
     """Centred on the origin."""
-    return at(-24, -24, ICONS[name], **pen(colour, weight))
+    return at(-24, -24, ICONS[name], color=colour, **pen(colour, weight))
 
 
 def _picture(name, colour):

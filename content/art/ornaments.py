@@ -42,7 +42,7 @@ def generate():
 
 
 def _fan():
-    cards = [(-20, card_backs.back(1)), (0, whole_card(FACES[1], HEART, 12)), (20, whole_card(FACES[1], SPADE, 0))]
+    cards = [(-21, whole_card(FACES[1], SPADE, 0)), (21, card_backs.back(1)), (0, whole_card(FACES[1], HEART, 12))]
     pivot = 230
     return "".join(at(0, pivot, at(-WIDTH / 2, -pivot - HEIGHT / 2, card), turn=turn) for turn, card in cards)
 
@@ -51,7 +51,7 @@ def _logo():
     def title(y, fill, **attributes):
         return text(300, y, "Solitaire", 112, fill, SERIF, **attributes)
 
-    rule = path("M130 0H230", **pen(GOLD, 2)) + suit(DIAMOND, 124, 0, 14, GOLD_LIGHT)
+    rule = path("M142 0H236", **pen(GOLD, 2)) + suit(DIAMOND, 136, 0, 14, GOLD_LIGHT)
     return svg(600, 480, GILT_DEFINITION, blur("soft", 4), at(300, 140, _fan()),
                title(395, BLACK, opacity=0.45, filter=url("soft")), title(390, GILT),
-               text(304, 448, "KLONDIKE", 28, IVORY, letter_spacing=9), at(300, 438, mirrored(rule)))
+               text(300, 448, "KLONDIKE", 28, IVORY, letter_spacing=9), at(300, 438, mirrored(rule)))
