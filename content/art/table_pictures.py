@@ -20,12 +20,12 @@ def generate():
         24, 24, circle(0, 0, 21, GILT, **pen(GOLD_DARK, 1.5)), path(star(14), WHITE, **pen(GOLD_DARK, 1.2))))
     for index in range(len(SUITS)):
         yield f"{FOLDER}suit_{index}.svg", svg(48, 48, suit(index, 24, 24, 40, **pen(WHITE, 9), paint_order="stroke"))
-    yield "resources/fonts/sprites.svg", _inline_sheet()
+    for number, glyph in enumerate(_inline_glyphs()):
+        yield f"common/texture/glyph/{number}.svg", svg(GLYPH, GLYPH, glyph)
 
 
-def _inline_sheet():
-    """One row of square cells: the ranks light, black and red, then the four suits."""
+def _inline_glyphs():
+    """What <sprite=N> shows in a text: the ranks light, black and red, then the four suits."""
     ranks = [at(-2, -1, rank(SANS, value, colour)) for colour in (WHITE, INK, RED) for value in range(len(RANKS))]
     suits = [suit(index, 32, 32, 52, **pen(WHITE, 8), paint_order="stroke") for index in range(len(SUITS))]
-    glyphs = ranks + suits
-    return svg(GLYPH * len(glyphs), GLYPH, *(at(GLYPH * cell, 0, glyph) for cell, glyph in enumerate(glyphs)), density=1)
+    return ranks + suits

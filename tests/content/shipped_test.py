@@ -1,0 +1,109 @@
+"""What the game would stay silent about: a missing translation, glyph, theme file or sound."""
+
+import collections
+import json
+import os
+import re
+import subprocess
+import unittest
+import zipfile
+from pathlib import Path
+
+SOURCE = Path(__file__).parents[2]
+DATA = Path(os.environ["KLONDIKE_DATA_DIR"])
+LANGUAGE_COUNT = 16
+
+
+def read_json(file):
+    return json.loads(file.read_bytes())
+
+
+def read_bundle(path):
+    with zipfile.ZipFile(DATA / path) as archive:
+        return {name.removeprefix("assets/assetspackage/"): archive.read(name) for name in archive.namelist()}
+
+
+def found_in(folder, pattern):
+    return {match for file in (SOURCE / folder).rglob("*") if file.suffix in (".h", ".cpp", ".json")
+            for match in re.findall(pattern, file.read_text("utf-8"))}
+
+
+class TextsTest(unittest.TestCase):
+    languages = {file.stem: read_json(file) for file in (DATA / "Resources/language").glob("*.json")}
+
+    def test_every_language_has_every_key_with_the_same_placeholders(self):
+        def outline(texts):
+            return {key: sorted(re.findall(r"{\d*}|[{}]|<[^>]*>", text)) for key, text in texts.items() if text}
+
+        self.assertEqual(len(self.languages), LANGUAGE_COUNT)
+        for language, texts in self.languages.items():
+            with self.subTest(language):
+                self.assertEqual(outline(texts), outline(self.languages["en"]))
+
+    def test_a_key_is_written_once(self):
+        keys = collections.Counter(key for file in (SOURCE / "content/language").glob("*.json")
+                                   for key, _ in json.loads(file.read_bytes(), object_pairs_hook=list))
+        self.assertEqual([key for key, count in keys.items() if count > 1], [])
+
+    def test_the_keys_that_code_and_templates_name_exist(self):
+        named = (found_in("src", r'Localization::GetString\("(\w+)"\)')
+                 | found_in("content", r'"LocalizationText":\s*{\s*"Key":\s*"(\w+)"'))
+        self.assertEqual(named - self.languages["en"].keys(), set())
+
+    def test_every_character_has_a_glyph(self):
+        fonts = read_json(DATA / "Resources/fonts/fonts.json")
+        characters = {c for texts in self.languages.values() for text in texts.values() for c in text} - {"\n"}
+        for weight in ("regular", "bold"):
+            missing = sorted(characters)
+            for font in fonts[weight]:
+                shaped = subprocess.run(
+                    ["hb-shape", "--shapers=fallback", "--no-glyph-names", "--no-positions", "--no-clusters",
+                     DATA / "Resources/fonts" / font],
+                    input="".join(c + "\n" for c in missing), capture_output=True, encoding="utf-8", check=True,
+                    env=os.environ | {"LC_ALL": "C.UTF-8"})
+                missing = [c for c, glyph in zip(missing, shaped.stdout.splitlines(), strict=True) if glyph == "[0]"]
+            self.assertEqual(missing, [], weight)
+
+
+class AssetsTest(unittest.TestCase):
+    resident = {key: data for name in ("config", "card", "background", "common")
+                for key, data in read_bundle(f"AssetBundles/{name}.ab").items()}
+
+    def catalogue(self, name):
+        entries = json.loads(self.resident[f"config/theme{name}config.json"])
+        self.assertEqual(list(entries), [str(key + 1) for key in range(len(entries))])
+        return entries.values()
+
+    @staticmethod
+    def served(url):
+        return DATA / url.replace("http://game.invalid", "server")
+
+    def test_every_theme_has_its_pictures(self):
+        built_in = {"bg": "background/mainbg/small/sbg{}.png", "cardback": "card/texture/cardback{}.png",
+                    "cardface": "background/mainbg/small/cardfacesmall{}.png"}
+        for name, thumbnail in built_in.items():
+            for entry in self.catalogue(name):
+                with self.subTest(catalogue=name, id=entry["id"]):
+                    if entry["isLocal"]:
+                        self.assertTrue(thumbnail.format(entry["id"]) in self.resident)
+                    else:
+                        self.assertTrue(all(self.served(entry[url]).is_file() for url in {"url", "sUrl"} & entry.keys()))
+        for default in (1, 56, 63, 64, 65):
+            self.assertTrue(f"background/mainbg/big/bg{default}.png" in self.resident, default)
+
+    def test_every_face_draws_52_different_cards(self):
+        for entry in self.catalogue("cardface"):
+            face = read_bundle(f"AssetBundles/card_face_{entry['id']}.ab" if entry["isLocal"] else self.served(entry["url"]))
+            rows = json.loads(face["config.json"])
+            looks = set()
+            for card in range(52):
+                suit, value = divmod(card, 13)
+                row = rows.get(str(card), rows["999"])
+                self.assertTrue(row["BigSuit"].format(suit) in face, card)
+                looks.add((face[row["Num"].format(suit % 2, value)], face[row["SmallSuit"].format(suit)]))
+            self.assertEqual(len(looks), 52)
+            self.assertLessEqual({"card_face.png", "cardmask.png"}, face.keys())
+
+    def test_every_sound_that_the_code_names_ships(self):
+        named = {path.format(step) for path in found_in("src", r'"(common/sound/[^"]+\.mp3)"') for step in range(10)}
+        self.assertEqual(named, {key for key in self.resident if key.endswith(".mp3")})
