@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "app/enums.h"
 #include "app/namespaces.h"
-#include "engine/core/json_fwd.h"
+#include "app/saturate.h"
+#include "framework/utils/json_fields.h"
+#include "framework/utils/ordered_map.h"
 
 namespace Tovrin::Common {
 
@@ -29,7 +30,12 @@ struct AdsConfig {
     int latestCanActivePlayGameEnterBonusTime = 20;  ///< An hour of the day.
 
     /// `cooldown` cut to whole seconds, and held to the range of an int.
-    int CooldownSeconds() const;
+    int CooldownSeconds() const { return SaturateToInt(cooldown); }
+
+    JSON_FIELDS(cooldown, freeDealsAfterLaunch, bringToFrontThreshold, freeDealsForNewUser, Interstitial2RewardCount,
+                protectI2RWonCount, showAppOpenAd, nativeBannerAd, nativeBannerAdCd, serverBannerAdId,
+                inAdvanceRemindBounsTimeAdCount, singleDayMaxInterstitialAdCount, bonusTimeDuration,
+                latestCanActivePlayGameEnterBonusTime)
 };
 
 /// Feature switches, which the server may change at every start.
@@ -42,6 +48,9 @@ struct CommonConfig {
     ABTest defaultBgTest2 = ABTest::Open;
     ABTest journeyLevelTest140 = ABTest::Open;
     ABTest propTest140 = ABTest::Open;
+
+    JSON_FIELDS(showBeautyBg, bonusTest, funTimeTest, showGDPR, defaultBgTest1, defaultBgTest2, journeyLevelTest140,
+                propTest140)
 };
 
 /// The data of the "/clientconfig" reply.
@@ -49,10 +58,12 @@ struct ClientConfig {
     std::optional<AdsConfig> adstrategy;
     UpdatePriority update = UpdatePriority::NoUpdate;
     std::optional<CommonConfig> funs;
+
+    JSON_FIELDS(adstrategy, update, funs)
 };
 
 /// File name to version.
-using FileVersions = std::map<std::string, std::string>;
+using FileVersions = OrderedMap<std::string, std::string>;
 
 /// The version file, and the data of the "/appcfg" reply.
 struct VersionConfig {
@@ -63,14 +74,8 @@ struct VersionConfig {
     std::int64_t timestamp = 0;
     FileVersions klondikeLevels;
     FileVersions common;
-};
 
-void to_json(Json& json, const AdsConfig& config);
-void from_json(const Json& json, AdsConfig& config);
-void to_json(Json& json, const CommonConfig& config);
-void from_json(const Json& json, CommonConfig& config);
-void from_json(const Json& json, ClientConfig& config);
-void to_json(Json& json, const VersionConfig& config);
-void from_json(const Json& json, VersionConfig& config);
+    JSON_FIELDS(version, host, levelBaseUrl, commonBaseUrl, timestamp, klondikeLevels, common)
+};
 
 }  // namespace Tovrin::Common

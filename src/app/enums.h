@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/utils/json_fields.h"
+
 // Enums that several parts of the game share. Their numbers are stored and sent to the server.
 namespace Tovrin::Common {
 
@@ -61,10 +63,14 @@ enum class ENUM_STRIP_EVENT_TYPE {
     replayStripLevel = 6,
     clearCurVersionAllStrip = 7,
 };
+ENUM_NAMES(ENUM_STRIP_EVENT_TYPE, unknown, show, enter, unlockSingleStrip, firstTimeStartSingleStrip,
+           firstTimeCompleteSingleStrip, replayStripLevel, clearCurVersionAllStrip)
 
 /// The two A/B groups of an installation.
 enum class DevicePlan { unKown = 0, planA = 1, planB = 2 };
+ENUM_NAMES(DevicePlan, unKown, planA, planB)
 enum class DevicePlan2 { unKown = 0, planA = 1, planB = 2 };
+ENUM_NAMES(DevicePlan2, unKown, planA, planB)
 
 /// A server switch: `Open` leaves the choice to the device plan.
 enum class ABTest { Open = 0, UseA = 1, UseB = 2 };
@@ -92,5 +98,6 @@ enum class StripClothType {
 
 /// Why the app last went to the background.
 enum class LEAVE_APP_TYPE { normal = 0, rewardAd = 1, insertAd = 3 };
+ENUM_NAMES(LEAVE_APP_TYPE, normal, rewardAd, insertAd)
 
 }  // namespace Tovrin::Common

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/namespaces.h"
-#include "engine/core/json_fwd.h"
+#include "framework/utils/json_fields.h"
 
 namespace Tovrin::Common {
 
@@ -17,12 +17,16 @@ struct ThemeBgConfig {
     bool isLocal = false;
     bool isAdRewardOnly = false;
     bool isBeauty = false;
+
+    JSON_FIELDS(id, isAb, url, sUrl, size, isLocal, isAdRewardOnly, isBeauty)
 };
 
 struct ThemeCardBackConfig {
     int id = 0;
     std::string url;
     bool isLocal = false;
+
+    JSON_FIELDS(id, url, isLocal)
 };
 
 struct ThemeCardFaceConfig {
@@ -32,10 +36,8 @@ struct ThemeCardFaceConfig {
     std::string sUrl;
     float size = 0;
     bool isLocal = false;
-};
 
-void from_json(const Json& json, ThemeBgConfig& config);
-void from_json(const Json& json, ThemeCardBackConfig& config);
-void from_json(const Json& json, ThemeCardFaceConfig& config);
+    JSON_FIELDS(id, isAb, url, sUrl, size, isLocal)
+};
 
 }  // namespace Tovrin::Common

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/utils/json_fields.h"
+
 // Reports carry these members' names, so a rename changes the wire.
 namespace Tovrin::Common {
 
 enum class ReportKey { unkown = 0, type = 1, value = 2, timestamp = 3, name = 4, state = 5, timeCount = 6, json = 7 };
+ENUM_NAMES(ReportKey, unkown, type, value, timestamp, name, state, timeCount, json)
 
 enum class ReportEvent {
     OpenPanel = 0,
@@ -34,6 +37,11 @@ enum class ReportEvent {
     AdjustAttributionChanged = 52,
     AdjustDeepLinkChanged = 53,
 };
+ENUM_NAMES(ReportEvent, OpenPanel, ClosePanel, CommonBtnClick, AppOpen, ShowStartBtn, SettingOn, SettingOff, AdsOff,
+           RewardAdInterval, Total_Ads_Revenue_030, Total_Ads_Revenue_035, Total_Ads_Revenue_050, Total_Ads_Revenue_058,
+           Total_Ads_Revenue_070, Total_Ads_Revenue_080, GameLevelStep, OldPlayer, FirebaseNotify, UserGroup,
+           UserEnterBonusTime, OpenCMP, CloseCMP, RomanticRequestUpdate, JourneyLevelRevenue, LevelRevealRevenue,
+           AdjustAttributionChanged, AdjustDeepLinkChanged)
 
 /// The value of a `UserGroup` report; the one enum here that travels as its number.
 enum class USER_GROUP_EVENT_TYPE {
@@ -68,5 +76,9 @@ enum class AFReportEvent {
     FirstDayRevenue0_3,
     FirstDayRevenue0_2,
 };
+ENUM_NAMES(AFReportEvent, Level2, Level15, Level20, RewardedAd5, FirstDayLevel10, FirstDayLevel13, FirstDayRewardedAd3,
+           FirstDayRewardedAd5, FirstDayInterstitial5, FirstDayInterstitial7, FirstDayInterstitial9,
+           FirstDayInterstitial10, FirstDayECPM30_5, FirstDayECPM33_5, FirstDayRevenue23_5, FirstDayRevenue20_5,
+           FirstDayRevenue0_4, FirstDayRevenue0_3, FirstDayRevenue0_2)
 
 }  // namespace Tovrin::Common

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/utils/json_utils.h"
+#include "net/web_command.h"
+
+namespace Tovrin::Net {
+
+/// The data of a successful reply. Rubbish, a code other than 0 and a reply without data all give nothing.
+template <class T>
+std::optional<T> ReplyData(const std::string& reply) {
+    WebResult<T> result;
+    if (!JsonUtils::FormJson(reply, result) || result.code != 0) return std::nullopt;
+    return std::move(result.data);
+}
+
+}  // namespace Tovrin::Net

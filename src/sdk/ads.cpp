@@ -1,0 +1,168 @@
+#include "sdk/ads.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "sdk/later.h"
+#include "sdk/overlay.h"
+
+namespace sdk {
+namespace {
+
+using engine::Engine;
+
+constexpr int kNoFillCode = 3;
+constexpr int kShowFailedCode = 1;
+constexpr double kMicros = 1e6;
+constexpr double kClockSlack = 0.001;
+constexpr double kImpressionsPerBid = 1000;
+
+constexpr float kTitleY = 160, kTitleSize = 54;
+constexpr float kNoteY = 70, kNoteSize = 30;
+constexpr float kCountdownY = -50, kCountdownSize = 38;
+constexpr float kCloseY = -220;
+const engine::Color kCardColor{0.09f, 0.11f, 0.16f, 1};
+
+const char* NetworkLabel(AdNetwork network) {
+    return network == AdNetwork::Mediating ? "first network" : "second network";
+}
+
+void ResumeGame() {
+    Engine::Current().SetPaused(false);
+}
+
+}  // namespace
+
+Ad::Ad(AdNetwork network, AdFormat format, std::string unitId, AdEvents events)
+    : network_(network), format_(format), unitId_(std::move(unitId)), events_(std::move(events)) {}
+
+Ad::~Ad() {
+    if (!view_ || Engine::Current().IsShuttingDown()) return;
+    if (format_ != AdFormat::Banner) Later(ResumeGame);
+    overlay::Remove(view_);
+}
+
+void Ad::Post(void (Ad::*step)()) {
+    Later(engine::WhileAlive(this, [this, step] { (this->*step)(); }));
+}
+
+// The event is copied, because its handler may destroy this ad.
+template <class Event, class... Args>
+void Ad::Raise(Event event, Args... args) {
+    if (event) Later(engine::WhileAlive(this, [event, args...] { event(args...); }));
+}
+
+void Ad::Load() {
+    Ads().Loads.push_back({network_, format_, unitId_});
+    responseId_ = fmt::format("response-{}", Ads().Loads.size());
+    Post(&Ad::FinishLoad);
+}
+
+void Ad::FinishLoad() {
+    if (!Ads().Fill) return Raise(events_.LoadFailed, kNoFillCode, std::string("No fill."));
+    loaded_ = true;
+    if (network_ == AdNetwork::Bidding) bid_ = Ads().Revenue * kImpressionsPerBid;
+    Raise(events_.Loaded);
+    if (format_ == AdFormat::Banner && network_ == AdNetwork::Mediating) PresentBanner();
+}
+
+void Ad::NotifyBidWon(double price) const {
+    Ads().BidsWon.push_back(price);
+}
+
+void Ad::Show() {
+    if (format_ == AdFormat::Banner) {
+        hidden_ = false;
+        return Post(&Ad::PresentBanner);
+    }
+    const bool wasLoaded = std::exchange(loaded_, false);
+    if (!wasLoaded || Ads().FailShows || Ads().card_) {
+        return Raise(events_.ShowFailed, kShowFailedCode, std::string("The ad cannot be shown."));
+    }
+    Ads().card_ = this;
+    AnnounceImpression();
+    Post(&Ad::PresentCard);
+}
+
+void Ad::Hide() {
+    hidden_ = true;
+    if (view_) view_->SetActive(false);
+}
+
+void Ad::AnnounceImpression() {
+    Raise(events_.Shown);
+    if (network_ != AdNetwork::Mediating) return;
+    Raise(events_.Paid, std::llround(Ads().Revenue * kMicros), std::string("USD"), std::string("Estimated"));
+}
+
+void Ad::PresentBanner() {
+    if (!loaded_ || hidden_) return;
+    Ads().banner_ = this;
+    if (view_) return view_->SetActive(true);
+    view_ = &overlay::MakeStrip("ad_banner", kBannerHeight, fmt::format("Placeholder ad ({})", NetworkLabel(network_)));
+    AnnounceImpression();
+}
+
+void Ad::PresentCard() {
+    const bool rewarded = format_ == AdFormat::Rewarded;
+    view_ = &overlay::MakeCard("ad", kCardColor);
+    overlay::AddLabel(*view_, "Placeholder ad", kTitleY, kTitleSize);
+    overlay::AddLabel(*view_, fmt::format("{}, {}", rewarded ? "Rewarded" : "Interstitial", NetworkLabel(network_)),
+                      kNoteY, kNoteSize);
+    overlay::AddButton(*view_, "close", "Close", kCloseY, engine::WhileAlive(this, [this] { Dismiss(); }));
+    shownAt_ = engine::Device().LocalTime();
+    if (rewarded) {
+        countdown_ = &overlay::AddLabel(*view_, {}, kCountdownY, kCountdownSize);
+        CountDown();
+    }
+    Engine::Current().SetPaused(true);
+}
+
+void Ad::CountDown() {
+    if (!view_) return;
+    const int seconds = SecondsToReward();
+    countdown_->Value = seconds > 0 ? fmt::format("Reward in {}", seconds) : "Reward earned";
+    if (seconds > 0) Post(&Ad::CountDown);
+}
+
+// The frame clock stands while the game is in the background, so this counts on the wall clock.
+int Ad::SecondsToReward() const {
+    const double left = kRewardSeconds - (engine::Device().LocalTime() - shownAt_);
+    return static_cast<int>(std::clamp<double>(std::ceil(left - kClockSlack), 0, kRewardSeconds));
+}
+
+void Ad::Dismiss() {
+    if (!view_) return;
+    overlay::Remove(view_);
+    Ads().card_ = nullptr;
+    Later(ResumeGame);
+    if (format_ == AdFormat::Rewarded && SecondsToReward() == 0) Raise(events_.Rewarded);
+    Raise(events_.Closed);
+}
+
+void AdNetworks::Start(AdNetwork network, std::function<void()> onStarted) {
+    Started.push_back(network);
+    Later(std::move(onStarted));
+}
+
+std::optional<AdFormat> AdNetworks::Showing() const {
+    if (card_ && card_->view_) return card_->format_;
+    return std::nullopt;
+}
+
+bool AdNetworks::IsBannerShowing() const {
+    return banner_ && banner_->view_ && banner_->view_->IsActiveSelf();
+}
+
+void AdNetworks::CloseShowing() {
+    if (card_) card_->Dismiss();
+}
+
+AdNetworks& Ads() {
+    return engine::Global<AdNetworks>();
+}
+
+}  // namespace sdk

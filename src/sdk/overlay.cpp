@@ -1,0 +1,76 @@
+#include "sdk/overlay.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+
+namespace sdk::overlay {
+namespace {
+
+using namespace engine;
+
+constexpr int kStripOrder = 30000;
+constexpr int kCardOrder = 30001;
+constexpr float kLabelWidth = 620;
+constexpr float kStripTextSize = 26;
+constexpr float kButtonTextSize = 34;
+const Vec2 kButtonSize{320, 92};
+const Color kStripColor{0.13f, 0.15f, 0.19f, 1};
+const Color kButtonColor{0.22f, 0.47f, 0.85f, 1};
+
+Node& MakeCanvas(std::string name, int order) {
+    Node& root = Node::Create(std::move(name));
+    root.SetLayer(Layer::UI);
+    root.Add<Canvas>().SortingOrder = order;
+    return root;
+}
+
+}  // namespace
+
+Node& MakeCard(std::string name, Color backdrop) {
+    Node& root = MakeCanvas(std::move(name), kCardOrder);
+    Node& fill = Node::Create("backdrop", &root);
+    fill.Stretch();
+    fill.Add<Image>().Tint = backdrop;
+    return root;
+}
+
+Node& MakeStrip(std::string name, float height, std::string label) {
+    Node& root = MakeCanvas(std::move(name), kStripOrder);
+    root.Get<Canvas>()->ReceivesInput = false;
+    Node& strip = Node::Create("strip", &root);
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.SetOffsets({0, 0}, {0, height});
+    strip.Add<Image>().Tint = kStripColor;
+    AddLabel(strip, std::move(label), 0, kStripTextSize);
+    return root;
+}
+
+Text& AddLabel(Node& parent, std::string text, float y, float size) {
+    Node& node = Node::Create("label", &parent);
+    node.SetSize({kLabelWidth, 0});
+    node.SetAnchoredPosition({0, y});
+    Text& label = node.Add<Text>();
+    label.Value = std::move(text);
+    label.Size = size;
+    label.Tint = kWhite;
+    return label;
+}
+
+void AddButton(Node& parent, std::string name, std::string label, float y, std::function<void()> onClick) {
+    Node& node = Node::Create(std::move(name), &parent);
+    node.SetSize(kButtonSize);
+    node.SetAnchoredPosition({0, y});
+    node.Add<Image>().Tint = kButtonColor;
+    node.Add<Button>().onClick.Add(std::move(onClick));
+    AddLabel(node, std::move(label), 0, kButtonTextSize);
+}
+
+void Remove(Handle<Node>& view) {
+    if (!view) return;
+    view->SetActive(false);
+    view->Destroy();
+    view = nullptr;
+}
+
+}  // namespace sdk::overlay

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/namespaces.h"
+#include "engine/scene/component.h"
+
+namespace Tovrin::Common {
+
+/// Tells the social service that the game is in use: at the start and on every return to the foreground.
+class FaceBookSDK final : public Component {
+public:
+    static FaceBookSDK& Instance();
+
+    void Init() const;
+
+private:
+    void OnPause(bool paused) override;
+};
+
+}  // namespace Tovrin::Common
