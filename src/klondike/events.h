@@ -95,7 +95,7 @@ struct MagicWandEvent {
     int TokenCard = kNoToken;
 };
 
-// From the settings, the start-up scene and the strip activity
+// From the settings and the strip activity
 
 struct SetLeftHandEvent {
     bool LeftHand = false;
@@ -105,9 +105,6 @@ struct SetQuickPlayEvent {
 };
 struct SetAutoHintsEvent {
     bool AutoHint = false;
-};
-struct EnterGameFromBackgroundEvent {
-    double Time = 0;  ///< Seconds spent in the background.
 };
 struct ResumeAutoCollectionEvent {};
 

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "journey/journey_tasks.h"
+#include "klondike/rule_utility.h"
+
+namespace Tovrin::Common {
+
+using enum PushMapTaskTargetType;
+
+namespace {
+
+bool IsKnownTarget(int kind) {
+    return kind >= static_cast<int>(Unknown) && kind <= static_cast<int>(SuitToFlip);
+}
+
+}  // namespace
+
+PushMapTaskTargetType TargetKindOf(const std::vector<int>& type) {
+    return IsKnownTarget(type.at(1)) ? static_cast<PushMapTaskTargetType>(type[1]) : FinishGame;
+}
+
+PushMapTaskLimitType LimitKindOf(const std::vector<int>& type) {
+    const auto limit = static_cast<PushMapTaskLimitType>(type.at(0));
+    const bool isLimit = limit == PushMapTaskLimitType::StepLimit || limit == PushMapTaskLimitType::TimeLimit;
+    return isLimit && IsKnownTarget(type.at(1)) ? limit : PushMapTaskLimitType::NoLimit;
+}
+
+std::size_t ParamCountOf(PushMapTaskTargetType kind) {
+    switch (kind) {
+        case Unknown:
+        case FinishGame:
+            return 1;
+        case CardToFoundation:
+        case CardToFlip:
+        case CountToFoundation:
+        case ClearTableColumn:
+            return 2;
+        case ColorToFoundation:
+        case ColorToFlip:
+            return 4;
+        default:
+            return 3;
+    }
+}
+
+bool PushMapTargetTask::IsTargetCard(int cardId) const {
+    const int rank = ValueOf(cardId) + 1;
+    switch (kind_) {
+        case NumToFoundation:
+        case NumToFlip:
+            return rank == param_.at(2);
+        case CardToFoundation:
+        case CardToFlip:
+            return cardId == param_.at(1);
+        case ColorToFoundation:
+        case ColorToFlip:
+            return ColorOf(cardId) == param_.at(2) && rank == param_.at(3);
+        case TwoCardsToFoundation:
+            return cardId == param_.at(1) || cardId == param_.at(2);
+        case CountColorToFoundation:
+            return ColorOf(cardId) == param_.at(2);
+        case SuitToFlip:
+            return SuitOf(cardId) == param_.at(2);
+        default:
+            return false;
+    }
+}
+
+bool PushMapTargetTask::CountsFaceUpCards() const {
+    return kind_ == NumToFlip || kind_ == CardToFlip || kind_ == ColorToFlip || kind_ == SuitToFlip;
+}
+
+int PushMapTargetTask::CardsNeeded() const {
+    if (kind_ == CardToFoundation || kind_ == CardToFlip) return 1;
+    return kind_ == TwoCardsToFoundation ? 2 : param_.at(1);
+}
+
+bool PushMapTargetTask::CheckSuccess(const GameCards& cards) const {
+    // A table that was emptied after a win has no face-down card and no full column, yet wins nothing.
+    if (kind_ == Unknown || cards.empty()) return false;
+    if (kind_ == FinishGame) return RuleUtility::CanAutoCollection(cards, false);
+    if (kind_ == ClearTableColumn) return cards[static_cast<PilesType>(param_.at(1))].GetTotalCount() == 0;
+
+    const auto counts = [this](const CardItemData& card) {
+        return kind_ == CountToFoundation || IsTargetCard(card.Id);
+    };
+    std::ptrdiff_t found = 0;
+    for (const auto& [type, pile] : cards) {
+        if (IsFoundation(type) || CountsFaceUpCards()) found += std::ranges::count_if(pile.Up, counts);
+    }
+    return found >= CardsNeeded();
+}
+
+bool PushMapTargetTask::NeedCheckShakeCard(const GameCards& cards, int cardId, PilesType pilesType) const {
+    if (kind_ == CountToFoundation) return IsFoundation(pilesType) && CheckSuccess(cards);
+    if (!IsTargetCard(cardId)) return false;
+    return kind_ == CardToFlip || (CountsFaceUpCards() ? pilesType != PilesType::Stock : IsFoundation(pilesType));
+}
+
+}  // namespace Tovrin::Common

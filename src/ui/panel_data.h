@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/namespaces.h"
+#include "framework/ui/ui_panel.h"
+
+/// The opening data of the panels that the rules open.
+namespace Tovrin::Common {
+
+struct GameResultData : UIPanelData {
+    std::string UseTime;
+    int Moves = 0;
+    int Score = 0;
+    bool isBest = false;
+    bool IsDaily = false;
+    bool IsPushMap = false;
+    std::int64_t TotalSecond = 0;
+};
+
+struct RulePanelData : UIPanelData {
+    int PageNum = 6;
+    std::vector<std::string> TextKey{"help_1", "help_2", "help_3", "help_4", "help_5", "help_6"};
+};
+
+struct CommonQuestionTipPanelData : UIPanelData {
+    std::string des, yesText, noText;
+    std::function<void()> yesAction, noAction;
+};
+
+}  // namespace Tovrin::Common
