@@ -1,0 +1,48 @@
+#include "engine/graphics/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Checked(SDL_Surface* surface) {
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kChannels)};
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) throw std::runtime_error("not PNG or JPEG");
+    const Surface decoded = Checked(IMG_Load_RW(stream.get(), 0));
+    const Surface rgba = Checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap = Blank(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      bitmap.Pixels.data(), rgba->w * kChannels);
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(Pixels.data()), Width, Height, 0, Width * kChannels, SDL_PIXELFORMAT_RGBA32));
+    constexpr std::size_t kHeaderRoom = 1024;
+    std::string png(Pixels.size() * 2 + kHeaderRoom, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    return png.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/graphics/texture.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_fwd.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+/// A PNG states its size at a fixed place, so layout need not decode it.
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kNumberLength = 4;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < kWidthAt + 2 * kNumberLength) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const unsigned char byte : bytes.substr(at, kNumberLength)) value = value << 8 | byte;
+        return static_cast<float>(std::max(value, 1u));
+    };
+    return Vec2{number(kWidthAt), number(kWidthAt + kNumberLength)};
+}
+
+}  // namespace
+
+Texture::Texture(std::string encoded, std::string_view meta)
+    : encoded_(std::move(encoded)), pixelSize_(PngSize(encoded_)) {
+    if (!meta.empty()) ReadMeta(meta);
+}
+
+Texture::Texture(Bitmap pixels) : pixels_(std::move(pixels)), pixelSize_(Vec2(pixels_.Width, pixels_.Height)) {}
+
+void Texture::ReadMeta(std::string_view meta) {
+    try {
+        const Json json = Json::parse(meta);
+        const auto [left, top, right, bottom] = json.value("border", std::array<float, 4>{});
+        Edges = {left, top, right, bottom};
+        if (const float density = json.value("density", 1.0f); density > 0.0f) Density = density;
+    } catch (const Json::exception& error) {
+        Log::Error("The picture sidecar '{}' is damaged: {}", meta, error.what());
+    }
+}
+
+bool Texture::IsValid() const {
+    if (!valid_) Pixels();
+    return *valid_;
+}
+
+Vec2 Texture::PixelSize() const {
+    if (!pixelSize_) Pixels();
+    return pixelSize_.value_or(Vec2{1.0f});
+}
+
+Bitmap Texture::Pixels() const {
+    try {
+        if (valid_.value_or(true)) {
+            Bitmap pixels = pixels_.Pixels.empty() ? Bitmap::Decode(encoded_) : pixels_;
+            pixelSize_ = Vec2(pixels.Width, pixels.Height);
+            valid_ = true;
+            return pixels;
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Error("The picture '{}' is damaged: {}", Name, error.what());
+        valid_ = false;
+    }
+    return Bitmap::Blank(1, 1);
+}
+
+Bitmap& Texture::Edit() {
+    ++version_;
+    return pixels_;
+}
+
+}  // namespace engine
