@@ -62,6 +62,7 @@ private:
 
     /// Lays the text out again if anything it depends on has changed.
     const TextLayout& Layout();
+    Look LookOf(int index) const;
     void DrawGlyphs(DrawList& list, const TextLayout& layout, bool outline);
 
     std::shared_ptr<const TextLayout> layout_;

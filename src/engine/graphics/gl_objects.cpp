@@ -1,0 +1,82 @@
+#include "engine/graphics/gl_objects.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const std::array parts{"#version 300 es\nprecision highp float;\n", source.c_str()};
+    glShaderSource(shader, parts.size(), parts.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+Bitmap UpsideDown(const Bitmap& bitmap) {
+    Bitmap flipped = Bitmap::Blank(bitmap.Width, bitmap.Height);
+    for (int y = 0; y < bitmap.Height; ++y)
+        std::copy(bitmap.At(0, y), bitmap.At(bitmap.Width, y), flipped.At(0, bitmap.Height - 1 - y));
+    return flipped;
+}
+
+}  // namespace
+
+Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : id_(glCreateProgram()) {
+    Attach(id_, GL_VERTEX_SHADER, vertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(id_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 512> message{};
+    glGetProgramInfoLog(id_, message.size(), nullptr, message.data());
+    glDeleteProgram(id_);
+    throw std::runtime_error(std::string("OpenGL ES 3 cannot run the shaders: ") + message.data());
+}
+
+Image::Image() {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Image::Upload(const Bitmap& bitmap, bool mipmapped) {
+    Bitmap texels = UpsideDown(bitmap);
+    const int pitch = texels.Width * Bitmap::kChannels;
+    // SDL knows only this format; all that matters is that alpha is the fourth byte.
+    SDL_PremultiplyAlpha(texels.Width, texels.Height, SDL_PIXELFORMAT_BGRA32, texels.Pixels.data(), pitch,
+                         SDL_PIXELFORMAT_BGRA32, texels.Pixels.data(), pitch);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texels.Width, texels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.Pixels.data());
+    if (!mipmapped) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void Target::Bind(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width, height);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    glBindTexture(GL_TEXTURE_2D, image_.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image_.Id(), 0);
+}
+
+Bitmap Target::Read() const {
+    Bitmap pixels = Bitmap::Blank(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+    return UpsideDown(pixels);
+}
+
+}  // namespace engine::gl

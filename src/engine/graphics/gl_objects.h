@@ -1,0 +1,60 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include "engine/graphics/bitmap.h"
+
+/// Owners of the GL objects that the renderer uses.
+namespace engine::gl {
+
+class Program {
+public:
+    /// Throws std::runtime_error with the compiler's message.
+    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(id_); }
+
+    void Use() const { glUseProgram(id_); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+private:
+    GLuint id_;
+};
+
+/// A texture of premultiplied colours, bottom row first.
+class Image {
+public:
+    Image();
+    Image(const Image&) = delete;
+    ~Image() { glDeleteTextures(1, &id_); }
+
+    void Upload(const Bitmap& bitmap, bool mipmapped);
+    GLuint Id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+/// A texture to draw into.
+class Target {
+public:
+    Target() { glGenFramebuffers(1, &framebuffer_); }
+    Target(const Target&) = delete;
+    ~Target() { glDeleteFramebuffers(1, &framebuffer_); }
+
+    /// Sends drawing here, at this size.
+    void Bind(int width, int height);
+    /// The pixels, while it is bound.
+    Bitmap Read() const;
+    GLuint TextureId() const { return image_.Id(); }
+
+private:
+    Image image_;
+    GLuint framebuffer_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,241 @@
+#include "engine/graphics/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl_objects.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kQuadVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 tintIn;
+uniform mat3x2 viewToShape;
+out vec2 uv;
+out vec2 shapeUv;
+out vec4 tint;
+void main() {
+    uv = uvIn;
+    tint = tintIn;
+    shapeUv = viewToShape * vec3(position, 1.0);
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+// The bias favours the finer mipmap, which keeps reduced pictures crisp.
+constexpr const char* kQuadFragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D shape;
+uniform bool invert;
+in vec2 uv;
+in vec2 shapeUv;
+in vec4 tint;
+out vec4 color;
+void main() {
+    color = texture(picture, uv, -0.5) * tint;
+#ifdef MASKED
+    float cover = texture(shape, shapeUv).a * float(shapeUv == clamp(shapeUv, 0.0, 1.0));
+    color *= invert ? 1.0 - cover : cover;
+#endif
+})";
+
+constexpr const char* kScreenVertexShader = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kBlurFragmentShader = R"(
+uniform sampler2D picture;
+uniform vec2 stride;
+in vec2 uv;
+out vec4 color;
+vec4 pair(float steps) { return texture(picture, uv + stride * steps) + texture(picture, uv - stride * steps); }
+void main() { color = pair(0.0) * 0.12 + pair(1.0) * 0.2 + pair(2.0) * 0.12 + pair(3.0) * 0.06; })";
+
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr GLuint kQuadVertices = 4;
+
+void SetAttribute(GLuint location, int floats, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+void SetClip(const std::optional<Rect>& clip, const Viewport& viewport) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const auto pixel = [&](Vec2 view) {
+        return glm::ivec2(glm::round((view + 1.0f) * 0.5f * Vec2(viewport.Width, viewport.Height)));
+    };
+    const glm::ivec2 corner = pixel(clip->Min);
+    const glm::ivec2 size = pixel(clip->Max) - corner;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.X + corner.x, viewport.Y + corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+/// Holds the GL side of the renderer and turns draw lists into GL calls.
+class Renderer::Painter {
+public:
+    Painter() {
+        white_.Upload({1, 1, std::vector<std::uint8_t>(Bitmap::kChannels, UINT8_MAX)}, false);
+        glGenBuffers(buffers_.size(), buffers_.data());
+        masked_.Use();
+        glUniform1i(masked_.Uniform("shape"), 1);
+    }
+    ~Painter() { glDeleteBuffers(buffers_.size(), buffers_.data()); }
+
+    /// Into the target, or without one into the window.
+    void Show(const DrawList& list, const Viewport& viewport, gl::Target* target) {
+        std::erase_if(uploads_, [](const auto& upload) { return upload.second.Source.expired(); });
+        SendQuads(list);
+        for (const DrawList::Blur& blur : list.Blurs()) RenderBlur(list, blur, viewport);
+        if (target) {
+            target->Bind(viewport.Width, viewport.Height);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        DrawBatches(list, 0, list.Batches().size(), viewport, nullptr);
+    }
+
+    DrawList Current;
+    DrawList Shown;
+    Viewport ShownIn;
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> Source;
+        gl::Image Image;
+        int Version = -1;
+        /// For the output of a blur: the result, and the half-way picture.
+        std::unique_ptr<std::array<gl::Target, 2>> Blurred;
+    };
+
+    Upload& UploadOf(const TexturePtr& texture) {
+        Upload& upload = uploads_[texture.get()];
+        upload.Source = texture;
+        return upload;
+    }
+
+    GLuint IdOf(const TexturePtr& texture) {
+        if (!texture) return white_.Id();
+        Upload& upload = UploadOf(texture);
+        if (upload.Blurred) return upload.Blurred->front().TextureId();
+        if (upload.Version != texture->Version()) upload.Image.Upload(texture->Pixels(), texture->Mipmapped);
+        upload.Version = texture->Version();
+        return upload.Image.Id();
+    }
+
+    void SendQuads(const DrawList& list) {
+        using Vertex = DrawList::Vertex;
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(Vertex), list.Vertices().data(), GL_STREAM_DRAW);
+        SetAttribute(0, 2, offsetof(Vertex, Position));
+        SetAttribute(1, 2, offsetof(Vertex, Uv));
+        SetAttribute(2, 4, offsetof(Vertex, Tint));
+
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        if (list.Vertices().size() <= indexedVertices_) return;
+        indexedVertices_ = list.Vertices().size() * 2;
+        std::vector<GLuint> indices;
+        for (GLuint first = 0; first < indexedVertices_; first += kQuadVertices) {
+            for (const GLuint corner : kQuadIndices) indices.push_back(first + corner);
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+    }
+
+    void UseMask(const DrawList::Mask& mask) {
+        const Affine& map = mask.ViewToShape;
+        const std::array matrix{map.X.x, map.X.y, map.Y.x, map.Y.y, map.Origin.x, map.Origin.y};
+        masked_.Use();
+        glUniformMatrix3x2fv(masked_.Uniform("viewToShape"), 1, GL_FALSE, matrix.data());
+        glUniform1i(masked_.Uniform("invert"), mask.Invert);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, IdOf(mask.Shape));
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void DrawBatches(const DrawList& list, std::size_t first, std::size_t end, const Viewport& viewport,
+                     const TexturePtr& leftOut) {
+        glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (std::size_t i = first; i < end; ++i) {
+            const auto& [state, firstQuad, quadCount] = list.Batches()[i];
+            if (leftOut && state.Picture == leftOut) continue;
+            state.Masked ? UseMask(*state.Masked) : plain_.Use();
+            SetClip(state.Clip, viewport);
+            glBindTexture(GL_TEXTURE_2D, IdOf(state.Picture));
+            glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(firstQuad * sizeof(kQuadIndices)));
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
+    void RenderBlur(const DrawList& list, const DrawList::Blur& blur, const Viewport& screen) {
+        const auto showsIt = [&](const DrawList::Batch& batch) { return batch.Shared.Picture == blur.Output; };
+        if (std::ranges::none_of(list.Batches(), showsIt)) return;
+        auto& targets = UploadOf(blur.Output).Blurred;
+        if (!targets) targets = std::make_unique<std::array<gl::Target, 2>>();
+        auto& [result, halfWay] = *targets;
+        const int divisor = 1 << blur.DownSample;
+        const Viewport small{0, 0, std::max(screen.Width / divisor, 1), std::max(screen.Height / divisor, 1)};
+        result.Bind(small.Width, small.Height);
+        DrawBatches(list, blur.FirstBatch, blur.EndBatch, small, blur.Output);
+
+        blur_.Use();
+        const auto pass = [&](const gl::Target& from, gl::Target& to, Vec2 texels) {
+            const Vec2 stride = texels / Vec2(small.Width, small.Height);
+            to.Bind(small.Width, small.Height);
+            glBindTexture(GL_TEXTURE_2D, from.TextureId());
+            glUniform2f(blur_.Uniform("stride"), stride.x, stride.y);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, kQuadVertices);
+        };
+        for (int i = 0; i < blur.Iterations; ++i) {
+            const float texels = blur.Spread / static_cast<float>(divisor) + static_cast<float>(i);
+            pass(result, halfWay, {texels, 0.0f});
+            pass(halfWay, result, {0.0f, texels});
+        }
+    }
+
+    gl::Program plain_{kQuadVertexShader, kQuadFragmentShader};
+    gl::Program masked_{kQuadVertexShader, std::string("#define MASKED\n") + kQuadFragmentShader};
+    gl::Program blur_{kScreenVertexShader, kBlurFragmentShader};
+    gl::Image white_;
+    /// Vertices and indices.
+    std::array<GLuint, 2> buffers_{};
+    std::size_t indexedVertices_ = 0;
+    std::map<const Texture*, Upload> uploads_;
+};
+
+Renderer::Renderer() : painter_(std::make_unique<Painter>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Draw(const Viewport& viewport, bool force) {
+    Painter& painter = *painter_;
+    painter.Current.Record(Vec2(viewport.Width, viewport.Height));
+    if (!force && viewport == painter.ShownIn && painter.Current == painter.Shown) return false;
+    std::swap(painter.Current, painter.Shown);
+    painter.ShownIn = viewport;
+    painter.Show(painter.Shown, viewport, nullptr);
+    return true;
+}
+
+Bitmap Renderer::Capture(int width, int height) {
+    gl::Target target;
+    painter_->Current.Record(Vec2(width, height));
+    painter_->Show(painter_->Current, {0, 0, width, height}, &target);
+    return target.Read();
+}
+
+}  // namespace engine
