@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/handle.h"
+
 namespace Tovrin::Framework {
 
 /// Answers whether the receiver of a handler still exists. Empty when that cannot be known.
@@ -27,8 +29,15 @@ private:
 
 template <class Receiver>
 ReceiverWatch WatchReceiver([[maybe_unused]] Receiver* receiver) {
-    if constexpr (std::is_base_of_v<EventReceiver, Receiver>) {
+    constexpr bool isReceiver = std::is_base_of_v<EventReceiver, Receiver>;
+    constexpr bool isSceneObject = std::is_base_of_v<engine::Object, Receiver>;
+    if constexpr (isReceiver && isSceneObject) {
+        // A fresh handle each time: a pooled component keeps its handlers although recycling kills its old handles.
+        return [receiver, exists = receiver->WatchLifetime()] { return exists() && engine::Handle<Receiver>(receiver); };
+    } else if constexpr (isReceiver) {
         return receiver->WatchLifetime();
+    } else if constexpr (isSceneObject) {
+        return [handle = engine::Handle<Receiver>(receiver)] { return static_cast<bool>(handle); };
     } else {
         return {};
     }

@@ -5,27 +5,27 @@
 namespace Tovrin::Common {
 
 void StorageUtillity::SaveInt(std::string_view key, int value) const {
-    Store().SetInt(std::string(key), value);
+    Store().SetInt(key, value);
 }
 
 int StorageUtillity::LoadInt(std::string_view key, int defaultValue) const {
-    return Store().GetInt(std::string(key), defaultValue);
+    return Store().GetInt(key, defaultValue);
 }
 
 void StorageUtillity::SaveFloat(std::string_view key, float value) const {
-    Store().SetFloat(std::string(key), value);
+    Store().SetFloat(key, value);
 }
 
 float StorageUtillity::LoadFloat(std::string_view key, float defaultValue) const {
-    return Store().GetFloat(std::string(key), defaultValue);
+    return Store().GetFloat(key, defaultValue);
 }
 
 void StorageUtillity::SaveString(std::string_view key, std::string_view value) const {
-    Store().SetString(std::string(key), std::string(value));
+    Store().SetString(key, value);
 }
 
 std::string StorageUtillity::LoadString(std::string_view key, std::string_view defaultValue) const {
-    return Store().GetString(std::string(key), std::string(defaultValue));
+    return Store().GetString(key, defaultValue);
 }
 
 void StorageUtillity::SaveBool(std::string_view key, bool value) const {

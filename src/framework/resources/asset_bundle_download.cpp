@@ -1,0 +1,66 @@
+#include "framework/resources/asset_bundle_download.h"
+
+#include "engine/core/log.h"
+#include "framework/resources/asset_bundle_utility.h"
+#include "framework/utils/file_utils.h"
+#include "framework/utils/text_utils.h"
+
+namespace Tovrin::Framework {
+namespace {
+
+/// Saves a finished transfer, and returns the error text: empty when all went well.
+std::string Save(const std::string& abName, const HttpRequest& request) {
+    if (!request.Succeeded()) return "NetworkError";
+    const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
+    const auto file = AssetBundleUtility::GetPersistentDataPath(ReplaceAll(abName, suffix, "").append(suffix));
+    return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : "WriteError";
+}
+
+}  // namespace
+
+void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, const std::string& url,
+                                                  DownloadCallbacks callbacks) {
+    if (!IsAssetDownloading(url)) queued_.push_back(url);
+    DownloadInfo& download = downloadRequesting_[url];
+    download.abName = std::move(assetBundleName);
+    download.callbacks = std::move(callbacks);
+}
+
+void AssetBundleDownload::Update() {
+    // Writing a file is enough work for one frame.
+    for (const std::string& url : std::vector(running_.rbegin(), running_.rend())) {
+        if (Poll(url)) return;
+    }
+    for (; running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM && !queued_.empty(); queued_.pop_front()) {
+        const std::string& url = running_.emplace_back(queued_.front());
+        downloadRequesting_.at(url).requester = Http().Get(url);
+    }
+}
+
+bool AssetBundleDownload::Poll(const std::string& url) {
+    // A copy, because any callback may ask for this URL again.
+    const DownloadInfo download = downloadRequesting_.at(url);
+    if (!download.requester->IsDone()) {
+        const auto& onProgress = download.callbacks.downloadingCallback;
+        if (onProgress && download.IsHeard()) onProgress(download.requester->Progress());
+        return false;
+    }
+    downloadRequesting_.erase(url);
+    std::erase(running_, url);
+    const std::string error = Save(download.abName, *download.requester);
+    Announce(url, download, error);
+    return error.empty();
+}
+
+void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& download, const std::string& error) {
+    const DownloadCallbacks& callbacks = download.callbacks;
+    if (error.empty()) {
+        if (callbacks.downloadEndCallback && download.IsHeard()) callbacks.downloadEndCallback();
+        if (callbacks.completeCommand) SendCommand(*callbacks.completeCommand);
+    } else if (callbacks.downloadErrorCallback && download.IsHeard()) {
+        callbacks.downloadErrorCallback(error);
+    }
+    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName});
+}
+
+}  // namespace Tovrin::Framework

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "engine/net/http.h"
+#include "framework/architecture/roles.h"
+#include "framework/architecture/singleton.h"
+
+namespace Tovrin::Framework {
+
+/// Sent at the end of every bundle download, when its URL is already free for a new request.
+struct AssetsBundleDownloadEndEvent {
+    bool succeed = false;
+    std::string url;
+    std::string name;
+};
+
+struct AssetsBundleLoadEndEvent {
+    std::string name;
+};
+
+/// Who hears of a download. Every member may be left out.
+struct DownloadCallbacks {
+    /// When given, the three actions run only while it exists.
+    std::optional<Handle<Object>> callbackObject;
+    std::function<void()> downloadEndCallback;
+    std::function<void(const std::string& error)> downloadErrorCallback;
+    std::function<void(float progress)> downloadingCallback;
+    std::shared_ptr<AbstractCommand> completeCommand;
+};
+
+/// Fetches bundle files into the persistent bundle folder, ten at a time.
+class AssetBundleDownload final : public MonoSingleton<AssetBundleDownload>,
+                                  public ICanSendCommand,
+                                  public ICanSendEvent {
+public:
+    static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = 10;
+
+    /// Asking again for a URL that is queued or running replaces its name and callbacks without restarting it.
+    void RequestAssetBundleAsync(std::string assetBundleName, const std::string& url, DownloadCallbacks callbacks = {});
+    /// Whether the URL is queued or running.
+    bool IsAssetDownloading(const std::string& url) const { return downloadRequesting_.contains(url); }
+
+private:
+    struct DownloadInfo {
+        std::string abName;
+        DownloadCallbacks callbacks;
+        HttpRequestPtr requester;
+
+        bool IsHeard() const { return !callbacks.callbackObject || *callbacks.callbackObject; }
+    };
+
+    void Update() override;
+    /// True when the download ended well.
+    bool Poll(const std::string& url);
+    void Announce(const std::string& url, const DownloadInfo& download, const std::string& error);
+
+    std::map<std::string, DownloadInfo> downloadRequesting_;
+    std::deque<std::string> queued_;
+    std::vector<std::string> running_;
+};
+
+}  // namespace Tovrin::Framework

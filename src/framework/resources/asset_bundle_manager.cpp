@@ -1,0 +1,150 @@
+#include "framework/resources/asset_bundle_manager.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "framework/utils/file_utils.h"
+#include "framework/utils/text_utils.h"
+
+namespace Tovrin::Framework {
+namespace {
+
+using namespace AssetBundleUtility;
+
+constexpr int kDependantsOfAResident = 2;
+
+BundlePtr OpenBundle(std::string_view name) { return Bundle::Open(GetAssetBundleFileUrl(name)); }
+
+std::string ReadText(const std::filesystem::path& file) { return FileUtils::SafeReadAllText(file).value_or(""); }
+
+}  // namespace
+
+Wait AssetBundleAsyncLoader::WaitDone() const {
+    return WaitUntil([self = shared_from_this()] { return self->IsDone(); });
+}
+
+void AssetBundleManager::OnSingletonInit() {
+    // A template may also use what its bundle's dependencies and the built-in resources hold.
+    Engine::Current().ResolveAsset = [self = Handle<AssetBundleManager>(this)](std::string_view path) {
+        const AssetPtr cached = self ? self->GetAssetCache(path) : nullptr;
+        return cached ? cached : FindAsset(path);
+    };
+}
+
+Routine AssetBundleManager::Initialize() {
+    ReadManifest();
+    co_await NextFrame();
+    ReadPathMap();
+    assetBundlesInfo.Initialize(ReadText(GetAssetBundleFileUrl(BuildConfig::AssetBundlesInfoFileName)));
+    MakeSharedBundlesResident();
+}
+
+void AssetBundleManager::ReadManifest() {
+    ManifestBundleName = ReadText(GetStreamingAssetsFilePath(BuildConfig::ChannelNameFileName));
+    if (ManifestBundleName.empty()) Log::Error("You should set ManifestBundleName first!");
+    manifest.LoadManifestFormAssetBundle(ManifestBundleName.empty() ? nullptr : OpenBundle(ManifestBundleName).get());
+}
+
+void AssetBundleManager::ReadPathMap() {
+    const std::string path = PackagePathToAssetsPath(AssetBundleConfig::AssetsPathMapFileName);
+    const BundlePtr bundle = OpenBundle(AssetBundlePathToAssetBundleName(path));
+    if (const auto text = bundle ? bundle->Load<TextAsset>(path) : nullptr) assetsPathMapping.Initialize(text->Text);
+}
+
+void AssetBundleManager::MakeSharedBundlesResident() {
+    std::map<std::string, int> dependants;
+    for (const std::string& name : manifest.GetAllAssetBundleNames()) {
+        for (const std::string& dependency : manifest.GetAllDependencies(name)) {
+            if (++dependants[dependency] == kDependantsOfAResident) SetAssetBundleResident(dependency, true);
+        }
+    }
+}
+
+AssetBundleLoaderPtr AssetBundleManager::LoadAssetBundleAsync(std::string_view assetBundleName) {
+    const auto loader = loaders_.emplace_back(std::make_shared<AssetBundleAsyncLoader>());
+    loader->assetBundleName = assetBundleName;
+    loader->waitingList_ = manifest.GetAllDependencies(loader->assetBundleName);
+    loader->waitingList_.push_back(loader->assetBundleName);
+    for (const std::string& name : loader->waitingList_) {
+        CreateAssetBundleAsync(name);
+        ++assetBundleRefCount_[name];
+    }
+    return loader;
+}
+
+bool AssetBundleManager::CreateAssetBundleAsync(const std::string& name) {
+    if (IsAssetBundleLoaded(name) || IsAssetBundleLoading(name)) return false;
+    requestQueue_.push_back(name);
+    ++assetBundleRefCount_[name];
+    return true;
+}
+
+bool AssetBundleManager::UnloadAssetBundle(const std::string& name, bool unloadResident) {
+    if (GetReferenceCount(name) <= 0 || --assetBundleRefCount_[name] > 0) return false;
+    if (!GetAssetBundleCache(name) || (IsAssetBundleResident(name) && !unloadResident)) return false;
+    assetBundlesCaching_.erase(name);
+    for (const std::string& dependency : manifest.GetAllDependencies(name)) UnloadAssetBundle(dependency);
+    return true;
+}
+
+bool AssetBundleManager::IsAssetBundleLoading(const std::string& name) const {
+    return std::ranges::count(requestQueue_, name) > 0;
+}
+
+BundlePtr AssetBundleManager::GetAssetBundleCache(const std::string& name) const {
+    return IsAssetBundleLoaded(name) ? assetBundlesCaching_.at(name) : nullptr;
+}
+
+int AssetBundleManager::GetReferenceCount(const std::string& name) const {
+    return assetBundleRefCount_.contains(name) ? assetBundleRefCount_.at(name) : 0;
+}
+
+void AssetBundleManager::SetAssetBundleResident(std::string_view name, bool resident) {
+    Log::Info("SetAssetBundleResident : {}, {}", name, resident ? "True" : "False");
+    if (resident) {
+        assetBundleResident_.emplace(name);
+    } else {
+        assetBundleResident_.erase(std::string(name));
+    }
+}
+
+AssetPtr AssetBundleManager::GetAssetCache(std::string_view assetName) const {
+    const auto found = assetsCaching_.find(ToLower(assetName));
+    return found == assetsCaching_.end() ? nullptr : found->second;
+}
+
+void AssetBundleManager::AddAssetCache(std::string_view assetName, AssetPtr asset) {
+    assetsCaching_[ToLower(assetName)] = std::move(asset);
+}
+
+void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name) {
+    const BundlePtr bundle = GetAssetBundleCache(name);
+    if (!bundle) return Log::Error("Try to add assets cache from unloaded assetbundle : {}", name);
+    for (const std::string& path : bundle->AssetNames()) {
+        const size_t start = path.find(assetStartPathLower);
+        if (start != path.npos) AddAssetCache(path.substr(start + assetStartPathLower.size()), bundle->Load(path));
+    }
+}
+
+void AssetBundleManager::Update() {
+    if (!requestQueue_.empty()) CreateNextBundle();
+    for (const auto& loader : loaders_) Advance(*loader);
+    std::erase_if(loaders_, [](const AssetBundleLoaderPtr& loader) { return loader->IsDone(); });
+}
+
+void AssetBundleManager::CreateNextBundle() {
+    const std::string name = std::move(requestQueue_.front());
+    requestQueue_.pop_front();
+    Log::Info("AssetBundleManager : {}", name);
+    assetBundlesCaching_[name] = OpenBundle(name);
+}
+
+void AssetBundleManager::Advance(AssetBundleAsyncLoader& loader) {
+    std::erase_if(loader.waitingList_, [this](const std::string& name) { return IsAssetBundleLoaded(name); });
+    if (!loader.waitingList_.empty()) return;
+    loader.isOver_ = true;
+    loader.assetbundle = GetAssetBundleCache(loader.assetBundleName);
+    if (loader.assetbundle) AddAssetBundleAssetsCache(loader.assetBundleName);
+    UnloadAssetBundle(loader.assetBundleName);
+}
+
+}  // namespace Tovrin::Framework
