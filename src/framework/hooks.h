@@ -49,6 +49,8 @@ struct FrameworkHooks {
     std::function<Routine(std::string url, TextureHandler onLoaded, std::string loadUid)> LoadImage;
 };
 
-inline FrameworkHooks& Hooks() { return Global<FrameworkHooks>(); }
+inline FrameworkHooks& Hooks() {
+    return Global<FrameworkHooks>();
+}
 
 }  // namespace Tovrin::Framework

@@ -33,7 +33,8 @@ ReceiverWatch WatchReceiver([[maybe_unused]] Receiver* receiver) {
     constexpr bool isSceneObject = std::is_base_of_v<engine::Object, Receiver>;
     if constexpr (isReceiver && isSceneObject) {
         // A fresh handle each time: a pooled component keeps its handlers although recycling kills its old handles.
-        return [receiver, exists = receiver->WatchLifetime()] { return exists() && engine::Handle<Receiver>(receiver); };
+        return
+            [receiver, exists = receiver->WatchLifetime()] { return exists() && engine::Handle<Receiver>(receiver); };
     } else if constexpr (isReceiver) {
         return receiver->WatchLifetime();
     } else if constexpr (isSceneObject) {

@@ -13,7 +13,9 @@ AudioKitSettings::AudioKitSettings()
                IsVoiceOn = on;
            }) {}
 
-AudioKitSettings& AudioKit::Settings() { return Global<AudioKitSettings>(); }
+AudioKitSettings& AudioKit::Settings() {
+    return Global<AudioKitSettings>();
+}
 
 std::shared_ptr<AudioPlayer> AudioKit::PlaySound(std::string_view soundName, bool loop,
                                                  std::function<void(AudioPlayer&)> onFinish) {
@@ -22,6 +24,8 @@ std::shared_ptr<AudioPlayer> AudioKit::PlaySound(std::string_view soundName, boo
     return clip ? AudioManager::Instance().Play(std::move(clip), loop, std::move(onFinish)) : nullptr;
 }
 
-void AudioKit::StopMusic() { AudioManager::Instance().MusicPlayer.Stop(); }
+void AudioKit::StopMusic() {
+    AudioManager::Instance().MusicPlayer.Stop();
+}
 
 }  // namespace Tovrin::Framework

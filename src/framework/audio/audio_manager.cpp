@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kMaxIdlePlayers = 10;
 
-SafeObjectPool<AudioPlayer>& Players() { return SafeObjectPool<AudioPlayer>::Instance(); }
+SafeObjectPool<AudioPlayer>& Players() {
+    return SafeObjectPool<AudioPlayer>::Instance();
+}
 
 }  // namespace
 

@@ -12,9 +12,13 @@ using namespace AssetBundleUtility;
 
 constexpr int kDependantsOfAResident = 2;
 
-BundlePtr OpenBundle(std::string_view name) { return Bundle::Open(GetAssetBundleFileUrl(name)); }
+BundlePtr OpenBundle(std::string_view name) {
+    return Bundle::Open(GetAssetBundleFileUrl(name));
+}
 
-std::string ReadText(const std::filesystem::path& file) { return FileUtils::SafeReadAllText(file).value_or(""); }
+std::string ReadText(const std::filesystem::path& file) {
+    return FileUtils::SafeReadAllText(file).value_or("");
+}
 
 }  // namespace
 

@@ -61,9 +61,13 @@ std::filesystem::path GetAssetBundleFileUrl(std::string_view filePath) {
     return CheckPersistentFileExsits(filePath) ? GetPersistentDataPath(filePath) : GetStreamingAssetsFilePath(filePath);
 }
 
-bool IsPackagePath(std::string_view assetPath) { return assetPath.starts_with(assetStartPath); }
+bool IsPackagePath(std::string_view assetPath) {
+    return assetPath.starts_with(assetStartPath);
+}
 
-std::string PackagePathToAssetsPath(std::string_view assetPath) { return std::string(assetStartPath).append(assetPath); }
+std::string PackagePathToAssetsPath(std::string_view assetPath) {
+    return std::string(assetStartPath).append(assetPath);
+}
 
 std::string AssetsPathToPackagePath(std::string_view assetPath) {
     if (IsPackagePath(assetPath)) return std::string(assetPath.substr(assetStartPath.size()));

@@ -1,5 +1,6 @@
 #include "framework/resources/localization.h"
 
+#include "engine/assets/resources.h"
 #include "engine/scene/fields.h"
 #include "engine/store/key_value_store.h"
 #include "engine/text/text.h"
@@ -55,11 +56,14 @@ std::string GetString(std::string_view key) {
     return {};
 }
 
-std::string GetString(int id) { return GetString(std::to_string(id)); }
+std::string GetString(int id) {
+    return GetString(std::to_string(id));
+}
 
 std::string GetKeyByContent(std::string_view content) {
     const TextTable& table = LoadedLanguage().Table;
-    const auto found = std::ranges::find_if(table.Keys, [&](const auto& key) { return table.Texts.at(key) == content; });
+    const auto found =
+        std::ranges::find_if(table.Keys, [&](const auto& key) { return table.Texts.at(key) == content; });
     return found == table.Keys.end() ? "" : *found;
 }
 
@@ -74,7 +78,10 @@ void LoadLocalLanguageFile() {
     language.Type = DeviceLanguage();
     const std::string name = EnumName(language.Type);
     SetTextLanguage(name);
-    const auto file = ResLoad::Instance().GetAssetCache<TextAsset>("language/" + name + ".json");
+    const std::string path = "language/" + name + ".json";
+    auto file = ResLoad::Instance().GetAssetCache<TextAsset>(path);
+    // The loading screen needs its texts before the language bundle is in.
+    if (!file) file = Resources().Load<TextAsset>(path);
     language.IsLoaded = file && JsonUtils::FormJson(file->Text, language.Table);
 }
 
@@ -96,7 +103,9 @@ void OnMissingKey(std::function<void(std::string_view)> listener) {
 
 ENGINE_COMPONENT(LocalizationText);
 
-void LocalizationText::Describe(Fields& fields) { fields.Add("Key", &LocalizationText::Key); }
+void LocalizationText::Describe(Fields& fields) {
+    fields.Add("Key", &LocalizationText::Key);
+}
 
 void LocalizationText::ChangeKey(std::string_view key) {
     Key = key;

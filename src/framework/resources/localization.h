@@ -16,7 +16,7 @@ ENUM_NAMES(LanguageType, unKown, des, en, fr, de, pt, es, ja, ko, ru, hi, it, zh
 /// The texts of the device's language, or of English when the game does not speak that.
 namespace Localization {
 
-/// Empty for an unknown key, and until the language file is in the resource cache; the next lookup then tries again.
+/// Empty for an unknown key, and while there is no readable language file; the next lookup then tries again.
 std::string GetString(std::string_view key);
 std::string GetString(int id);
 /// The first key, in the file's order, that has this text; empty when there is none.

@@ -25,13 +25,21 @@ void CameraResolutionAdapter::Describe(Fields& fields) {
         .Add("Adapter", &CameraResolutionAdapter::Adapter, {"Height", "Width", "Expand", "Shrink"});
 }
 
-BindableProperty<float>& CameraResolutionAdapter::ScaleFit() { return Global<FittedScreen>().ScaleFit; }
+BindableProperty<float>& CameraResolutionAdapter::ScaleFit() {
+    return Global<FittedScreen>().ScaleFit;
+}
 
-bool CameraResolutionAdapter::IsWidthAdapter() { return Global<FittedScreen>().IsWidthAdapter; }
+bool CameraResolutionAdapter::IsWidthAdapter() {
+    return Global<FittedScreen>().IsWidthAdapter;
+}
 
-Vec2 CameraResolutionAdapter::ScreenSize() { return Global<FittedScreen>().Size; }
+Vec2 CameraResolutionAdapter::ScreenSize() {
+    return Global<FittedScreen>().Size;
+}
 
-void CameraResolutionAdapter::OnCreate() { UpdateAdapter(Device().ScreenSize.x, Device().ScreenSize.y); }
+void CameraResolutionAdapter::OnCreate() {
+    UpdateAdapter(Device().ScreenSize.x, Device().ScreenSize.y);
+}
 
 float CameraResolutionAdapter::ChooseScale(float byWidth, float byHeight) const {
     if (Adapter == AdapterType::Expand) return std::min(byWidth, byHeight);
@@ -51,14 +59,24 @@ void CameraResolutionAdapter::UpdateAdapter(float screenWidth, float screenHeigh
     fitted.ScaleFit = scale;
 }
 
-void SafeAreaFitter::OnCreate() { RegisterEvent<UpdateSafeArea>(this, &SafeAreaFitter::Refit); }
+void SafeAreaFitter::OnCreate() {
+    RegisterEvent<UpdateSafeArea>(this, &SafeAreaFitter::Refit);
+}
 
-void SafeAreaFitter::OnDestroy() { UnRegisterEvent<UpdateSafeArea>(this, &SafeAreaFitter::Refit); }
+void SafeAreaFitter::OnDestroy() {
+    UnRegisterEvent<UpdateSafeArea>(this, &SafeAreaFitter::Refit);
+}
 
-void SafeAreaFitter::Refit() { Fit(Hooks().SafeAreaMaxY()); }
+void SafeAreaFitter::Refit() {
+    Fit(Hooks().SafeAreaMaxY());
+}
 
-void TopSafeArea::Fit(float inset) { GetNode().SetOffsets(GetNode().Offsets().Min, {0.0f, -inset}); }
+void TopSafeArea::Fit(float inset) {
+    GetNode().SetOffsets(GetNode().Offsets().Min, {0.0f, -inset});
+}
 
-void MenuSafeArea::Fit(float inset) { GetNode().SetSizeDelta({GetNode().SizeDelta().x, inset + kTopBarHeight}); }
+void MenuSafeArea::Fit(float inset) {
+    GetNode().SetSizeDelta({GetNode().SizeDelta().x, inset + kTopBarHeight});
+}
 
 }  // namespace Tovrin::Framework

@@ -8,7 +8,9 @@
 namespace Tovrin::Framework::UIKit {
 namespace {
 
-UIManager& Manager() { return UIManager::Instance(); }
+UIManager& Manager() {
+    return UIManager::Instance();
+}
 
 void ReopenTopOfStack() {
     if (const auto top = Manager().Pop()) {
@@ -18,7 +20,9 @@ void ReopenTopOfStack() {
 
 }  // namespace
 
-UIRoot& Root() { return UIRoot::Instance(); }
+UIRoot& Root() {
+    return UIRoot::Instance();
+}
 
 UIPanel* OpenPanel(std::string_view panelName, const PanelOptions& options) {
     const std::string name(panelName);
@@ -45,9 +49,13 @@ void ClosePanel(UIPanel& panel, bool pushStack, bool isReport) {
     Manager().CloseUI(&panel, true);
 }
 
-UIPanel* GetPanel(std::string_view panelName) { return Manager().Table.First(panelName); }
+UIPanel* GetPanel(std::string_view panelName) {
+    return Manager().Table.First(panelName);
+}
 
-std::vector<UIPanel*> OpenPanels() { return Manager().Table.All(); }
+std::vector<UIPanel*> OpenPanels() {
+    return Manager().Table.All();
+}
 
 void ShowPanel(std::string_view panelName) {
     if (UIPanel* panel = GetPanel(panelName)) panel->Show();
@@ -67,9 +75,13 @@ void Back(UIPanel& currentPanel) {
     ReopenTopOfStack();
 }
 
-void ClearUIPanelStack() { Manager().Stack.clear(); }
+void ClearUIPanelStack() {
+    Manager().Stack.clear();
+}
 
-void PopUIPanelStack() { Manager().Pop(); }
+void PopUIPanelStack() {
+    Manager().Pop();
+}
 
 void CloseAllPanel() {
     for (UIPanel* panel : OpenPanels()) Manager().CloseUI(panel, true);

@@ -19,7 +19,9 @@ constexpr float kFadeSeconds = 0.3f;
 ENGINE_COMPONENT(UIPanel);
 ENGINE_COMPONENT(PanelOpenScale);
 
-void PanelOpenScale::Describe(Fields& fields) { fields.Add("Container", &PanelOpenScale::Container); }
+void PanelOpenScale::Describe(Fields& fields) {
+    fields.Add("Container", &PanelOpenScale::Container);
+}
 
 void BaseBehaviour::Show() {
     GetNode().SetActive(true);
@@ -67,9 +69,13 @@ void UIPanel::Close(bool destroy, bool closeAction) {
     }
 }
 
-void UIPanel::CloseSelf(bool isReport) { UIKit::ClosePanel(*this, false, isReport); }
+void UIPanel::CloseSelf(bool isReport) {
+    UIKit::ClosePanel(*this, false, isReport);
+}
 
-void UIPanel::Back() { UIKit::Back(GetNode().Name); }
+void UIPanel::Back() {
+    UIKit::Back(GetNode().Name);
+}
 
 void UIPanel::DoOpenAction() {
     if (OpenAudio) AudioKit::PlaySound(Hooks().PanelOpenSound);
@@ -92,7 +98,9 @@ void UIPanel::DoCloseAction(bool destroy) {
     }
 }
 
-void UIPanel::DoCloseAniEnd(bool destroy) { destroy ? GetNode().Destroy() : Hide(); }
+void UIPanel::DoCloseAniEnd(bool destroy) {
+    destroy ? GetNode().Destroy() : Hide();
+}
 
 Node& UIPanel::ScaledNode() {
     const auto* effect = GetNode().Get<PanelOpenScale>();

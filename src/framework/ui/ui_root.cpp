@@ -32,7 +32,9 @@ constexpr LayerField kLayers[] = {
     {UILevel::AlwayTop, "AlwayTop", &UIRoot::AlwayTop},
 };
 
-Handle<UIRoot>& CurrentRoot() { return Global<Handle<UIRoot>>(); }
+Handle<UIRoot>& CurrentRoot() {
+    return Global<Handle<UIRoot>>();
+}
 
 }  // namespace
 

@@ -38,7 +38,9 @@ bool DirectoryExists(const Path& dir) {
     return fs::is_directory(dir, ignored);
 }
 
-bool IsDirectory(const Path& path) { return fs::is_directory(fs::canonical(path)); }
+bool IsDirectory(const Path& path) {
+    return fs::is_directory(fs::canonical(path));
+}
 
 bool StaysInsideFolder(std::string_view name) {
     const std::string path = FormatToQuarnPath(std::string(name));
@@ -46,7 +48,9 @@ bool StaysInsideFolder(std::string_view name) {
            std::ranges::count(Split(path, '/'), "..") == 0;
 }
 
-std::string FormatToQuarnPath(std::string path) { return ReplaceAll(std::move(path), "\\", "/"); }
+std::string FormatToQuarnPath(std::string path) {
+    return ReplaceAll(std::move(path), "\\", "/");
+}
 
 std::optional<std::string> FullPathToAssetPath(std::string fullPath) {
     const std::string path = FormatToQuarnPath(std::move(fullPath));
@@ -55,15 +59,21 @@ std::optional<std::string> FullPathToAssetPath(std::string fullPath) {
     return std::string(AssetsFolderName) + path.substr(folder.size());
 }
 
-std::string GetFileExtension(const Path& path) { return ToLower(path.extension().string()); }
+std::string GetFileExtension(const Path& path) {
+    return ToLower(path.extension().string());
+}
 
-void CheckFileAndCreateDirWhenNeeded(const Path& filePath) { CheckDirAndCreateWhenNeeded(filePath.parent_path()); }
+void CheckFileAndCreateDirWhenNeeded(const Path& filePath) {
+    CheckDirAndCreateWhenNeeded(filePath.parent_path());
+}
 
 void CheckDirAndCreateWhenNeeded(const Path& folderPath) {
     if (!folderPath.empty()) fs::create_directories(folderPath);
 }
 
-bool SafeWriteAllText(const Path& outFile, std::string_view text) { return Write("SafeWriteAllText", outFile, text); }
+bool SafeWriteAllText(const Path& outFile, std::string_view text) {
+    return Write("SafeWriteAllText", outFile, text);
+}
 
 bool SafeWriteAllBytes(const Path& outFile, std::string_view outBytes) {
     return Write("SafeWriteAllBytes", outFile, outBytes);
@@ -72,17 +82,22 @@ bool SafeWriteAllBytes(const Path& outFile, std::string_view outBytes) {
 std::optional<std::string> SafeReadAllText(const Path& inFile) {
     if (!FileExists(inFile)) return std::nullopt;
     auto text = ReadFile(inFile);
-    if (!text) Log::Error("SafeReadAllText failed! path = {} with err = {}", inFile.string(), "the file cannot be read");
+    if (!text)
+        Log::Error("SafeReadAllText failed! path = {} with err = {}", inFile.string(), "the file cannot be read");
     return text;
 }
 
-bool SafeDeleteFile(const Path& filePath) { return !FileExists(filePath) || Delete("SafeDeleteFile", filePath); }
+bool SafeDeleteFile(const Path& filePath) {
+    return !FileExists(filePath) || Delete("SafeDeleteFile", filePath);
+}
 
 bool SafeDeleteDir(const Path& folderPath) {
     return !DirectoryExists(folderPath) || Delete("SafeDeleteDir", folderPath);
 }
 
-void DeleteDirectory(const Path& dirPath) { fs::remove_all(dirPath); }
+void DeleteDirectory(const Path& dirPath) {
+    fs::remove_all(dirPath);
+}
 
 std::vector<Path> GetSpecifyFilesInFolder(const Path& path, const std::vector<std::string>& extensions, bool exclude) {
     std::vector<Path> files;

@@ -43,7 +43,8 @@ public:
 private:
     static void Write(LogLevel needed, Log::Level level, std::string_view message, const auto&... args) {
         if (Level() < needed) return;
-        Log::Write(level, sizeof...(args) ? fmt::vformat(message, fmt::make_format_args(args...)) : std::string(message));
+        Log::Write(level,
+                   sizeof...(args) ? fmt::vformat(message, fmt::make_format_args(args...)) : std::string(message));
     }
 
     LogLevel level_ = LogLevel::Normal;

@@ -11,7 +11,9 @@
 
 namespace Tovrin::Framework::QuarnUtil {
 
-std::string MD5Encrypt(std::string_view text) { return Md5Hex(text); }
+std::string MD5Encrypt(std::string_view text) {
+    return Md5Hex(text);
+}
 
 std::u16string XorEncrypt(std::u16string content, std::u16string_view secretKey) {
     if (secretKey.empty()) throw std::invalid_argument("The XOR key is empty");

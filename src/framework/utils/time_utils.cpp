@@ -15,13 +15,19 @@ namespace chrono = std::chrono;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
 
-chrono::sys_days ToDays(int year, int month, int day) { return chrono::year(year) / month / day; }
+chrono::sys_days ToDays(int year, int month, int day) {
+    return chrono::year(year) / month / day;
+}
 
-std::string TwoDigits(std::int64_t number) { return fmt::format("{}{}", number < 10 ? "0" : "", number); }
+std::string TwoDigits(std::int64_t number) {
+    return fmt::format("{}{}", number < 10 ? "0" : "", number);
+}
 
 }  // namespace
 
-DateTime DateTime::Now() { return TimeUtils::ConvertLongToDateTime(TimeUtils::GetCurTimeNum()); }
+DateTime DateTime::Now() {
+    return TimeUtils::ConvertLongToDateTime(TimeUtils::GetCurTimeNum());
+}
 
 DateTime DateTime::AddDays(int days) const {
     using namespace TimeUtils;
@@ -58,9 +64,13 @@ std::int64_t ConvertDateTimeToLong(const DateTime& time) {
            time.Second;
 }
 
-std::int64_t GetCurTimeNum() { return static_cast<std::int64_t>(Device().LocalTime()); }
+std::int64_t GetCurTimeNum() {
+    return static_cast<std::int64_t>(Device().LocalTime());
+}
 
-std::int64_t DateToTicks() { return kTicksAt1970 + static_cast<std::int64_t>(Device().LocalTime() * kTicksPerSecond); }
+std::int64_t DateToTicks() {
+    return kTicksAt1970 + static_cast<std::int64_t>(Device().LocalTime() * kTicksPerSecond);
+}
 
 std::string FormatTime(int totalSeconds) {
     return TwoDigits(totalSeconds / kSecondsPerHour) + ":" + FormatTwoTime(totalSeconds % kSecondsPerHour);

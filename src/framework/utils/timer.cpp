@@ -14,7 +14,9 @@ void Timer::UnRegisterAllAction() {
     for (auto* action : {&StartAction, &PauseAction, &ContinueAction, &StopAction, &UpdateAction}) action->Clear();
 }
 
-std::string Timer::GetDurationTimeStr() const { return TimeUtils::FormatTwoTime(curTime); }
+std::string Timer::GetDurationTimeStr() const {
+    return TimeUtils::FormatTwoTime(curTime);
+}
 
 void TimerMgr::RegisterTimer(TimerType type, std::shared_ptr<Timer> timer) {
     if (timer && timers_.emplace(type, timer).second) timer->Init();
