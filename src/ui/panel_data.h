@@ -8,7 +8,7 @@
 #include "app/namespaces.h"
 #include "framework/ui/ui_panel.h"
 
-/// The opening data of the panels that the rules open.
+/// The opening data of the panels that the rules and the table open.
 namespace Tovrin::Common {
 
 struct GameResultData : UIPanelData {
@@ -24,6 +24,11 @@ struct GameResultData : UIPanelData {
 struct RulePanelData : UIPanelData {
     int PageNum = 6;
     std::vector<std::string> TextKey{"help_1", "help_2", "help_3", "help_4", "help_5", "help_6"};
+};
+
+struct GameHintTipData : UIPanelData {
+    std::string Text;
+    float ShowTime = 1;
 };
 
 struct CommonQuestionTipPanelData : UIPanelData {

@@ -1,0 +1,55 @@
+#include "table/cards_container.h"
+
+#include <algorithm>
+
+#include "engine/scene/fields.h"
+
+namespace Tovrin::Klondike {
+namespace {
+
+constexpr std::size_t kVisibleStackCards = 3;
+
+}  // namespace
+
+void CardsContainer::Describe(Fields& fields) { fields.Required("PilesType", &CardsContainer::PilesType); }
+ENGINE_COMPONENT(CardsContainer);
+
+int CardsContainer::UpIndexOf(const CardHandle& card) const {
+    const auto found = std::ranges::find(UpCards, card);
+    return found == UpCards.end() ? -1 : static_cast<int>(found - UpCards.begin());
+}
+
+void CardsContainer::InsertUpCard(int index, const CardHandle& card) {
+    card->Extra = PilesType;
+    UpCards.insert(UpCards.begin() + index, card);
+}
+
+void CardsContainer::InsertDownCard(int index, const CardHandle& card) {
+    card->Extra = PilesType;
+    DownCards.insert(DownCards.begin() + index, card);
+}
+
+void CardsContainer::Remove(CardHandle card) {
+    std::erase(UpCards, card);
+    std::erase(DownCards, card);
+}
+
+CardList CardsContainer::TakeUpCards(int count) {
+    const auto first = UpCards.end() - std::clamp(count, 0, UpCount());
+    CardList run(first, UpCards.end());
+    UpCards.erase(first, UpCards.end());
+    return run;
+}
+
+void CardsContainer::Clear() {
+    UpCards.clear();
+    DownCards.clear();
+}
+
+void CardsContainer::CheckShadows() {
+    if (IsTable(PilesType)) return;
+    const CardList& stack = IsFoundation(PilesType) ? UpCards : DownCards;
+    for (std::size_t i = 0; i < stack.size(); ++i) stack[i]->GetNode().SetActive(i + kVisibleStackCards >= stack.size());
+}
+
+}  // namespace Tovrin::Klondike

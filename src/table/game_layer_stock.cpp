@@ -1,0 +1,183 @@
+// The stock and the waste: drawing, the fan of three, refilling, and their undo.
+
+#include <algorithm>
+
+#include "app/resource_tables.h"
+#include "framework/audio/audio_kit.h"
+#include "klondike/card_commands.h"
+#include "klondike/commands_stack_utility.h"
+#include "klondike/game_model.h"
+#include "klondike/score_commands.h"
+#include "klondike/undo_commands.h"
+#include "table/game_layer.h"
+
+namespace Tovrin::Klondike {
+namespace {
+
+constexpr float kSlideTime = 0.2f;
+constexpr float kPushUnderTime = 0.3f;
+constexpr float kDrawFlipTime = 0.3f;
+constexpr float kRefillFlipTime = 0.2f;
+
+}  // namespace
+
+void GameLayer::RegisterStockEvents() {
+    RegisterEvent<PlaceholderCardTouchEvent>(this, &GameLayer::OnClickOpen);
+    RegisterEvent(this, &GameLayer::OnClickOpenCard);
+    RegisterEvent(this, &GameLayer::OnWasteBackCards);
+    RegisterEvent<ResetOpenCardEvent>(this, &GameLayer::OnResetOpenCards);
+    RegisterEvent(this, &GameLayer::OnWasteRepleteCards);
+    RegisterEvent(this, &GameLayer::OnUndoClickOpenCard);
+    RegisterEvent<UndoResetOpenCardEvent>(this, &GameLayer::OnUndoResetOpenCard);
+}
+
+void GameLayer::OnClickOpen() {
+    if (!CheckCanTouch()) return;
+    if (!RuleUtility::IsWasteAndStockEmpty(GetModel<GameModel>().GameCards)) {
+        AudioKit::PlaySound(AudioRes::GAME_OPEN_CARD);
+        LevelReport(PilesType::Stock, PilesType::Waste, DrawCount());
+        SendCommand<ClickOpenCardCommand>(DrawCount());
+        SendCommand<ChangeMoveStepCommand>();
+    }
+    GetUtility<CommandsStackUtility>().Push();
+    StartHintTimeCount();
+}
+
+/// The drawn cards reach the fan through the event that follows this one.
+void GameLayer::OnClickOpenCard(const ClickOpenCardEvent& e) {
+    const int clothToken = IsStrip() ? e.tokenCard : kNoToken;
+    for (int i = 0; i < e.RealDrawCount; ++i) DrawCard(clothToken);
+    if (clothToken == kNoToken && RuleUtility::CanQuickPlay(GetModel<GameModel>().GameCards)) CheckCanSendQuickPlay();
+    Pile(PilesType::Stock).CheckShadows();
+    if (e.IsStack) {
+        auto& history = GetUtility<CommandsStackUtility>();
+        history.AddCommand(ChangeMoveStepCommand());
+        history.AddCommand(UndoClickOpenCardCommand(e.RealDrawCount));
+    }
+    FirstClick();
+    UpdateCardsNum();
+}
+
+void GameLayer::DrawCard(int clothToken) {
+    const CardHandle card = Pile(PilesType::Stock).GetDownLast();
+    Pile(PilesType::Stock).Remove(card);
+    Pile(PilesType::Waste).AddUpCard(card);
+    card->GetNode().SetActive(true);
+    if (IsJourneyTargetMet()) CanTouch = false;
+    if (clothToken != kNoToken) {
+        card->CardData.CardTokenType = kNoToken;
+        SendEvent(SetGameLayerCanTouchEvent{false});
+    }
+    card->UpdateFaceUp(true, kDrawFlipTime, false, [this, card, clothToken] {
+        TryJump(card, PilesType::Waste);
+        if (clothToken != kNoToken) CollectCloth(card, clothToken);
+    });
+    if (card->CardData.CardTokenType > 0) AudioKit::PlaySound(AudioRes::SWITCH_TOKEN_CARD);
+}
+
+void GameLayer::OnWasteBackCards(const WasteBackCardsEvent& e) {
+    CardsContainer& waste = Pile(PilesType::Waste);
+    for (int i = 0; i < e.BackCount; ++i) {
+        const CardHandle card = waste.UpCards.at(0);
+        waste.Remove(card);
+        card->SlideTo(places_.GetWasteDownPos(), kPushUnderTime);
+        card->SetColliderEnable(false);
+        card->SetSortingOrder(waste.DownCount());
+        waste.AddDownCard(card);
+    }
+    for (int i = 0; i < waste.UpCount(); ++i) {
+        const CardHandle card = waste.UpCards[i];
+        card->Steady();
+        card->SetColliderEnable(false);
+        card->SetSortingOrder(waste.DownCount() + i);
+        waste.Adopt(card);
+        card->SlideTo(places_.GetWasteUpPos(i, waste.UpCount()), kSlideTime).OnComplete([&waste, card] {
+            if (card == waste.GetLow()) card->SetColliderEnable(true);
+        });
+    }
+    waste.CheckShadows();
+}
+
+void GameLayer::OnResetOpenCards() {
+    CardsContainer& waste = Pile(PilesType::Waste);
+    const int shown = waste.UpCount();
+    CardList newestFirst(waste.UpCards.rbegin(), waste.UpCards.rend());
+    newestFirst.insert(newestFirst.end(), waste.DownCards.rbegin(), waste.DownCards.rend());
+    waste.Clear();
+
+    // Only the cards of the fan are seen to return, in the order they overlapped.
+    const int total = static_cast<int>(newestFirst.size());
+    for (int i = 0; i < total; ++i) {
+        ReturnToStock(newestFirst[i], kRefillFlipTime);
+        newestFirst[i]->SetSortingOrder(total - i);
+        newestFirst[i]->GetNode().SetActive(i < shown);
+    }
+    GetUtility<CommandsStackUtility>().AddCommand(UndoClickOpenCardCommand());
+    UpdateCardsNum();
+}
+
+void GameLayer::ReturnToStock(const CardHandle& card, float flipTime) {
+    CardsContainer& stock = Pile(PilesType::Stock);
+    card->UpdateFaceUp(false, flipTime);
+    card->SlideTo(GetTargetPos(PilesType::Stock), kSlideTime);
+    card->SetColliderEnable(false);
+    stock.AddDownCard(card);
+    stock.Adopt(card);
+}
+
+void GameLayer::OnWasteRepleteCards(const WasteRepleteCardsEvent& e) {
+    CardsContainer& waste = Pile(PilesType::Waste);
+    for (int i = 0; i < e.RepleteCount && waste.DownCount() > 0; ++i) {
+        const CardHandle card = waste.GetDownLast();
+        waste.DownCards.pop_back();
+        waste.InsertUpCard(0, card);
+        card->GetNode().SetActive(true);
+    }
+    for (int i = 0; i < waste.DownCount(); ++i) waste.DownCards[i]->SetSortingOrder(i);
+    if (waste.UpCount() > 0 && IsJourneyTargetMet()) CanTouch = false;
+    for (int i = 0; i < waste.UpCount(); ++i) {
+        const CardHandle card = waste.UpCards[i];
+        const Tween slide = card->SlideTo(places_.GetWasteUpPos(i, waste.UpCount()), kSlideTime);
+        if (i == 0) slide.OnComplete([this, card] { TryJump(card, PilesType::Waste); });
+        card->SetSortingOrder(waste.DownCount() + i);
+        card->SetColliderEnable(card == waste.GetLow());
+    }
+    waste.CheckShadows();
+}
+
+void GameLayer::OnUndoClickOpenCard(const UndoClickOpenCardEvent& e) {
+    LevelReport(PilesType::Waste, PilesType::Stock, e.UndoDrawCount);
+    CardList drawn = Pile(PilesType::Waste).TakeUpCards(e.UndoDrawCount);
+    std::ranges::reverse(drawn);
+    for (const CardHandle& card : drawn) {
+        ReturnToStock(card, kDrawFlipTime);
+        card->SetSortingOrder(Pile(PilesType::Stock).DownCount());
+    }
+    Pile(PilesType::Stock).CheckShadows();
+    UpdateCardsNum();
+}
+
+void GameLayer::OnUndoResetOpenCard() {
+    LevelReport(PilesType::Waste, PilesType::Stock, DrawCount());
+    CardsContainer& waste = Pile(PilesType::Waste);
+    CardList oldestFirst = std::exchange(Pile(PilesType::Stock).DownCards, {});
+    std::ranges::reverse(oldestFirst);
+    const int total = static_cast<int>(oldestFirst.size());
+    const int shown = std::min(total, kShownWasteCards);
+
+    for (int i = 0; i < total; ++i) {
+        const CardHandle& card = oldestFirst[i];
+        const int fanIndex = i - (total - shown);
+        card->UpdateFaceUp(true, kDrawFlipTime);
+        card->SlideTo(fanIndex < 0 ? places_.GetWasteDownPos() : places_.GetWasteUpPos(fanIndex, shown), kSlideTime);
+        card->GetNode().SetActive(true);
+        card->SetSortingOrder(i);
+        card->SetColliderEnable(i == total - 1);
+        waste.Adopt(card);
+        fanIndex < 0 ? waste.AddDownCard(card) : waste.AddUpCard(card);
+    }
+    waste.CheckShadows();
+    UpdateCardsNum();
+}
+
+}  // namespace Tovrin::Klondike
