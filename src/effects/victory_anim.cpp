@@ -98,7 +98,9 @@ Vec2 AbstractCardCongratulationAnim::Polar(float radius, float degrees) {
 }
 
 void AbstractCardCongratulationAnim::Spin(Node& node, float direction, float secondsPerTurn) {
-    tween::LocalRotate(node, direction * kFullTurn, secondsPerTurn, tween::Turn::Add).Ease(Ease::Linear).Loops(Tween::kForever);
+    tween::LocalRotate(node, direction * kFullTurn, secondsPerTurn, tween::Turn::Add)
+        .Ease(Ease::Linear)
+        .Loops(Tween::kForever);
 }
 
 }  // namespace Tovrin::Common

@@ -41,7 +41,8 @@ class ArrowHeartAnim final : public AbstractCardCongratulationAnim {
     }
 
     void AddArrowCard(const ArrowPiece& piece) {
-        const CardHandle& card = arrowCards_.emplace_back(CommonGameLayer::CreateCard({CardSuit::Heart, CardValue::Ace}));
+        const CardHandle& card =
+            arrowCards_.emplace_back(CommonGameLayer::CreateCard({CardSuit::Heart, CardValue::Ace}));
         card->UpdateFaceUp(true);
         card->SetSortingOrder(0);
         Node& node = card->GetNode();
@@ -76,12 +77,14 @@ class ArrowHeartAnim final : public AbstractCardCongratulationAnim {
 
     /// The arrow enters behind the heart and leaves in front of it.
     void SortArrow() {
-        for (const CardHandle& card : arrowCards_) card->SetSortingOrder(card->GetNode().Position().x > 0 ? kOverTheHeart : 0);
+        for (const CardHandle& card : arrowCards_)
+            card->SetSortingOrder(card->GetNode().Position().x > 0 ? kOverTheHeart : 0);
     }
 
     Vec2 BetweenNeighbours(int index) const {
         return (Containers[(index + Count() - 1) % Count()]->LocalPosition() +
-                Containers[(index + 1) % Count()]->LocalPosition()) / 2.0f;
+                Containers[(index + 1) % Count()]->LocalPosition()) /
+               2.0f;
     }
 
     void Shrink() {
@@ -93,7 +96,8 @@ class ArrowHeartAnim final : public AbstractCardCongratulationAnim {
 
     void Burst() {
         for (int i = 0; i < Count(); ++i) {
-            tween::LocalMove(*Containers[i], BetweenNeighbours(i) * kBurstFactor, Random().Range(kFastestFlight, kSlowestFlight));
+            tween::LocalMove(*Containers[i], BetweenNeighbours(i) * kBurstFactor,
+                             Random().Range(kFastestFlight, kSlowestFlight));
             const float direction = Random().Range(0, 2) == 0 ? -1 : 1;
             Spin(*Containers[i], direction, Random().Range(kFastestSpin, kSlowestSpin));
         }

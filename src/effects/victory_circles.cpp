@@ -146,7 +146,9 @@ class KaleidoscopeAnim final : public AbstractCardCongratulationAnim {
             Node& card = Board(i);
             Cards[i]->SetSortingOrder(Count() - i);
             tween::LocalMove(card, {0, 0}, Data.moveCardToContainerDuration);
-            tween::Scale(card, CardScale(), Data.moveCardToContainerDuration).OnComplete([&card] { card.SetLocalRotation(0); });
+            tween::Scale(card, CardScale(), Data.moveCardToContainerDuration).OnComplete([&card] {
+                card.SetLocalRotation(0);
+            });
         }
     }
 
@@ -194,11 +196,16 @@ class KaleidoscopeAnim final : public AbstractCardCongratulationAnim {
 VictoryAnimPtr MakeCircleAnim(CardsCongratulationAnimType type) {
     using Type = CardsCongratulationAnimType;
     switch (type) {
-        case Type::FourCircleAnim: return std::make_unique<FourCircleAnim>();
-        case Type::RotateCrossAnim: return std::make_unique<RotateCrossAnim>();
-        case Type::RotateEightAnim: return std::make_unique<RotateEightAnim>();
-        case Type::KaleidoscopeAnim: return std::make_unique<KaleidoscopeAnim>();
-        default: return nullptr;
+        case Type::FourCircleAnim:
+            return std::make_unique<FourCircleAnim>();
+        case Type::RotateCrossAnim:
+            return std::make_unique<RotateCrossAnim>();
+        case Type::RotateEightAnim:
+            return std::make_unique<RotateEightAnim>();
+        case Type::KaleidoscopeAnim:
+            return std::make_unique<KaleidoscopeAnim>();
+        default:
+            return nullptr;
     }
 }
 

@@ -33,7 +33,8 @@ class SpiralAnim final : public AbstractCardCongratulationAnim {
             co_await WaitSeconds(Data.moveCardsToContainersInterval);
             Node& container = *Containers[i];
             container.SetLocalRotation(Data.spiralIntervalAngle * i);
-            tween::LocalMove(container, Up(container) * Data.spiralCardMoveLength, Data.pathAnimDuration).Ease(Ease::Linear);
+            tween::LocalMove(container, Up(container) * Data.spiralCardMoveLength, Data.pathAnimDuration)
+                .Ease(Ease::Linear);
         }
     }
 };
@@ -65,7 +66,8 @@ class GroupSwingAnim final : public GroupAnim {
     void MoveGroup(Node& group) override {
         const Sequence swing = tween::MakeSequence(group);
         for (const float side : {-1.0f, 0.0f, 1.0f, 0.0f}) {
-            swing.Append(tween::LocalRotate(group, side * Data.axisRotationAngle, Data.axisRotationDuration / 4).Ease(Ease::Linear));
+            swing.Append(tween::LocalRotate(group, side * Data.axisRotationAngle, Data.axisRotationDuration / 4)
+                             .Ease(Ease::Linear));
         }
         swing.Loops(Tween::kForever);
     }
@@ -143,13 +145,20 @@ class DropDownAnim final : public AbstractCardCongratulationAnim {
 VictoryAnimPtr MakeFigureAnim(CardsCongratulationAnimType type) {
     using Type = CardsCongratulationAnimType;
     switch (type) {
-        case Type::PathAnim: return std::make_unique<PathAnim>();
-        case Type::SpiralAnim: return std::make_unique<SpiralAnim>();
-        case Type::GroupLoopAnim: return std::make_unique<GroupLoopAnim>();
-        case Type::GroupSwingAnim: return std::make_unique<GroupSwingAnim>();
-        case Type::RandomExplosionAnim: return std::make_unique<ExplosionAnim>();
-        case Type::DropDownAnim: return std::make_unique<DropDownAnim>();
-        default: return nullptr;
+        case Type::PathAnim:
+            return std::make_unique<PathAnim>();
+        case Type::SpiralAnim:
+            return std::make_unique<SpiralAnim>();
+        case Type::GroupLoopAnim:
+            return std::make_unique<GroupLoopAnim>();
+        case Type::GroupSwingAnim:
+            return std::make_unique<GroupSwingAnim>();
+        case Type::RandomExplosionAnim:
+            return std::make_unique<ExplosionAnim>();
+        case Type::DropDownAnim:
+            return std::make_unique<DropDownAnim>();
+        default:
+            return nullptr;
     }
 }
 

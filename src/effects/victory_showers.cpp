@@ -6,7 +6,9 @@
 namespace Tovrin::Common {
 namespace {
 
-float ScreenBottom() { return Camera::Main().View().Min.y; }
+float ScreenBottom() {
+    return Camera::Main().View().Min.y;
+}
 
 /// The cards fade away on the table and reappear in containers that wait off the screen.
 class OffScreenAnim : public AbstractCardCongratulationAnim {
@@ -150,11 +152,16 @@ class HelixAnim final : public AbstractCardCongratulationAnim {
 VictoryAnimPtr MakeShowerAnim(CardsCongratulationAnimType type) {
     using Type = CardsCongratulationAnimType;
     switch (type) {
-        case Type::MeteorAnim: return std::make_unique<MeteorAnim>();
-        case Type::FountainAnim: return std::make_unique<FountainAnim>();
-        case Type::VerticalZipperAnim: return std::make_unique<VerticalZipperAnim>();
-        case Type::HelixAnim: return std::make_unique<HelixAnim>();
-        default: return nullptr;
+        case Type::MeteorAnim:
+            return std::make_unique<MeteorAnim>();
+        case Type::FountainAnim:
+            return std::make_unique<FountainAnim>();
+        case Type::VerticalZipperAnim:
+            return std::make_unique<VerticalZipperAnim>();
+        case Type::HelixAnim:
+            return std::make_unique<HelixAnim>();
+        default:
+            return nullptr;
     }
 }
 

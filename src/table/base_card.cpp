@@ -12,7 +12,9 @@ void BaseCardData::SetCardID(int id) {
     CardValue = static_cast<Klondike::CardValue>(ValueOf(id));
 }
 
-void BaseCard::Describe(Fields& fields) { fields.Required("CardView", &BaseCard::CardView); }
+void BaseCard::Describe(Fields& fields) {
+    fields.Required("CardView", &BaseCard::CardView);
+}
 
 void BaseCard::UpdateView(const BaseCardData& data) {
     CardData = data;
@@ -35,7 +37,9 @@ void BaseCard::UpdateView(int backId, int faceId) {
     }
 }
 
-void BaseCard::UpdateCardNumSize() { CardView->ChangeNumShowState(GetModel<HallModel>().LargerNum); }
+void BaseCard::UpdateCardNumSize() {
+    CardView->ChangeNumShowState(GetModel<HallModel>().LargerNum);
+}
 
 void BaseCard::UpdateFaceUp(bool faceUp) {
     FaceUp = faceUp;
@@ -60,11 +64,17 @@ void BaseCard::SetAlpha(float alpha, float time) {
     }
 }
 
-int BaseCard::SortingOrder() const { return GetNode().Get<SortingGroup>()->SortingOrder; }
+int BaseCard::SortingOrder() const {
+    return GetNode().Get<SortingGroup>()->SortingOrder;
+}
 
-void BaseCard::SetSortingOrder(int order) { GetNode().Get<SortingGroup>()->SortingOrder = order; }
+void BaseCard::SetSortingOrder(int order) {
+    GetNode().Get<SortingGroup>()->SortingOrder = order;
+}
 
-void BaseCard::SetColliderEnable(bool enable) { GetNode().Get<BoxCollider>()->SetEnabled(enable); }
+void BaseCard::SetColliderEnable(bool enable) {
+    GetNode().Get<BoxCollider>()->SetEnabled(enable);
+}
 
 void BaseCard::OnRecycled() {
     Node& node = GetNode();

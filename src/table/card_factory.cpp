@@ -2,8 +2,8 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/engine.h"
-#include "framework/utils/json_utils.h"
 #include "framework/resources/res_load.h"
+#include "framework/utils/json_utils.h"
 #include "klondike/card_utillity.h"
 #include "table/cards_num_tip.h"
 #include "table/common_card.h"
@@ -31,7 +31,9 @@ std::string MarkName(const std::map<int, CardRes>& rows, int cardId, std::string
     }
 }
 
-int IdOf(CardSuit suit, CardValue value) { return CardIdOf(static_cast<int>(suit), static_cast<int>(value)); }
+int IdOf(CardSuit suit, CardValue value) {
+    return CardIdOf(static_cast<int>(suit), static_cast<int>(value));
+}
 
 }  // namespace
 
@@ -83,10 +85,13 @@ PlaceholderCard& CardUtillity::GetPlaceholderCards(PlaceholderType curType) {
     return marker;
 }
 
-CardsNumTip& CardUtillity::GetCardsNumObject() { return Instantiate<CardsNumTip>("common/prefab/prefab_card_num.prefab"); }
+CardsNumTip& CardUtillity::GetCardsNumObject() {
+    return Instantiate<CardsNumTip>("common/prefab/prefab_card_num.prefab");
+}
 
 CommonCard& CardUtillity::CreateCard() {
-    return Instantiate<CommonCard>("card/prefab/prefab_common_card.prefab", &CommonGameObjectPool::Instance().GetNode());
+    return Instantiate<CommonCard>("card/prefab/prefab_common_card.prefab",
+                                   &CommonGameObjectPool::Instance().GetNode());
 }
 
 RecoverCardAction& CardUtillity::GetRecoverAction() {

@@ -11,7 +11,9 @@ constexpr std::size_t kVisibleStackCards = 3;
 
 }  // namespace
 
-void CardsContainer::Describe(Fields& fields) { fields.Required("PilesType", &CardsContainer::PilesType); }
+void CardsContainer::Describe(Fields& fields) {
+    fields.Required("PilesType", &CardsContainer::PilesType);
+}
 ENGINE_COMPONENT(CardsContainer);
 
 int CardsContainer::UpIndexOf(const CardHandle& card) const {
@@ -49,7 +51,8 @@ void CardsContainer::Clear() {
 void CardsContainer::CheckShadows() {
     if (IsTable(PilesType)) return;
     const CardList& stack = IsFoundation(PilesType) ? UpCards : DownCards;
-    for (std::size_t i = 0; i < stack.size(); ++i) stack[i]->GetNode().SetActive(i + kVisibleStackCards >= stack.size());
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        stack[i]->GetNode().SetActive(i + kVisibleStackCards >= stack.size());
 }
 
 }  // namespace Tovrin::Klondike

@@ -4,7 +4,9 @@
 
 namespace Tovrin::Klondike {
 
-void CardsNumTip::Describe(Fields& fields) { fields.Required("Bg", &CardsNumTip::Bg).Required("Num", &CardsNumTip::Num); }
+void CardsNumTip::Describe(Fields& fields) {
+    fields.Required("Bg", &CardsNumTip::Bg).Required("Num", &CardsNumTip::Num);
+}
 ENGINE_COMPONENT(CardsNumTip);
 
 void CardsNumTip::OnCreate() {

@@ -23,7 +23,9 @@ const JumpPhase kJumpPhases[] = {{0.15f, -0.3f, kFat}, {0.1f, 0.06f, kThin}, {0.
                                  {0.1f, 0.06f, kThin}, {0.15f, -0.3f, kFat}, {0.15f, 0, Vec2{1}}};
 constexpr float kTokenRestHeight = -0.32f;
 
-Vec2 FingerInWorld() { return Camera::Main().ScreenToWorld(Input().PointerPosition()); }
+Vec2 FingerInWorld() {
+    return Camera::Main().ScreenToWorld(Input().PointerPosition());
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void CommonCard::UpdateFaceUp(bool faceUp, float time, bool isPerspective, Callb
     Flip(faceUp || isPerspective, isPerspective && !faceUp, time, std::move(cb));
 }
 
-void CommonCard::FlipMaskFaceUp(bool faceUp, float time, Callback cb) { Flip(faceUp, faceUp, time, std::move(cb)); }
+void CommonCard::FlipMaskFaceUp(bool faceUp, float time, Callback cb) {
+    Flip(faceUp, faceUp, time, std::move(cb));
+}
 
 void CommonCard::Flip(bool showFace, bool showMask, float time, Callback cb) {
     rotateTween_.Kill(true);
@@ -82,7 +86,9 @@ void CommonCard::Steady() {
     GetNode().SetRotation(0);
 }
 
-void CommonCard::OnTouchStart() { touchStartPos_ = FingerInWorld(); }
+void CommonCard::OnTouchStart() {
+    touchStartPos_ = FingerInWorld();
+}
 
 void CommonCard::OnTouchMove() {
     if (drag_) return;

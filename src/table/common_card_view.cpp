@@ -38,7 +38,9 @@ void CommonCardView::UpdateFaceUp(bool faceUp) {
     Face->GetNode().SetActive(faceUp);
 }
 
-void CommonCardView::SetCardMaskVisible(bool visible) { Mask->GetNode().SetActive(visible); }
+void CommonCardView::SetCardMaskVisible(bool visible) {
+    Mask->GetNode().SetActive(visible);
+}
 
 void CommonCardView::ChangeNumShowState(bool larger) {
     Value->SetEnabled(!larger);

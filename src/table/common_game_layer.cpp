@@ -8,7 +8,9 @@
 
 namespace Tovrin::Klondike {
 
-void CommonGameLayer::Describe(Fields& fields) { fields.Required("Layout", &CommonGameLayer::Layout); }
+void CommonGameLayer::Describe(Fields& fields) {
+    fields.Required("Layout", &CommonGameLayer::Layout);
+}
 
 void CommonGameLayer::OnCreate() {
     GameCamera = &Camera::Main();
@@ -37,7 +39,9 @@ CardHandle CommonGameLayer::CloneCard(const CommonCard& card) {
     return copy;
 }
 
-void CommonGameLayer::RecycleCard(const CardHandle& card) { SafeObjectPool<CommonCard>::Instance().Recycle(card.Get()); }
+void CommonGameLayer::RecycleCard(const CardHandle& card) {
+    SafeObjectPool<CommonCard>::Instance().Recycle(card.Get());
+}
 
 void CommonGameLayer::TryRedeal(ENUM_AD_LOCATION placement, bool isRandom, bool isRestart) {
     if (!IsDeal && CheckCanTouch()) Redeal(placement, isRandom, isRestart);

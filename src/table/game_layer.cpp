@@ -121,7 +121,9 @@ void GameLayer::RefreshMarker(PilesType type) {
     if (IsTable(type) || IsFoundation(type)) placeholders_.at(type)->SetColliderEnable(Pile(type).GetTotalSize() == 0);
 }
 
-void GameLayer::UpdateCardsNum() { cardsNumTip_->UpdateNum(Pile(PilesType::Stock).GetTotalSize()); }
+void GameLayer::UpdateCardsNum() {
+    cardsNumTip_->UpdateNum(Pile(PilesType::Stock).GetTotalSize());
+}
 
 void GameLayer::OnSetLeftHand(const SetLeftHandEvent& e) {
     if (e.LeftHand == GameSetting.LeftHand) return;
@@ -144,14 +146,20 @@ void GameLayer::UpdateCardsNumSize() {
 }
 
 /// False between a win and the next deal.
-bool GameLayer::HasGame() const { return !GetModel<GameModel>().GameCards.empty(); }
+bool GameLayer::HasGame() const {
+    return !GetModel<GameModel>().GameCards.empty();
+}
 
-bool GameLayer::IsRevealed() const { return GetModel<HallModel>().isUsingPerspective; }
+bool GameLayer::IsRevealed() const {
+    return GetModel<HallModel>().isUsingPerspective;
+}
 
 Vec2 GameLayer::GetTargetPos(PilesType type, int upCount, int downCount) const {
     return places_.GetTargetPos(type, upCount, downCount, IsRevealed());
 }
 
-Vec2 GameLayer::NextSlot(PilesType type) const { return GetTargetPos(type, Pile(type).UpCount(), Pile(type).DownCount()); }
+Vec2 GameLayer::NextSlot(PilesType type) const {
+    return GetTargetPos(type, Pile(type).UpCount(), Pile(type).DownCount());
+}
 
 }  // namespace Tovrin::Klondike

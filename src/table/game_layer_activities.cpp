@@ -22,19 +22,29 @@ void GameLayer::RegisterActivityEvents() {
     RegisterEvent(this, &GameLayer::OnAllGameCardFadeEvent);
 }
 
-bool GameLayer::IsJourney() const { return SendQuery<CheckPushMapModeQuery>(); }
+bool GameLayer::IsJourney() const {
+    return SendQuery<CheckPushMapModeQuery>();
+}
 
 bool GameLayer::IsJourneyTargetMet() const {
     return IsJourney() && HasGame() && SendQuery<CheckPushMapLevelSuccessQuery>();
 }
 
-bool GameLayer::IsJourneyDecided() const { return IsJourney() && SendQuery<CheckPushMapLevelInterruptQuery>(); }
+bool GameLayer::IsJourneyDecided() const {
+    return IsJourney() && SendQuery<CheckPushMapLevelInterruptQuery>();
+}
 
-bool GameLayer::IsStrip() const { return SendQuery<CheckStripModelQuery>(); }
+bool GameLayer::IsStrip() const {
+    return SendQuery<CheckStripModelQuery>();
+}
 
-bool GameLayer::IsMagnifierActive() const { return SendQuery<GetMagnifierStateQuery>() > 0; }
+bool GameLayer::IsMagnifierActive() const {
+    return SendQuery<GetMagnifierStateQuery>() > 0;
+}
 
-void GameLayer::CollectCloth(const CardHandle& card, int token) { SendCommand<ChangeClothCommand>(token, card); }
+void GameLayer::CollectCloth(const CardHandle& card, int token) {
+    SendCommand<ChangeClothCommand>(token, card);
+}
 
 /// Lets a card that counts towards the journey's target jump, and then asks whether the level is won.
 void GameLayer::TryJump(const CardHandle& card, PilesType type) {

@@ -105,7 +105,9 @@ bool GameLayer::GetLevel(bool isRandom, bool isRestart) {
     return deal_.IsRunning();
 }
 
-void GameLayer::OnChangeStartType(const ChangeStartTypeEvent& e) { SendCommand<ChangeGameStartTypeCommand>(e.Type); }
+void GameLayer::OnChangeStartType(const ChangeStartTypeEvent& e) {
+    SendCommand<ChangeGameStartTypeCommand>(e.Type);
+}
 
 void GameLayer::OnStartDealCards(const StartDealEvent& e) {
     if (IsStrip()) {

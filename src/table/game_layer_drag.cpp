@@ -23,7 +23,9 @@ constexpr float kTiltDegrees = 15;
 constexpr float kTiltSnapDegrees = 0.1f;
 constexpr float kReturnTime = 0.2f;
 
-float StepShare(float rate) { return std::min(Time().Delta * rate, 1.0f); }
+float StepShare(float rate) {
+    return std::min(Time().Delta * rate, 1.0f);
+}
 
 void CardMoveXInertia(Node& card, float lead) {
     const float aim = lead > kTiltLead ? -kTiltDegrees : lead < -kTiltLead ? kTiltDegrees : 0;

@@ -112,7 +112,9 @@ void GameLayer::OnOpenNoSolutionPanel() {
     SendCommand<PauseCorePlayTimerCommand>();
 }
 
-void GameLayer::OnCloseGameLosePanel() { SendCommand<ContinueCorePlayTimerCommand>(); }
+void GameLayer::OnCloseGameLosePanel() {
+    SendCommand<ContinueCorePlayTimerCommand>();
+}
 
 void GameLayer::OnLevelReport(const LevelReportEvent& e) {
     SendCommand<ReportLevelEndCommand>(e.IsWon, e.FailType, e.TotalScore, e.LevelType);

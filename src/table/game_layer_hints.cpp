@@ -25,7 +25,12 @@ constexpr float kCopyFadeTime = 0.5f;
 
 void ShowHintTips(std::string text, float seconds) {
     const GameHintTipData data{.Text = std::move(text), .ShowTime = seconds};
-    UIKit::OpenPanel(PrefabRes::GAME_HINT_MENU, {.Level = UILevel::AnimationUnder, .Action = PanelOpenAction::Fade, .Data = data, .IsReport = false, .OpenAudio = false, .CloseAudio = false});
+    UIKit::OpenPanel(PrefabRes::GAME_HINT_MENU, {.Level = UILevel::AnimationUnder,
+                                                 .Action = PanelOpenAction::Fade,
+                                                 .Data = data,
+                                                 .IsReport = false,
+                                                 .OpenAudio = false,
+                                                 .CloseAudio = false});
 }
 
 }  // namespace
@@ -72,7 +77,8 @@ Routine GameLayer::GameHint(std::vector<HintData> steps) {
             continue;
         }
         CreateHintAction(steps[i]);
-        ShowHintTips(fmt::format("{}:{}/{}", Localization::GetString("hint_move"), i + 1, steps.size()), kMoveCaptionTime);
+        ShowHintTips(fmt::format("{}:{}/{}", Localization::GetString("hint_move"), i + 1, steps.size()),
+                     kMoveCaptionTime);
         co_await WaitUntil([this] { return hintCards_.empty(); });
     }
     tween::Fade(*HintLayer, 0, kDimTime);

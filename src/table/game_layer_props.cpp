@@ -29,7 +29,9 @@ constexpr float kFlipToMaskTime = 0.05f;
 constexpr float kFlipInterval = 0.025f;
 
 void SwingWandAt(Vec2 screenPos) {
-    auto* panel = UIKit::OpenPanel(PrefabRes::GAME_MAGIC_WAND, {.Level = UILevel::AnimationUnder, .Action = PanelOpenAction::Normal, .OpenAudio = false, .CloseAudio = false});
+    auto* panel = UIKit::OpenPanel(
+        PrefabRes::GAME_MAGIC_WAND,
+        {.Level = UILevel::AnimationUnder, .Action = PanelOpenAction::Normal, .OpenAudio = false, .CloseAudio = false});
     if (auto* wand = dynamic_cast<UseMagicWandAction*>(panel)) wand->ShowAction(screenPos);
 }
 
@@ -134,7 +136,9 @@ void GameLayer::LookAllTableCards() {
     SetRevealed(true);
 }
 
-void GameLayer::UnLookAllCards() { SetRevealed(false); }
+void GameLayer::UnLookAllCards() {
+    SetRevealed(false);
+}
 
 void GameLayer::SetRevealed(bool revealed) {
     GetModel<HallModel>().isUsingPerspective = revealed;

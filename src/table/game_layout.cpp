@@ -22,7 +22,8 @@ void GameLayout::UpdateView(const float& scaleFit) {
     const Vec2 fit = screen / GameConfig::DesignResolution;
     const float unitsPerPixel = CameraResolutionAdapter::IsWidthAdapter() ? fit.x : fit.y;
     size_ = screen - unitsPerPixel * Vec2{MarginWidth.x + MarginWidth.y, MarginHeight.x + MarginHeight.y};
-    GetNode().SetLocalPosition(unitsPerPixel / 2 * Vec2{MarginWidth.x - MarginWidth.y, MarginHeight.y - MarginHeight.x});
+    GetNode().SetLocalPosition(unitsPerPixel / 2 *
+                               Vec2{MarginWidth.x - MarginWidth.y, MarginHeight.y - MarginHeight.x});
 }
 
 }  // namespace Tovrin::Klondike

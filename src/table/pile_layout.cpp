@@ -12,7 +12,9 @@ constexpr int kColumns = kTablePiles.size();
 constexpr int kMiddleColumn = kColumns / 2;
 const Vec2 kOffTheTable{1000, 0};
 
-float Units(float pixels) { return pixels / kPixelsPerUnit; }
+float Units(float pixels) {
+    return pixels / kPixelsPerUnit;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ PileLayout::PileLayout(const KlondikeLayoutConfig& config, Vec2 tableSize, bool 
     for (int i = 0; i < kColumns; ++i) {
         At(kTablePiles[i]) = {columnStep * (leftHand ? kMiddleColumn - i : i - kMiddleColumn), columnTop};
     }
-    for (std::size_t i = 0; i < kFoundationPiles.size(); ++i) At(kFoundationPiles[i]) = {Base(kTablePiles[i]).x, topRow};
+    for (std::size_t i = 0; i < kFoundationPiles.size(); ++i)
+        At(kFoundationPiles[i]) = {Base(kTablePiles[i]).x, topRow};
     At(PilesType::Stock) = {Base(PilesType::Table7).x, topRow};
     // The fan opens to the right for both hands, so for the left hand its newest card lies a whole fan further right.
     const float fanWidth = Units(config.CardHSpace) * (kShownWasteCards - 1);
@@ -49,6 +52,8 @@ Vec2 PileLayout::GetColumnSignPos(PilesType column) const {
     return Base(column) + Vec2{0, Units(config_.CardSize.y + config_.UpAndDownDis) / 2};
 }
 
-float PileLayout::FaceUpStep() const { return Units(config_.CardVSpaceFaceUp); }
+float PileLayout::FaceUpStep() const {
+    return Units(config_.CardVSpaceFaceUp);
+}
 
 }  // namespace Tovrin::Klondike

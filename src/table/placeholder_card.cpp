@@ -24,7 +24,9 @@ void PlaceholderCard::UpdateView() {
     if (hasIcon) Icon->Sprite = Sprires.at(static_cast<std::size_t>(CurType));
 }
 
-void PlaceholderCard::SetColliderEnable(bool enable) { GetNode().Get<BoxCollider>()->SetEnabled(enable); }
+void PlaceholderCard::SetColliderEnable(bool enable) {
+    GetNode().Get<BoxCollider>()->SetEnabled(enable);
+}
 
 void PlaceholderCard::StartAction(bool show) {
     Node& node = GetNode();

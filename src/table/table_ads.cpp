@@ -59,7 +59,8 @@ void TableAds::OnReportRevenueToAf(const TryReportRevenueToAfEvent& e) {
     auto& user = GetModel<UserModel>();
     const double total = AddRevenue(user.FirstDayRevenue, e.revenue);
     const auto reached = std::ranges::find_if(kMilestones, [&](const Milestone& m) { return total >= m.Revenue; });
-    if (reached != std::end(kMilestones) && user.FirstDayRevenueRecordDic.emplace(EnumName(reached->Event), true).second) {
+    if (reached != std::end(kMilestones) &&
+        user.FirstDayRevenueRecordDic.emplace(EnumName(reached->Event), true).second) {
         Platform::Instance().OnAFReportEvent(reached->Event);
     }
     GetModel<HallStorageModel>().SaveFirstDayRevenueRecordDic(user.FirstDayRevenueRecordDic);

@@ -33,7 +33,9 @@ void RecoverCardAction::OnRecycled() {
     GetNode().SetActive(false);
 }
 
-void DrawHintAction::Describe(Fields& fields) { fields.Required("Sprite", &DrawHintAction::Sprite); }
+void DrawHintAction::Describe(Fields& fields) {
+    fields.Required("Sprite", &DrawHintAction::Sprite);
+}
 ENGINE_COMPONENT(DrawHintAction);
 
 void DrawHintAction::OnCreate() {

@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "framework/ui/ui_panel.h"
 #include "framework/architecture/pool.h"
+#include "framework/ui/ui_panel.h"
 #include "klondike/card.h"
 
 namespace Tovrin::Klondike {

@@ -39,7 +39,9 @@ ICanTouch* TopmostTouchable(Vec2 world) {
 
 ENGINE_COMPONENT(CostomTouch);
 
-bool CostomTouch::IsCanTouch() { return UIKit::Root().Panel->ChildCount() == 0; }
+bool CostomTouch::IsCanTouch() {
+    return UIKit::Root().Panel->ChildCount() == 0;
+}
 
 void CostomTouch::LateUpdate() {
     const auto& touch = Input().GetTouch();
