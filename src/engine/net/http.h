@@ -82,6 +82,7 @@ private:
     class Transfer;
     struct Pool;
 
+    /// The address to connect to, or an empty text when it cannot be reached.
     std::string Locate(const std::string& url) const;
     void Pump();
     void Publish();

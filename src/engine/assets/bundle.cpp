@@ -1,0 +1,118 @@
+#include "engine/assets/bundle.h"
+
+#include <zip.h>
+
+#include <ranges>
+#include <stdexcept>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/file.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPackageFolder = "assets/assetspackage/";
+constexpr std::size_t kMaxUnpackedBytes = 512 << 20;
+constexpr std::size_t kReadBlock = 64 << 10;
+
+using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+struct OpenBundles {
+    std::vector<std::weak_ptr<Bundle>> OldestFirst;
+};
+
+Archive OpenArchive(std::string_view bytes) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    Archive archive(bytes.empty() ? nullptr : zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
+    if (archive) return archive;
+    zip_source_free(source);
+    throw std::runtime_error("it is not a zip file");
+}
+
+/// Reads to the end, whatever size the entry claims, because that is where its checksum is tested.
+std::string ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t limit) {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    if (!entry) throw std::runtime_error(zip_strerror(archive));
+    std::string bytes;
+    char block[kReadBlock];
+    while (const zip_int64_t count = zip_fread(entry.get(), block, sizeof block)) {
+        if (count < 0) throw std::runtime_error(zip_file_strerror(entry.get()));
+        bytes.append(block, count);
+        if (bytes.size() > limit) throw std::runtime_error("it unpacks to too many bytes");
+    }
+    return bytes;
+}
+
+std::map<std::string, std::string> Unpack(std::string_view bytes) {
+    const Archive archive = OpenArchive(bytes);
+    std::map<std::string, std::string> files;
+    std::size_t room = kMaxUnpackedBytes;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+        const char* name = zip_get_name(archive.get(), index, 0);
+        if (!name || std::string_view(name).ends_with('/')) continue;
+        room -= (files[FoldCase(name)] = ReadEntry(archive.get(), index, room)).size();
+    }
+    return files;
+}
+
+}  // namespace
+
+BundlePtr Bundle::Open(const std::filesystem::path& file) {
+    if (const auto bytes = ReadFile(file)) return FromBytes(*bytes, file.filename().string());
+    Log::Error("Cannot read the bundle {}", file.string());
+    return nullptr;
+}
+
+BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {
+    std::map<std::string, std::string> files;
+    try {
+        files = Unpack(bytes);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The bundle {} is damaged: {}", name, error.what());
+        return nullptr;
+    }
+
+    auto bundle = std::make_shared<Bundle>();
+    bundle->name_ = std::move(name);
+    for (auto& [path, content] : files) {
+        if (path.ends_with(kSidecarSuffix)) continue;
+        const auto sidecar = files.find(path + std::string(kSidecarSuffix));
+        const std::string key = path.substr(path.starts_with(kPackageFolder) ? kPackageFolder.size() : 0);
+        bundle->assets_[path] = MakeAsset(key, std::move(content), sidecar == files.end() ? "" : sidecar->second);
+    }
+
+    auto& open = Global<OpenBundles>().OldestFirst;
+    std::erase_if(open, [](const auto& each) { return each.expired(); });
+    open.push_back(bundle);
+    return bundle;
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+    const auto names = std::views::keys(assets_);
+    return {names.begin(), names.end()};
+}
+
+std::vector<AssetPtr> Bundle::Matches(std::string_view path) const {
+    const std::string wanted = FoldCase(path);
+    if (const auto exact = assets_.find(wanted); exact != assets_.end()) return {exact->second};
+    const std::string tail = "/" + wanted;
+    std::vector<AssetPtr> matches;
+    for (const auto& [name, asset] : assets_) {
+        const std::string rooted = "/" + name;
+        if (rooted.ends_with(tail) || WithoutExtension(rooted).ends_with(tail)) matches.push_back(asset);
+    }
+    return matches;
+}
+
+AssetPtr Bundle::FindInOpen(std::string_view path) {
+    const std::string wanted = std::string(kPackageFolder) + FoldCase(path);
+    for (const auto& open : std::views::reverse(Global<OpenBundles>().OldestFirst)) {
+        const BundlePtr bundle = open.lock();
+        if (bundle && bundle->assets_.contains(wanted)) return bundle->assets_.at(wanted);
+    }
+    return nullptr;
+}
+
+}  // namespace engine

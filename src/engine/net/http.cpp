@@ -1,0 +1,197 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+
+#include "engine/core/engine.h"
+#include "engine/core/file.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+constexpr int kFirstErrorStatus = 400;
+constexpr int kPollMilliseconds = 10;
+
+bool HasLineBreak(const std::pair<std::string, std::string>& header) {
+    return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+/// The working side of a request. What it gathers reaches the request at the start of a frame.
+class HttpClient::Transfer {
+public:
+    explicit Transfer(std::string url) { Request->url_ = std::move(url); }
+    Transfer(const Transfer&) = delete;
+
+    ~Transfer() {
+        if (easy_) curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headers_);
+    }
+
+    void Start(CURLM* multi, const std::string& url, const HttpOptions& options) {
+        multi_ = multi;
+        easy_ = curl_easy_init();
+        if (options.TimeoutSeconds > 0.0f) deadline_ = Time().UnscaledNow + options.TimeoutSeconds;
+        for (const auto& [name, value] : options.Headers) {
+            // "name;" is curl's spelling of a header without a value.
+            headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        }
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
+        if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy_, CURLOPT_NOPROXY, "*");
+        if (options.Body) {
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.Body->size()));
+            curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, options.Body->c_str());
+        }
+        curl_multi_add_handle(multi_, easy_);
+    }
+
+    void End(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        status_ = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            Outcome = curl_easy_strerror(result);
+        } else {
+            Outcome = status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
+        }
+    }
+
+    void Publish() {
+        if (Request->done_) return;
+        if (Outcome) {
+            Request->status_ = status_;
+            Request->body_ = std::move(Received);
+            Request->Finish(*Outcome);
+        } else if (deadline_ && Time().UnscaledNow >= *deadline_) {
+            Request->Finish("Request timeout");
+        } else {
+            curl_off_t total = 0;
+            curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            if (total > 0) Request->progress_ = static_cast<float>(Received.size()) / static_cast<float>(total);
+        }
+    }
+
+    bool IsRunning() const { return !Outcome && !Request->done_; }
+
+    const HttpRequestPtr Request = std::make_shared<HttpRequest>();
+    std::string Received;
+    /// Set at the end: the error, or an empty text.
+    std::optional<std::string> Outcome;
+    bool IsNew = true;
+
+private:
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        static_cast<Transfer*>(transfer)->Received.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+    curl_slist* headers_ = nullptr;
+    std::optional<double> deadline_;
+    int status_ = 0;
+};
+
+struct HttpClient::Pool {
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> Multi{curl_multi_init(), curl_multi_cleanup};
+    std::list<Transfer> Transfers;
+};
+
+void HttpRequest::Abort() {
+    if (!done_) Finish("Request aborted");
+}
+
+void HttpRequest::Finish(std::string error) {
+    error_ = std::move(error);
+    done_ = true;
+    if (Succeeded()) progress_ = 1.0f;
+}
+
+HttpClient::HttpClient() : pool_(std::make_unique<Pool>()) {
+    Engine::Current().FrameBegan.Add([this] { Publish(); });
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpRequestPtr HttpClient::Send(HttpOptions options) {
+    Transfer& transfer = pool_->Transfers.emplace_back(options.Url);
+    const std::string url = Locate(options.Url);
+    if (url.empty()) {
+        transfer.Outcome = "Cannot connect to destination host";
+    } else if (std::ranges::any_of(options.Headers, HasLineBreak)) {
+        transfer.Outcome = "A header holds a line break";
+    } else {
+        transfer.Start(pool_->Multi.get(), url, options);
+    }
+    return transfer.Request;
+}
+
+HttpRequestPtr HttpClient::GetFile(const std::filesystem::path& file) {
+    Transfer& transfer = pool_->Transfers.emplace_back(file.string());
+    std::optional<std::string> bytes = ReadFile(file);
+    transfer.Outcome = bytes ? "" : "Cannot read " + file.string();
+    transfer.Received = std::move(bytes).value_or("");
+    return transfer.Request;
+}
+
+void HttpClient::SetServer(std::string baseUrl) {
+    if (baseUrl.ends_with('/')) baseUrl.pop_back();
+    server_ = std::move(baseUrl);
+}
+
+std::string HttpClient::Locate(const std::string& url) const {
+    if (offline_) return "";
+    if (!url.starts_with(kPlaceholderOrigin)) return url;
+    const std::string rest = url.substr(kPlaceholderOrigin.size());
+    if (!rest.empty() && rest[0] != '/' && rest[0] != '?') return url;
+    return server_.empty() ? "" : server_ + rest;
+}
+
+void HttpClient::AwaitNewTransfers(double realSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    const auto anyAwaited = [this] {
+        return std::ranges::any_of(pool_->Transfers, [](const Transfer& each) { return each.IsNew && each.IsRunning(); });
+    };
+    for (Pump(); anyAwaited() && std::chrono::steady_clock::now() < limit; Pump())
+        curl_multi_poll(pool_->Multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    for (Transfer& transfer : pool_->Transfers) transfer.IsNew = false;
+}
+
+void HttpClient::Pump() {
+    if (pool_->Transfers.empty()) return;
+    int count = 0;
+    curl_multi_perform(pool_->Multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(pool_->Multi.get(), &count)) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->End(message->data.result);
+    }
+}
+
+void HttpClient::Publish() {
+    Pump();
+    for (Transfer& transfer : pool_->Transfers) transfer.Publish();
+    pool_->Transfers.remove_if([](const Transfer& transfer) { return transfer.Request->IsDone(); });
+}
+
+HttpClient& Http() {
+    return Global<HttpClient>();
+}
+
+}  // namespace engine

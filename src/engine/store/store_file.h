@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+
+#include "engine/store/key_value_store.h"
+
+struct sqlite3;
+
+namespace engine {
+
+/// The SQLite database behind the store, locked against a second game. Failures throw std::runtime_error.
+class StoreFile {
+public:
+    explicit StoreFile(std::filesystem::path file);
+
+    /// Opens the database. A damaged one is set aside and an empty one takes its place.
+    KeyValueStore::Values Read();
+    /// Writes the given keys in one transaction, deleting those that have no value.
+    void Write(const std::set<std::string>& keys, const KeyValueStore::Values& values);
+
+private:
+    KeyValueStore::Values OpenAndRead();
+    std::filesystem::path SetAside();
+
+    std::filesystem::path file_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace engine
