@@ -22,9 +22,8 @@ constexpr int kForever = -1;
 }  // namespace
 
 AudioMixer::AudioMixer() {
-    Engine::Current().FrameBegan.Add([this] {
-        std::erase_if(sounds_, [](const Sound& sound) { return sound.End <= Time().UnscaledNow; });
-    });
+    Engine::Current().FrameBegan.Add(
+        [this] { std::erase_if(sounds_, [](const Sound& sound) { return sound.End <= Time().UnscaledNow; }); });
 }
 
 AudioMixer::~AudioMixer() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -17,6 +18,7 @@ Engine* currentEngine = nullptr;
 Engine::Engine(EngineConfig config) : device_(std::move(config.Device)), random_(config.Seed) {
     if (currentEngine) throw std::logic_error("an engine is already running");
     currentEngine = this;
+    ResolveAsset = FindAsset;
     // Made first, so that they outlive every global that uses them.
     Global<RoutineScheduler>();
     Global<TweenRunner>();

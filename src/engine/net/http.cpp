@@ -166,7 +166,8 @@ std::string HttpClient::Locate(const std::string& url) const {
 void HttpClient::AwaitNewTransfers(double realSeconds) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     const auto anyAwaited = [this] {
-        return std::ranges::any_of(pool_->Transfers, [](const Transfer& each) { return each.IsNew && each.IsRunning(); });
+        return std::ranges::any_of(pool_->Transfers,
+                                   [](const Transfer& each) { return each.IsNew && each.IsRunning(); });
     };
     for (Pump(); anyAwaited() && std::chrono::steady_clock::now() < limit; Pump())
         curl_multi_poll(pool_->Multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
