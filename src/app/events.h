@@ -219,6 +219,8 @@ struct PropFlyEvent {
 
 // Journey and strip
 
+/// A newer "common/photo" has been downloaded; the photo loader reads it again.
+struct PhotoConfigUpdatedEvent {};
 struct TryRegisterPushMapListenerEvent {};
 struct TryUnRegisterPushMapListenerEvent {};
 struct ShowPushMapVictoryTipEvent {

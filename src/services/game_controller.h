@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/events.h"
-#include "engine/scene/component.h"
+#include "framework/architecture/singleton.h"
 #include "framework/architecture/capabilities.h"
 #include "services/ads/ad_sdk_def.h"
 
@@ -15,10 +15,9 @@ class PushActivityManager;
 /// Sits on the node that holds the table. It books each paid ad to the level and picks the next ad unit, moves the
 /// table and the menus away under a full-window panel, and fades the whole UI on request. Template fields: MainCamera,
 /// UIMenuRoot. Left out, they are the table's camera and the UI root's menu layer.
-class GameController final : public Component, public ICanUseArchitecture {
+class GameController final : public MonoSingleton<GameController>, public ICanUseArchitecture {
 public:
     static void Describe(Fields& fields);
-    static GameController& Instance();
 
     Handle<Camera> MainCamera;
     Handle<Node> UIMenuRoot;

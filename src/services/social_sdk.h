@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/namespaces.h"
-#include "engine/scene/component.h"
+#include "framework/architecture/singleton.h"
 
 namespace Tovrin::Common {
 
 /// Tells the social service that the game is in use: at the start and on every return to the foreground.
-class FaceBookSDK final : public Component {
+class FaceBookSDK final : public MonoSingleton<FaceBookSDK> {
 public:
-    static FaceBookSDK& Instance();
 
     void Init() const;
 

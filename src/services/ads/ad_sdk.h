@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/scene/component.h"
+#include "framework/architecture/singleton.h"
 #include "framework/architecture/capabilities.h"
 #include "services/ads/base_ad_sdk.h"
 
@@ -12,9 +12,8 @@ namespace Sdk::Ad {
 
 /// The one door to ads. It owns the adapter of the player's network, shows ads under a cool-down and the banner block,
 /// reloads after each, and reports every step. Which placement may show what is decided in "ad_commands.h".
-class AdSdk final : public Component, public ICanUseArchitecture, private AdCallbackData {
+class AdSdk final : public MonoSingleton<AdSdk>, public ICanUseArchitecture, private AdCallbackData {
 public:
-    static AdSdk& Instance();
 
     /// Starts a network unless one has been started.
     void Init();

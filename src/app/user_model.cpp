@@ -1,0 +1,77 @@
+#include "app/user_model.h"
+
+#include <algorithm>
+
+#include "app/app_config.h"
+#include "app/stored_values.h"
+#include "framework/utils/time_utils.h"
+#include "services/platform.h"
+
+namespace Tovrin::Common {
+
+void UserModel::OnInit() {
+    const auto& storage = GetUtility<StorageUtillity>();
+    LoadDevice();
+    CountLaunch();
+    RewardAdCount = storage.LoadInt(StorageKeys::RewardAdsCount);
+    FirstDayRevenueRecordDic = GetModel<HallStorageModel>().GetFirstDayRevenueRecordDic();
+    AdsMoney = storage.LoadFloat(StorageKeys::AdsMoney);
+    AdRewardUnlockBg = LoadJsonOrDefault<std::vector<int>>(storage, StorageKeys::AdRewardUnlockBg);
+}
+
+void UserModel::LoadDevice() {
+    const auto& storage = GetUtility<StorageUtillity>();
+    const auto& platform = Platform::Instance();
+    DeviceId = storage.LoadString(StorageKeys::DeviceId);
+    if (DeviceId.empty()) {
+        DeviceId = platform.DeviceId();
+        storage.SaveString(StorageKeys::DeviceId, DeviceId);
+    }
+
+    const auto loadPlan = [&](const char* key, int devicePlan) {
+        if (storage.LoadInt(key) == 0) storage.SaveInt(key, devicePlan);
+        return storage.LoadInt(key);
+    };
+    const int first = loadPlan(StorageKeys::DevicePlan, platform.GetDevicePlan());
+    const int second = loadPlan(StorageKeys::DevicePlan2, platform.GetDevicePlan2());
+    DevicePlan = static_cast<Common::DevicePlan>(first);
+    DevicePlan2 = static_cast<Common::DevicePlan2>(second);
+    ReportPlan = first * 10 + second;
+}
+
+void UserModel::CountLaunch() {
+    const auto& storage = GetUtility<StorageUtillity>();
+    LaunchGameNum = storage.LoadInt(StorageKeys::LaunchGameNum) + 1;
+    storage.SaveInt(StorageKeys::LaunchGameNum, LaunchGameNum);
+    if (LaunchGameNum != 1) return;
+    FirstLaunchTime = static_cast<float>(TimeUtils::GetCurTimeNum());
+    RegisterVersionCode = AppConfig::ClientVersion;
+}
+
+void UserModel::SetAdsMoneyReportInfo(float money) {
+    AdsMoney = money;
+    GetUtility<StorageUtillity>().SaveFloat(StorageKeys::AdsMoney, money);
+}
+
+void UserModel::AddAndSaveRewardAdCount() {
+    GetUtility<StorageUtillity>().SaveInt(StorageKeys::RewardAdsCount, ++RewardAdCount);
+}
+
+bool UserModel::AddAdRewardBg(int unlockId) {
+    if (IsAdRewardBgUnlock(unlockId)) return false;
+    AdRewardUnlockBg.push_back(unlockId);
+    GetUtility<StorageUtillity>().SaveJson(StorageKeys::AdRewardUnlockBg, AdRewardUnlockBg);
+    return true;
+}
+
+bool UserModel::IsAdRewardBgUnlock(int id) const {
+    return std::ranges::find(AdRewardUnlockBg, id) != AdRewardUnlockBg.end();
+}
+
+void UserModel::SaveDevicePlan(int planIndex) const {
+    const auto& storage = GetUtility<StorageUtillity>();
+    if (planIndex == 1) storage.SaveInt(StorageKeys::DevicePlan, static_cast<int>(DevicePlan));
+    if (planIndex == 2) storage.SaveInt(StorageKeys::DevicePlan2, static_cast<int>(DevicePlan2));
+}
+
+}  // namespace Tovrin::Common

@@ -1,0 +1,184 @@
+#include "net/web_common_controller.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/user_model.h"
+#include "app/web_events.h"
+#include "klondike/level_model.h"
+#include "net/web_manager.h"
+#include "net/web_reply.h"
+#include "services/ads/ad_sdk.h"
+#include "services/platform.h"
+#include "strip/strip_model.h"
+
+namespace Tovrin::Common {
+namespace {
+
+struct UserData {
+    std::map<std::string, int> stats;
+
+    JSON_FIELDS(stats)
+};
+
+struct LoginResult {
+    int userid = 0;
+    std::string sessionid;
+    std::string areacode;
+
+    JSON_FIELDS(userid, sessionid, areacode)
+};
+
+bool IsControlCharacter(unsigned char byte) {
+    return byte < ' ' || byte == '\x7f';
+}
+
+void Post(const char* path, WebVariables form) {
+    WebManager::Instance().Post({path, {}, std::move(form)});
+}
+
+template <class LevelReport>
+WebVariables StartLevelForm(const LevelReport& event) {
+    WebVariables form;
+    form.InputString("levelid", event.levelid);
+    if (!event.levellocation.empty()) form.InputString("levellocation", event.levellocation);
+    form.InputInt("level", event.level);
+    return form;
+}
+
+template <class LevelReport>
+void AddTheme(WebVariables& form, const LevelReport& event) {
+    form.InputInt("background", event.backgroundId);
+    form.InputInt("cardback", event.cardbackId);
+    form.InputInt("cardface", event.cardfaceId);
+}
+
+template <class ActivityReport>
+void AddTypeAndExtras(WebVariables& form, const ActivityReport& event) {
+    form.InputEnum("type", event.type);
+    form.InputInt("extra", event.extra1);
+    form.InputInt("extra2", event.extra2);
+    form.InputInt("extra3", event.extra3);
+}
+
+void PostLevelEnter(const WebLevelEnterReportEvent& event) {
+    WebVariables form = StartLevelForm(event);
+    form.InputEnum("mode", event.mode);
+    form.InputEnum("leveltype", event.leveltype);
+    AddTheme(form, event);
+    form.InputInt("draw3", event.draw3);
+    form.InputBool("quickplay", event.quickplay);
+    Post("/level/report/entry/", std::move(form));
+}
+
+void PostLevelEnd(const WebLevelEndReportEvent& event) {
+    WebVariables form = StartLevelForm(event);
+    if (event.result != ENUM_EXIT_GAME_LEVEL_TYPE::win) form.InputEnum("failmode", event.failmode);
+    form.InputEnum("mode", event.mode);
+    form.InputEnum("result", event.result);
+    form.InputEnum("leveltype", event.leveltype);
+    form.InputInt("score", event.score);
+    form.InputInt("moves", event.moves);
+    form.InputInt("validmoves", event.validmove);
+    AddTheme(form, event);
+    form.InputInt("undo", event.undo);
+    form.InputInt("hint", event.hint);
+    form.InputInt("magicwand", event.magicwand);
+    form.InputInt("deadend", event.deadend);
+    form.InputLong("startat", event.startat);
+    form.InputLong("duration", event.duration);
+    form.InputLong("endat", event.endat);
+    form.InputInt("draw3", event.draw3);
+    form.InputBool("quickplay", event.quickplay);
+    form.InputString("afktimes", JsonUtils::ToJson(event.overtimepoint));
+    form.InputInt("beginvalidmoves", event.beforeclickopencardvalidmove);
+    form.InputInt("flippedmoves", event.clickopencardcount);
+    form.InputInt("deadlockstockcount", event.deadlockstockcount);
+    form.InputInt("quickplaycount", event.quickplaycount);
+    form.InputInt("foundationtotablecount", event.foundationtotablecount);
+    form.InputInt("pushmap_magiccount", event.pushMapMagicCount);
+    form.InputInt("pushmap_timepropcount", event.pushMapTimePropCount);
+    form.InputInt("pushmap_steppropcount", event.pushMapStepPropCount);
+    form.InputInt("revealusecount", event.revealusecount);
+    Post("/level/report/end/", std::move(form));
+}
+
+void PostJourney(const WebJourneyReportEvent& event) {
+    WebVariables form;
+    form.InputInt("entrytime", event.entrytime);
+    form.InputInt("step", event.step);
+    AddTypeAndExtras(form, event);
+    Post("/journey/report", std::move(form));
+}
+
+void PostStrip(const WebStripReportEvent& event) {
+    Log::Info("WebCommonController WebStripReportEvent : {}  extra: {}", EnumName(event.type), event.extra1);
+    WebVariables form;
+    form.InputInt("totallevel", event.totallevel);
+    AddTypeAndExtras(form, event);
+    Post("/strip/report", std::move(form));
+}
+
+void PostPushToken(const WebReportFireBaseTokenEvent& event) {
+    WebVariables form;
+    form.InputString("notifytoken", event.token);
+    Post("/notify/init", std::move(form));
+}
+
+}  // namespace
+
+void WebCommonController::OnInit() {
+    RegisterEvent<WebUserLoginEvent>(this, &WebCommonController::OnLogin);
+    RegisterEvent(this, &WebCommonController::OnPostReport);
+    RegisterEvent<WebLevelEnterReportEvent>(PostLevelEnter);
+    RegisterEvent<WebLevelEndReportEvent>(PostLevelEnd);
+    RegisterEvent<WebJourneyReportEvent>(PostJourney);
+    RegisterEvent<WebStripReportEvent>(PostStrip);
+    RegisterEvent<WebReportFireBaseTokenEvent>(PostPushToken);
+}
+
+void WebCommonController::OnLogin() {
+    WebCommand login{"/account/login", [this](const std::string& reply) { OnLoginParseJsonData(reply); }};
+    login.variables.InputString("deviceinfo", Platform::Instance().GetSaveDeviceInfoJson());
+    const std::string token = std::exchange(GetModel<UserModel>().FirebaseMessiagingToken, {});
+    if (!token.empty()) login.variables.InputString("notifytoken", token);
+    UserData userData;
+    userData.stats["funTimeLevelCount"] = static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
+    login.variables.InputString("userdata", JsonUtils::ToJson(userData));
+    WebManager::Instance().Post(std::move(login));
+}
+
+void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
+    const auto login = ReplyData<LoginResult>(reply);
+    if (!login) return;
+    // The session goes into a header of every later request.
+    if (std::ranges::any_of(login->sessionid, IsControlCharacter)) {
+        return Log::Error("The login failed: its session holds control characters");
+    }
+
+    auto& user = GetModel<UserModel>();
+    user.Sessionid = login->sessionid;
+    user.Userid = login->userid;
+    if (const std::string token = std::exchange(user.FirebaseMessiagingToken, {}); !token.empty()) {
+        SendEvent(WebReportFireBaseTokenEvent{token});
+    }
+    if (const std::string notification = std::exchange(user.FirebaseNotifyData, {}); !notification.empty()) {
+        Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json, notification);
+    }
+    user.AreaCode = login->areacode;
+    AdSdk::Instance().InitCurAdSdk();
+}
+
+void WebCommonController::OnPostReport(const WebPostReportEvent& event) {
+    WebVariables form;
+    form.InputString("eventtype", event.eventType);
+    form.InputString("eventkey", event.key);
+    form.InputString("eventvalue", event.value);
+    form.InputString("extra1", event.extra1);
+    form.InputString("extra2", event.extra2);
+    form.InputString("extra3", event.extra3);
+    form.InputInt("deals", GetModel<LevelModel>().TotalLevels_Dollar);
+    Post("/event/report/", std::move(form));
+}
+
+}  // namespace Tovrin::Common

@@ -1,0 +1,116 @@
+#include "net/web_manager.h"
+
+#include "app/app_config.h"
+#include "app/deployment.h"
+#include "app/resource_tables.h"
+#include "app/user_model.h"
+#include "engine/net/http.h"
+#include "engine/store/key_value_store.h"
+#include "framework/architecture/singleton.h"
+#include "framework/ui/ui_kit.h"
+#include "framework/utils/work_queue.h"
+#include "services/platform.h"
+#include "ui/tip_panel_data.h"
+
+namespace Tovrin::Common {
+
+std::string ServerDef::GetServerHost() {
+    constexpr int kSandbox = 1, kPreRelease = 3;
+    const int choice = Store().GetInt("ServerHost");
+    return choice == kSandbox ? innerServerHost : choice == kPreRelease ? artServerHost : outerServerHost;
+}
+
+}  // namespace Tovrin::Common
+
+namespace Tovrin::Net {
+namespace {
+
+constexpr float kNetTimeOut = 6;
+constexpr float kLoadingPanelSeconds = 3;
+
+bool ShowsLoadingPanel(ENUM_LOADING_TYPE loadType) {
+    return loadType == ENUM_LOADING_TYPE::loading_normal || loadType == ENUM_LOADING_TYPE::loading_delay;
+}
+
+void CloseLoadingPanel() {
+    if (UIKit::GetPanel(PrefabRes::COMMON_LOADING)) UIKit::ClosePanel(PrefabRes::COMMON_LOADING);
+}
+
+Routine RunRequest(HttpOptions options, std::function<void(const std::string&)> callBack, ENUM_LOADING_TYPE loadType) {
+    if (ShowsLoadingPanel(loadType)) OpenLoadingPanel(loadType);
+    options.Headers = WebManager::Instance().GetCookies();
+    options.TimeoutSeconds = kNetTimeOut;
+    const HttpRequestPtr request = Http().Send(std::move(options));
+    while (!request->IsDone()) co_await NextFrame();
+
+    const std::string reply = request->Succeeded() ? request->Body() : JsonUtils::ToJson(WebErrorResult{AppConstDef::netErrorCode, request->Error()});
+    WorkQueue::Instance().AddTask([=] {
+        if (ShowsLoadingPanel(loadType)) CloseLoadingPanel();
+        if (callBack) callBack(reply);
+    });
+}
+
+Routine RunTextFetch(std::string url, WebManager::TextCallback callBack) {
+    const HttpRequestPtr request = Http().Get(std::move(url));
+    while (!request->IsDone()) co_await NextFrame();
+    callBack(request->Succeeded(), request->Succeeded() ? request->Body() : std::string());
+}
+
+/// Owns the requests' routines, so that they outlive whoever asked.
+class WebProxy final : public MonoSingleton<WebProxy> {};
+
+void Enqueue(HttpOptions options, const WebCommand& command, ENUM_LOADING_TYPE loadType) {
+    const auto start = [options = std::move(options), callBack = command.callBack, loadType] {
+        WebProxy::Instance().StartRoutine(RunRequest(options, callBack, loadType));
+    };
+    WorkQueue::Instance().AddTask(Task{start, command.actionURI});
+}
+
+}  // namespace
+
+void OpenLoadingPanel(ENUM_LOADING_TYPE loadType) {
+    CloseLoadingPanel();
+    WaitingData data;
+    data.LoadType = loadType;
+    data.CloseTime = kLoadingPanelSeconds;
+    UIKit::OpenPanel(PrefabRes::COMMON_LOADING, {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = data, .OpenAudio = false, .CloseAudio = false});
+}
+
+WebManager& WebManager::Instance() {
+    return Global<WebManager>();
+}
+
+WebManager::WebManager() : rootUrl_(ServerDef::GetServerHost()) {}
+
+void WebManager::Get(WebCommand command, ENUM_LOADING_TYPE loadType) const {
+    Enqueue({.Url = rootUrl_ + command.actionURI + command.variables.ToQuery()}, command, loadType);
+}
+
+void WebManager::Post(WebCommand command, ENUM_LOADING_TYPE loadType) const {
+    Enqueue({.Url = rootUrl_ + command.actionURI, .Body = command.variables.ToForm()}, command, loadType);
+}
+
+void WebManager::GetText(const std::string& url, TextCallback callBack) const {
+    WebProxy::Instance().StartRoutine(RunTextFetch(url, std::move(callBack)));
+}
+
+WebManager::Headers WebManager::GetCookies() const {
+    const auto& user = GetModel<UserModel>();
+    return {
+        {"deviceid", user.DeviceId},
+        {"sessionid", user.Sessionid},
+        {"channel", AppConfig::Channel},
+        {"gameid", std::to_string(AppConfig::GameID)},
+        {"version", AppConfig::ClientVersion},
+        {"gametype", std::to_string(AppConfig::GameType)},
+        {"plan", std::to_string(user.ReportPlan)},
+        {"launch", std::to_string(user.LaunchGameNum)},
+        {"thirdpartyid", GetThirdIdJson()},
+    };
+}
+
+std::string WebManager::GetThirdIdJson() const {
+    return R"({"adjust_adid":")" + Platform::Instance().GetAdjustId() + R"(","googleads_id":")" + GetModel<UserModel>().AdID + R"("})";
+}
+
+}  // namespace Tovrin::Net
