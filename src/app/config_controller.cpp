@@ -23,8 +23,8 @@ constexpr const char* kDefaultLevelBaseUrl = "/static/level/klondike";
 /// The name comes from the server and ends up in a path.
 bool IsSafeFileName(const std::string& name) {
     using namespace std::string_view_literals;
-    return !name.empty() && name.find_first_of("/\\\0"sv) == std::string::npos && name.find("..") == std::string::npos &&
-           name != ConfigUtility::kVersionFile;
+    return !name.empty() && name.find_first_of("/\\\0"sv) == std::string::npos &&
+           name.find("..") == std::string::npos && name != ConfigUtility::kVersionFile;
 }
 
 /// Any JSON object.
@@ -54,7 +54,8 @@ bool IsValidDownload(const WebGetConfigEvent& file, const std::string& text) {
 std::string FileUrl(const WebGetConfigEvent& file, bool isCommon) {
     const std::string& host = file.Host.empty() ? WebManager::Instance().RootUrl() : file.Host;
     if (isCommon) return fmt::format("{}{}/{}/{}.json", host, file.CommonBaseUrl, file.ConfigName, file.Version);
-    return fmt::format("{}{}/klondike/{}_{}.json", host, file.BaseUrl.empty() ? kDefaultLevelBaseUrl : file.BaseUrl, file.ConfigName, file.Version);
+    return fmt::format("{}{}/klondike/{}_{}.json", host, file.BaseUrl.empty() ? kDefaultLevelBaseUrl : file.BaseUrl,
+                       file.ConfigName, file.Version);
 }
 
 }  // namespace
@@ -75,18 +76,21 @@ void ConfigController::OnGetVersionConfigComplete(const std::string& reply) {
 
     VersionConfig& current = GetModel<ConfigModel>().Version;
     const auto updates = GetUtility<ConfigUtility>().GetNeedUpdateList(current, *offered);
-    current = {offered->version, offered->host, offered->levelBaseUrl, offered->commonBaseUrl, offered->timestamp, current.klondikeLevels, current.common};
+    current = {offered->version,   offered->host,          offered->levelBaseUrl, offered->commonBaseUrl,
+               offered->timestamp, current.klondikeLevels, current.common};
     SaveVersions();
     for (const auto& [group, files] : updates) {
         for (const auto& [name, version] : files) {
-            SendEvent(WebGetConfigEvent{group, name, version, offered->host, offered->levelBaseUrl, offered->commonBaseUrl});
+            SendEvent(
+                WebGetConfigEvent{group, name, version, offered->host, offered->levelBaseUrl, offered->commonBaseUrl});
         }
     }
 }
 
 void ConfigController::OnGetConfigText(const WebGetConfigEvent& file) {
     if (!IsSafeFileName(file.ConfigName)) {
-        return Log::Error("The server offers a file with an unusable name, which is skipped: {}", JsonUtils::ToJson(file.ConfigName));
+        return Log::Error("The server offers a file with an unusable name, which is skipped: {}",
+                          JsonUtils::ToJson(file.ConfigName));
     }
     const bool isCommon = GetModel<ConfigModel>().Version.common.contains(file.ConfigName);
     WebManager::Instance().GetText(FileUrl(file, isCommon), [this, file](bool succeed, const std::string& text) {
@@ -130,11 +134,13 @@ void ConfigController::UseCommonFile(const WebGetConfigEvent& file) {
 }
 
 void ConfigController::SaveVersions() {
-    GetUtility<ConfigUtility>().SaveConfig(ConfigUtility::kVersionFile, JsonUtils::ToJson(GetModel<ConfigModel>().Version));
+    GetUtility<ConfigUtility>().SaveConfig(ConfigUtility::kVersionFile,
+                                           JsonUtils::ToJson(GetModel<ConfigModel>().Version));
 }
 
 void ConfigController::OnGetClientConfig() {
-    WebManager::Instance().Get({"/clientconfig", [this](const std::string& reply) { OnGetClientConfigComplete(reply); }});
+    WebManager::Instance().Get(
+        {"/clientconfig", [this](const std::string& reply) { OnGetClientConfigComplete(reply); }});
 }
 
 void ConfigController::OnGetClientConfigComplete(const std::string& reply) {

@@ -9,7 +9,8 @@
 namespace Tovrin::Common {
 
 /// Asks the server for the ad policy and the file versions, and downloads the files that are newer. A file's version
-/// moves forward only once the file has been checked and written, so whatever fails is asked for again at the next start.
+/// moves forward only once the file has been checked and written, so whatever fails is asked for again at the next
+/// start.
 class ConfigController final : public AbstractController {
     void OnInit() override;
 

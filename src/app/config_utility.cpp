@@ -16,7 +16,8 @@ FileUtils::Path DownloadPath(const std::string& fileName) {
 FileVersions NewerFiles(const FileVersions& held, const FileVersions& offered) {
     FileVersions newer;
     for (const auto& [name, version] : offered) {
-        if (!held.contains(name) || BuildConfig::CheckIsNewVersion(held.at(name), version) == BuildConfig::kServerIsNewer) {
+        if (!held.contains(name) ||
+            BuildConfig::CheckIsNewVersion(held.at(name), version) == BuildConfig::kServerIsNewer) {
             newer.emplace(name, version);
         }
     }

@@ -29,7 +29,8 @@ FrameworkHooks::Report ReportByName(ReportEvent event) {
 
 FeedbackInfo DescribeForFeedback() {
     const auto& platform = Platform::Instance();
-    return {ServerDef::SupportAddress, AppConfig::ClientVersion, AppConfig::AppId, platform.DeviceId(), std::to_string(platform.GetDeviceSystemVersion())};
+    return {ServerDef::SupportAddress, AppConfig::ClientVersion, AppConfig::AppId, platform.DeviceId(),
+            std::to_string(platform.GetDeviceSystemVersion())};
 }
 
 void SetFrameworkHooks() {

@@ -12,7 +12,8 @@ namespace Tovrin::Common {
 namespace {
 
 auto ValuesOf(const StatisticsData& data) {
-    return std::tie(data.GamesWon, data.WinRate, data.GamesPlayed, data.FastestWin, data.AvgTimeWin, data.TotalTimeToWin, data.FewestMoves, data.AvgMoves, data.TotalMoves, data.Score);
+    return std::tie(data.GamesWon, data.WinRate, data.GamesPlayed, data.FastestWin, data.AvgTimeWin,
+                    data.TotalTimeToWin, data.FewestMoves, data.AvgMoves, data.TotalMoves, data.Score);
 }
 
 }  // namespace
@@ -52,23 +53,36 @@ void HallModel::LoadSettings() {
 }
 
 SetPanelInfo HallModel::GetAllSetToggle() const {
-    return {.Ads = ADSState, .Sound = AudioKit::Settings().IsOn.Value(), .DrawThreeCards = DrawThreeState, .Moves = MovesState, .RightHand = RightHandState, .BoldText = BoldTextState, .QuickPlay = QuickPlayState, .AutoHints = AutoHintsState, .Notifications = Notifications, .LargerNum = LargerNum};
+    return {.Ads = ADSState,
+            .Sound = AudioKit::Settings().IsOn.Value(),
+            .DrawThreeCards = DrawThreeState,
+            .Moves = MovesState,
+            .RightHand = RightHandState,
+            .BoldText = BoldTextState,
+            .QuickPlay = QuickPlayState,
+            .AutoHints = AutoHintsState,
+            .Notifications = Notifications,
+            .LargerNum = LargerNum};
 }
 
 StatisticsData HallModel::GetStatisticsOneCard() const {
-    return {GamesWon1, WinRate1, GamesPlayed1, FastestWin1, AvgTimeWin1, TotalTimeToWin1, FewestMoves1, AvgMoves1, TotalMoves1, Score1};
+    return {GamesWon1,       WinRate1,     GamesPlayed1, FastestWin1, AvgTimeWin1,
+            TotalTimeToWin1, FewestMoves1, AvgMoves1,    TotalMoves1, Score1};
 }
 
 StatisticsData HallModel::GetStatisticsThreeCard() const {
-    return {GamesWon3, WinRate3, GamesPlayed3, FastestWin3, AvgTimeWin3, TotalTimeToWin3, FewestMoves3, AvgMoves3, TotalMoves3, Score3};
+    return {GamesWon3,       WinRate3,     GamesPlayed3, FastestWin3, AvgTimeWin3,
+            TotalTimeToWin3, FewestMoves3, AvgMoves3,    TotalMoves3, Score3};
 }
 
 void HallModel::CopyStatisticsOneCard(const StatisticsData& data) {
-    std::tie(GamesWon1, WinRate1, GamesPlayed1, FastestWin1, AvgTimeWin1, TotalTimeToWin1, FewestMoves1, AvgMoves1, TotalMoves1, Score1) = ValuesOf(data);
+    std::tie(GamesWon1, WinRate1, GamesPlayed1, FastestWin1, AvgTimeWin1, TotalTimeToWin1, FewestMoves1, AvgMoves1,
+             TotalMoves1, Score1) = ValuesOf(data);
 }
 
 void HallModel::CopyStatisticsThreeCard(const StatisticsData& data) {
-    std::tie(GamesWon3, WinRate3, GamesPlayed3, FastestWin3, AvgTimeWin3, TotalTimeToWin3, FewestMoves3, AvgMoves3, TotalMoves3, Score3) = ValuesOf(data);
+    std::tie(GamesWon3, WinRate3, GamesPlayed3, FastestWin3, AvgTimeWin3, TotalTimeToWin3, FewestMoves3, AvgMoves3,
+             TotalMoves3, Score3) = ValuesOf(data);
 }
 
 void HallModel::SetStatisticsOneCard(const StatisticsData& data) {

@@ -12,8 +12,12 @@ struct StatisticsKeys {
         *TotalMoves, *Score;
 };
 
-constexpr StatisticsKeys kDrawOneKeys{Keys::StaGameWon1, Keys::StaWinRate1, Keys::StaGamePlayed1, Keys::StaFastestWin1, Keys::StaAvgTime1, Keys::StaTotalTimeToWin1, Keys::StaFewestMoves1, Keys::StaAvgMoves1, Keys::StaTotalMoves1, Keys::StaScore1};
-constexpr StatisticsKeys kDrawThreeKeys{Keys::StaGameWon3, Keys::StaWinRate3, Keys::StaGamePlayed3, Keys::StaFastestWin3, Keys::StaAvgTime3, Keys::StaTotalTimeToWin3, Keys::StaFewestMoves3, Keys::StaAvgMoves3, Keys::StaTotalMoves3, Keys::StaScore3};
+constexpr StatisticsKeys kDrawOneKeys{
+    Keys::StaGameWon1,        Keys::StaWinRate1,     Keys::StaGamePlayed1, Keys::StaFastestWin1, Keys::StaAvgTime1,
+    Keys::StaTotalTimeToWin1, Keys::StaFewestMoves1, Keys::StaAvgMoves1,   Keys::StaTotalMoves1, Keys::StaScore1};
+constexpr StatisticsKeys kDrawThreeKeys{
+    Keys::StaGameWon3,        Keys::StaWinRate3,     Keys::StaGamePlayed3, Keys::StaFastestWin3, Keys::StaAvgTime3,
+    Keys::StaTotalTimeToWin3, Keys::StaFewestMoves3, Keys::StaAvgMoves3,   Keys::StaTotalMoves3, Keys::StaScore3};
 
 /// Calls `visit(key, field)` for each field, and returns the record as `visit` left it.
 template <class Visit>
@@ -34,7 +38,15 @@ StatisticsData VisitStatistics(const StatisticsKeys& keys, StatisticsData data, 
 }  // namespace
 
 SetPanelInfo HallStorageModel::LoadSetPanelStorageInfo() const {
-    return {.Ads = LoadADSSet(), .DrawThreeCards = LoadDrawThreeSet(), .Moves = LoadMovesSet(), .RightHand = LoadRightHandSet(), .BoldText = LoadBoldTextSet(), .QuickPlay = LoadQuickPlaySet(), .AutoHints = LoadAutoHintsSet(), .Notifications = LoadNotificationsSet(), .LargerNum = LoadLargerNumSet()};
+    return {.Ads = LoadADSSet(),
+            .DrawThreeCards = LoadDrawThreeSet(),
+            .Moves = LoadMovesSet(),
+            .RightHand = LoadRightHandSet(),
+            .BoldText = LoadBoldTextSet(),
+            .QuickPlay = LoadQuickPlaySet(),
+            .AutoHints = LoadAutoHintsSet(),
+            .Notifications = LoadNotificationsSet(),
+            .LargerNum = LoadLargerNumSet()};
 }
 
 StatisticsData HallStorageModel::LoadStatisticsOneCardInfo() const {
@@ -69,16 +81,28 @@ void HallStorageModel::SaveFirstDayRevenueRecordDic(const FlagMap& milestones) c
     GetUtility<StorageUtillity>().SaveJson(Keys::FirstDayRevenueRecord, milestones);
 }
 
-bool HallStorageModel::Load(const char* key, bool fallback) const { return GetUtility<StorageUtillity>().LoadBool(key, fallback); }
+bool HallStorageModel::Load(const char* key, bool fallback) const {
+    return GetUtility<StorageUtillity>().LoadBool(key, fallback);
+}
 
-int HallStorageModel::Load(const char* key, int fallback) const { return GetUtility<StorageUtillity>().LoadInt(key, fallback); }
+int HallStorageModel::Load(const char* key, int fallback) const {
+    return GetUtility<StorageUtillity>().LoadInt(key, fallback);
+}
 
-float HallStorageModel::Load(const char* key, float fallback) const { return GetUtility<StorageUtillity>().LoadFloat(key, fallback); }
+float HallStorageModel::Load(const char* key, float fallback) const {
+    return GetUtility<StorageUtillity>().LoadFloat(key, fallback);
+}
 
-void HallStorageModel::Save(const char* key, bool value) const { GetUtility<StorageUtillity>().SaveBool(key, value); }
+void HallStorageModel::Save(const char* key, bool value) const {
+    GetUtility<StorageUtillity>().SaveBool(key, value);
+}
 
-void HallStorageModel::Save(const char* key, int value) const { GetUtility<StorageUtillity>().SaveInt(key, value); }
+void HallStorageModel::Save(const char* key, int value) const {
+    GetUtility<StorageUtillity>().SaveInt(key, value);
+}
 
-void HallStorageModel::Save(const char* key, float value) const { GetUtility<StorageUtillity>().SaveFloat(key, value); }
+void HallStorageModel::Save(const char* key, float value) const {
+    GetUtility<StorageUtillity>().SaveFloat(key, value);
+}
 
 }  // namespace Tovrin::Common

@@ -143,7 +143,8 @@ void WebCommonController::OnLogin() {
     const std::string token = std::exchange(GetModel<UserModel>().FirebaseMessiagingToken, {});
     if (!token.empty()) login.variables.InputString("notifytoken", token);
     UserData userData;
-    userData.stats["funTimeLevelCount"] = static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
+    userData.stats["funTimeLevelCount"] =
+        static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
     login.variables.InputString("userdata", JsonUtils::ToJson(userData));
     WebManager::Instance().Post(std::move(login));
 }

@@ -43,7 +43,9 @@ Routine RunRequest(HttpOptions options, std::function<void(const std::string&)> 
     const HttpRequestPtr request = Http().Send(std::move(options));
     while (!request->IsDone()) co_await NextFrame();
 
-    const std::string reply = request->Succeeded() ? request->Body() : JsonUtils::ToJson(WebErrorResult{AppConstDef::netErrorCode, request->Error()});
+    const std::string reply = request->Succeeded()
+                                  ? request->Body()
+                                  : JsonUtils::ToJson(WebErrorResult{AppConstDef::netErrorCode, request->Error()});
     WorkQueue::Instance().AddTask([=] {
         if (ShowsLoadingPanel(loadType)) CloseLoadingPanel();
         if (callBack) callBack(reply);
@@ -73,7 +75,11 @@ void OpenLoadingPanel(ENUM_LOADING_TYPE loadType) {
     WaitingData data;
     data.LoadType = loadType;
     data.CloseTime = kLoadingPanelSeconds;
-    UIKit::OpenPanel(PrefabRes::COMMON_LOADING, {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = data, .OpenAudio = false, .CloseAudio = false});
+    UIKit::OpenPanel(PrefabRes::COMMON_LOADING, {.Level = UILevel::Panel,
+                                                 .Action = PanelOpenAction::Fade,
+                                                 .Data = data,
+                                                 .OpenAudio = false,
+                                                 .CloseAudio = false});
 }
 
 WebManager& WebManager::Instance() {
@@ -110,7 +116,8 @@ WebManager::Headers WebManager::GetCookies() const {
 }
 
 std::string WebManager::GetThirdIdJson() const {
-    return R"({"adjust_adid":")" + Platform::Instance().GetAdjustId() + R"(","googleads_id":")" + GetModel<UserModel>().AdID + R"("})";
+    return R"({"adjust_adid":")" + Platform::Instance().GetAdjustId() + R"(","googleads_id":")" +
+           GetModel<UserModel>().AdID + R"("})";
 }
 
 }  // namespace Tovrin::Net

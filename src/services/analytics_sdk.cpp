@@ -108,7 +108,8 @@ void FireBaseSDK::OnTokenReceived(const std::string& token) const {
 }
 
 void FireBaseSDK::OnMessageReceived(const sdk::PushMessage& message) const {
-    if (!message.From.empty()) Log::Info("A push message with {} pairs arrived from {}", message.Data.size(), message.From);
+    if (!message.From.empty())
+        Log::Info("A push message with {} pairs arrived from {}", message.Data.size(), message.From);
     if (message.Data.empty()) return;
 
     OrderedMap<std::string, std::string> data;
@@ -125,7 +126,8 @@ void FireBaseSDK::OnMessageReceived(const sdk::PushMessage& message) const {
     user.FirebaseNotifyData = JsonUtils::ToJson(data);
     Log::Info("A push message arrived; logged in: {}", user.IsUserLogin());
     if (!user.IsUserLogin()) return;
-    Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json, std::exchange(user.FirebaseNotifyData, {}));
+    Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json,
+                                       std::exchange(user.FirebaseNotifyData, {}));
 }
 
 }  // namespace Tovrin::Common

@@ -52,7 +52,8 @@ void GameController::OnAdRevenue(const AdSdkDef::AdRevenueEvent& event) {
     BookLevelRevenue(event.adLocation, static_cast<float>(event.revenue));
     const std::string table = FireBaseSDK::Instance().GetStringValue(FirebaseConfigKey::AdConfig);
     Log::Info("Remote ad table for type {}: {}", static_cast<int>(event.adType), table);
-    if (const auto unit = ChooseAdUnit(table, event.adType, event.revenue)) AdSdk::Instance().SetAdUid(event.adType, *unit);
+    if (const auto unit = ChooseAdUnit(table, event.adType, event.revenue))
+        AdSdk::Instance().SetAdUid(event.adType, *unit);
 }
 
 void GameController::BookLevelRevenue(ENUM_AD_LOCATION location, float revenue) {

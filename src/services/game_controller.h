@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/events.h"
-#include "framework/architecture/singleton.h"
 #include "framework/architecture/capabilities.h"
+#include "framework/architecture/singleton.h"
 #include "services/ads/ad_sdk_def.h"
 
 namespace Tovrin::Common {

@@ -21,7 +21,8 @@ struct LoginDeviceInfo {
     std::string deviceModel;
     int graphicsMemorySize = 0;
 
-    JSON_FIELDS(operatingSystem, processorType, processorFrequency, processorCount, systemMemorySize, deviceName, deviceModel, graphicsMemorySize)
+    JSON_FIELDS(operatingSystem, processorType, processorFrequency, processorCount, systemMemorySize, deviceName,
+                deviceModel, graphicsMemorySize)
 };
 
 /// Receives the host class's calls back into the game.
@@ -62,39 +63,66 @@ std::string LocalePart(int index) {
 
 }  // namespace
 
-void Platform::MoveTaskToBack() const { CallJavaFunc("MoveTaskToBack"); }
+void Platform::MoveTaskToBack() const {
+    CallJavaFunc("MoveTaskToBack");
+}
 
-void Platform::SetCmpTestMode(bool isTest) const { CallJavaFunc("SetCMPTestMode", {isTest}); }
+void Platform::SetCmpTestMode(bool isTest) const {
+    CallJavaFunc("SetCMPTestMode", {isTest});
+}
 
 void Platform::GoogleCmpUpdate() const {
     SetCmpTestMode(false);
     CallJavaFunc("GoogleCmpUpdate");
 }
 
-void Platform::GoogleCmpPresentForm() const { CallJavaFunc("GoogleCmpPresentForm"); }
+void Platform::GoogleCmpPresentForm() const {
+    CallJavaFunc("GoogleCmpPresentForm");
+}
 
-void Platform::GoogleCmpResetConsent() const { CallJavaFunc("GoogleCmpResetConsent"); }
+void Platform::GoogleCmpResetConsent() const {
+    CallJavaFunc("GoogleCmpResetConsent");
+}
 
-bool Platform::GoogleCmpHasConsentForm() const { return CallJavaFunc("HasCmpConsentForm") != 0; }
+bool Platform::GoogleCmpHasConsentForm() const {
+    return CallJavaFunc("HasCmpConsentForm") != 0;
+}
 
-int Platform::GetGoogleCmpConsentStatus() const { return CallJavaFunc("GetGoogleCmpConsentStatus"); }
+int Platform::GetGoogleCmpConsentStatus() const {
+    return CallJavaFunc("GetGoogleCmpConsentStatus");
+}
 
-bool Platform::IsNotchInScreen() const { return CallJavaFunc("IsNotchInScreen") != 0; }
+bool Platform::IsNotchInScreen() const {
+    return CallJavaFunc("IsNotchInScreen") != 0;
+}
 
-int Platform::GetDeviceSystemVersion() const { return CallJavaFunc("GetAndroidVersion"); }
+int Platform::GetDeviceSystemVersion() const {
+    return CallJavaFunc("GetAndroidVersion");
+}
 
-std::string Platform::DeviceId() const { return Device().Id; }
+std::string Platform::DeviceId() const {
+    return Device().Id;
+}
 
-int Platform::GetDevicePlan() const { return PlanOfCharacter(DeviceId(), 1); }
+int Platform::GetDevicePlan() const {
+    return PlanOfCharacter(DeviceId(), 1);
+}
 
-int Platform::GetDevicePlan2() const { return PlanOfCharacter(DeviceId(), 2); }
+int Platform::GetDevicePlan2() const {
+    return PlanOfCharacter(DeviceId(), 2);
+}
 
-std::string Platform::GetSystemLanguageName() const { return LocalePart(0); }
+std::string Platform::GetSystemLanguageName() const {
+    return LocalePart(0);
+}
 
-std::string Platform::GetSystemCountry() const { return LocalePart(1); }
+std::string Platform::GetSystemCountry() const {
+    return LocalePart(1);
+}
 
 std::string Platform::GetSaveDeviceInfoJson() const {
-    return JsonUtils::ToJson(LoginDeviceInfo{.operatingSystem = Device().OperatingSystem, .deviceModel = Device().Model});
+    return JsonUtils::ToJson(
+        LoginDeviceInfo{.operatingSystem = Device().OperatingSystem, .deviceModel = Device().Model});
 }
 
 float Platform::GetSafeAreaMaxY() const {

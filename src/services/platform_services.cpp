@@ -17,9 +17,16 @@ namespace {
 std::string DescribeAttribution(const char* prefix, const std::optional<sdk::AttributionRecord>& record) {
     if (!record) return {};
     const std::pair<const char*, std::string> fields[] = {
-        {"adid", record->adid}, {"network", record->network}, {"campaign", record->campaign}, {"creative", record->creative},
-        {"clickLabel", record->clickLabel}, {"trackerName", record->trackerName}, {"trackerToken", record->trackerToken}, {"costType", record->costType},
-        {"costAmount", record->costAmount ? fmt::to_string(*record->costAmount) : ""}, {"costCurrency", record->costCurrency},
+        {"adid", record->adid},
+        {"network", record->network},
+        {"campaign", record->campaign},
+        {"creative", record->creative},
+        {"clickLabel", record->clickLabel},
+        {"trackerName", record->trackerName},
+        {"trackerToken", record->trackerToken},
+        {"costType", record->costType},
+        {"costAmount", record->costAmount ? fmt::to_string(*record->costAmount) : ""},
+        {"costCurrency", record->costCurrency},
     };
     std::string text;
     for (const auto& [label, value] : fields) text += fmt::format(" | {}_{}: {}", prefix, label, value);
@@ -34,7 +41,8 @@ void DeferredDeeplinkCallback(const std::optional<std::string>& link) {
 }
 
 void AttributionChangedDelegate(const std::optional<sdk::AttributionRecord>& changed) {
-    const std::string text = DescribeAttribution("cur", sdk::Attribution().Current) + DescribeAttribution("changed", changed);
+    const std::string text =
+        DescribeAttribution("cur", sdk::Attribution().Current) + DescribeAttribution("changed", changed);
     Log::Info("{}", text);
     Platform::Instance().OnReportEvent(ReportEvent::AdjustAttributionChanged, ReportKey::value, text);
 }

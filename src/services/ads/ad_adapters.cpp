@@ -37,7 +37,8 @@ void GoogleMobileAdsSdk::LoadAd(ENUM_AD_TYPE type) {
     sdk::AdEvents events;
     events.Loaded = [this, type] { adCallbackData.OnAdLoaded(type, SlotOf(type).Ad->ResponseId()); };
     events.Paid = [this, type](std::int64_t micros, const std::string& currency, const std::string& precision) {
-        adCallbackData.OnAdRevenue({type, sdk::Ad::kAdapterName, micros / kMicros, currency, precision, GetAdTypeAdUis(type)});
+        adCallbackData.OnAdRevenue(
+            {type, sdk::Ad::kAdapterName, micros / kMicros, currency, precision, GetAdTypeAdUis(type)});
     };
     if (type == Banner) {
         events.Shown = [this] { adCallbackData.OnAdOpened(Banner); };
@@ -64,7 +65,8 @@ void BigoAdsSdk::Init(const AdUids& adTypeToAdUid, bool /*setHasUserConsent*/) {
 
 void BigoAdsSdk::LoadAd(ENUM_AD_TYPE type) {
     if (type == Banner) showBanner_ = false;
-    Load(sdk::AdNetwork::Bidding, type, {.Loaded = [this, type] { OnLoaded(type); }, .Shown = [this, type] { OnShown(type); }});
+    Load(sdk::AdNetwork::Bidding, type,
+         {.Loaded = [this, type] { OnLoaded(type); }, .Shown = [this, type] { OnShown(type); }});
 }
 
 void BigoAdsSdk::OnLoaded(ENUM_AD_TYPE type) {

@@ -31,18 +31,22 @@ void CountReward(IArchitecture& game, bool standsInForInterstitial, std::int64_t
         game.GetModel<UserModel>().InterstitialAdCount = 0;
         AdSdk::Instance().SetCurTimeAsAdShowTime(ENUM_AD_TYPE::Interstitial);
     }
-    Platform::Instance().OnReportEvent(ReportEvent::RewardAdInterval, ReportKey::value, std::to_string(TimeUtils::GetCurTimeNum() - requestTime));
+    Platform::Instance().OnReportEvent(ReportEvent::RewardAdInterval, ReportKey::value,
+                                       std::to_string(TimeUtils::GetCurTimeNum() - requestTime));
     game.SendCommand(AFRewardReportCommand());
 }
 
 void OpenAdLoadingPanel() {
-    UIKit::OpenPanel(PrefabRes::AD_LOADING_PANEL, {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .OpenAudio = false, .CloseAudio = false});
+    UIKit::OpenPanel(
+        PrefabRes::AD_LOADING_PANEL,
+        {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .OpenAudio = false, .CloseAudio = false});
 }
 
 void OpenNoAdsTip() {
     HintData tip;
     tip.TextID = "no_ads";
-    UIKit::OpenPanel(PrefabRes::COMMON_TIP, {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
+    UIKit::OpenPanel(PrefabRes::COMMON_TIP,
+                     {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
 }
 
 }  // namespace
@@ -50,7 +54,8 @@ void OpenNoAdsTip() {
 void InterstitialAdCommand::HandleModelData() {
     if (!SendQuery<CheckPlayInterstitiaAds>()) return;
     auto& ads = AdSdk::Instance();
-    if (adLocation != ENUM_AD_LOCATION::BackInterstitial && SendQuery<Interstitial2RewardQuery>() && ads.IsAdLoaded(ENUM_AD_TYPE::Reward)) {
+    if (adLocation != ENUM_AD_LOCATION::BackInterstitial && SendQuery<Interstitial2RewardQuery>() &&
+        ads.IsAdLoaded(ENUM_AD_TYPE::Reward)) {
         return SendCommand<ShowRewardAdCommand>(adLocation, EndCall, 1);
     }
 
@@ -63,7 +68,8 @@ void InterstitialAdCommand::HandleModelData() {
 }
 
 void ShowRewardAdCommand::HandleModelData() {
-    const auto onReward = [&game = GetArchitecture(), standsIn = Interstitial == 1, requestTime = TimeUtils::GetCurTimeNum(), rewardCall = RewardCall] {
+    const auto onReward = [&game = GetArchitecture(), standsIn = Interstitial == 1,
+                           requestTime = TimeUtils::GetCurTimeNum(), rewardCall = RewardCall] {
         CountReward(game, standsIn, requestTime);
         if (rewardCall) rewardCall();
     };
@@ -94,14 +100,16 @@ void AddCurDayInterstitialAdShowCountCommand::HandleModelData() {
 
 bool CheckPlayInterstitiaAds::OnDo() {
     if (!SendQuery<CheckPlayBannerAds>()) return false;
-    if (std::cmp_less(GetModel<LevelModel>().PlayLevels_Dollar, GetModel<ConfigModel>().AdsConfig.freeDealsAfterLaunch)) return false;
-    if (SendQuery<GetBonusTimeAbTestPlanQuery>() == DevicePlan::planB && SendQuery<CheckDurningBonusTimeQuery>()) return false;
+    if (std::cmp_less(GetModel<LevelModel>().PlayLevels_Dollar, GetModel<ConfigModel>().AdsConfig.freeDealsAfterLaunch))
+        return false;
+    if (SendQuery<GetBonusTimeAbTestPlanQuery>() == DevicePlan::planB && SendQuery<CheckDurningBonusTimeQuery>())
+        return false;
     return AdSdk::Instance().IsAdEndOfCooling(ENUM_AD_TYPE::Interstitial);
 }
 
 bool CheckPlayBannerAds::OnDo() {
-    return GetModel<HallModel>().ADSState &&
-           std::cmp_greater(GetModel<LevelModel>().TotalLevels_Dollar, GetModel<ConfigModel>().AdsConfig.freeDealsForNewUser);
+    return GetModel<HallModel>().ADSState && std::cmp_greater(GetModel<LevelModel>().TotalLevels_Dollar,
+                                                              GetModel<ConfigModel>().AdsConfig.freeDealsForNewUser);
 }
 
 bool Interstitial2RewardQuery::OnDo() {

@@ -50,7 +50,8 @@ void AdSdk::Init() {
 }
 
 void AdSdk::InitCurAdSdk() {
-    const auto wanted = GetModel<UserModel>().AreaCode.Value() == "RU" ? AD_SDK_TYPE::BigoSdk : AD_SDK_TYPE::GoogleAdmob;
+    const auto wanted =
+        GetModel<UserModel>().AreaCode.Value() == "RU" ? AD_SDK_TYPE::BigoSdk : AD_SDK_TYPE::GoogleAdmob;
     if (curAdSdk_ && curAdSdk_->GetSDKType() == wanted) return;
 
     AdCallbackData& callbacks = *this;
@@ -65,10 +66,14 @@ void AdSdk::InitCurAdSdk() {
 
 BaseAdSdk::AdUids AdSdk::GetAdUidsConfig() {
     if (curAdSdk_->GetSDKType() == AD_SDK_TYPE::BigoSdk) {
-        return {{Reward, BigoAdsConfig::RewardID}, {Interstitial, BigoAdsConfig::InsertID}, {Banner, BigoAdsConfig::BannerID}};
+        return {{Reward, BigoAdsConfig::RewardID},
+                {Interstitial, BigoAdsConfig::InsertID},
+                {Banner, BigoAdsConfig::BannerID}};
     }
     storedUids_ = LoadJsonOrDefault<BaseAdSdk::AdUids>(GetUtility<StorageUtillity>(), kUidsKey);
-    BaseAdSdk::AdUids uids{{Reward, GoogleAdsConfig::RewardID}, {Interstitial, GoogleAdsConfig::InsertID}, {Banner, GoogleAdsConfig::BannerID}};
+    BaseAdSdk::AdUids uids{{Reward, GoogleAdsConfig::RewardID},
+                           {Interstitial, GoogleAdsConfig::InsertID},
+                           {Banner, GoogleAdsConfig::BannerID}};
     for (const auto& [type, uid] : storedUids_) {
         if (!uid.empty()) uids[type] = uid;
     }
@@ -164,7 +169,8 @@ void AdSdk::OnAdLoaded(ENUM_AD_TYPE type, const std::string& responseId) {
 }
 
 void AdSdk::OnAdLoadFailed(ENUM_AD_TYPE type) {
-    Log::Info("Game Ad:广告加载失败{},{},{}", EnumName(type), curAdSdk_->GetAdLoadErrorCode(type), curAdSdk_->GetAdLoadErrorMessage(type));
+    Log::Info("Game Ad:广告加载失败{},{},{}", EnumName(type), curAdSdk_->GetAdLoadErrorCode(type),
+              curAdSdk_->GetAdLoadErrorMessage(type));
 }
 
 void AdSdk::OnAdShow(ENUM_AD_TYPE type) {
@@ -179,7 +185,8 @@ void AdSdk::OnAdOpened(ENUM_AD_TYPE type) {
 }
 
 void AdSdk::OnAdShowFailed(ENUM_AD_TYPE type) {
-    AdSdkManager::Instance().OnReportAdEvent(AD_PLAY_FAILED, type, GetCurAdLocation(type), EnumName(ENUM_AD_PLAY_FAILED_CODE::AD_SHOW_FAILED));
+    AdSdkManager::Instance().OnReportAdEvent(AD_PLAY_FAILED, type, GetCurAdLocation(type),
+                                             EnumName(ENUM_AD_PLAY_FAILED_CODE::AD_SHOW_FAILED));
     SendEvent(AdShowFailedEvent{type});
     LoadAd(type);
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "framework/architecture/singleton.h"
 #include "framework/architecture/capabilities.h"
+#include "framework/architecture/singleton.h"
 #include "services/ads/base_ad_sdk.h"
 
 namespace Sdk::Ad {
@@ -14,7 +14,6 @@ namespace Sdk::Ad {
 /// reloads after each, and reports every step. Which placement may show what is decided in "ad_commands.h".
 class AdSdk final : public MonoSingleton<AdSdk>, public ICanUseArchitecture, private AdCallbackData {
 public:
-
     /// Starts a network unless one has been started.
     void Init();
     /// Starts the network that the area code calls for, in place of the other.

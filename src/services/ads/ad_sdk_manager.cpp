@@ -45,8 +45,10 @@ void AdSdkManager::OnReportAdEvent(ENUM_AD_REPORT_TYPE reportType, ENUM_AD_TYPE 
     form.InputString("extra1", extra1);
     form.InputString("extra2", extra2);
     form.InputString("extra3", extra3);
-    Log::Info("AdSdkManager OnReportAdEvent reportType: {}, adType: {}, adLocation: {}, successCount: {}, locationCount: {}, extra: {}, {}, {}",
-              EnumName(reportType), EnumName(adType), EnumName(adLocation), typeCount, locationCount, extra1, extra2, extra3);
+    Log::Info(
+        "AdSdkManager OnReportAdEvent reportType: {}, adType: {}, adLocation: {}, successCount: {}, locationCount: {}, "
+        "extra: {}, {}, {}",
+        EnumName(reportType), EnumName(adType), EnumName(adLocation), typeCount, locationCount, extra1, extra2, extra3);
     WebManager::Instance().Post(std::move(command));
 }
 

@@ -24,10 +24,10 @@ void BaseAdSdk::Start(sdk::AdNetwork network, const AdUids& uids) {
     for (const auto& [type, uid] : uids) SetAdUidByAdType(type, uid);
     if (isInit_) return;
     sdk::Ads().Start(network, WhileAlive(this, [this] {
-        isInit_ = true;
-        LoadAd(ENUM_AD_TYPE::Reward);
-        adCallbackData.OnSdkInitComplete();
-    }));
+                         isInit_ = true;
+                         LoadAd(ENUM_AD_TYPE::Reward);
+                         adCallbackData.OnSdkInitComplete();
+                     }));
 }
 
 void BaseAdSdk::Load(sdk::AdNetwork network, ENUM_AD_TYPE type, sdk::AdEvents events) {

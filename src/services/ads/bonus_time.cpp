@@ -12,10 +12,12 @@ void CheckEnterWaitActiveBonusTimeCommand::HandleModelData() {
     if (SendQuery<GetBonusTimeAbTestPlanQuery>() != DevicePlan::planB || hall.WaiteActiveBonusTime) return;
 
     if (hall.InPlayGameActiveBonusTimeMode()) {
-        if (hall.GetAfterActivePlayGameEnterBonusTimeModePlayCount() < hall.GetEnterBonusTimeNeedPlayGameCount()) return;
+        if (hall.GetAfterActivePlayGameEnterBonusTimeModePlayCount() < hall.GetEnterBonusTimeNeedPlayGameCount())
+            return;
         hall.EnterBonusTimeType = HallModel::kBonusByPlaying;
         hall.WaiteActiveBonusTime = true;
-    } else if (hall.GetCurDayShowInterstitialAdCount() == GetModel<ConfigModel>().AdsConfig.singleDayMaxInterstitialAdCount) {
+    } else if (hall.GetCurDayShowInterstitialAdCount() ==
+               GetModel<ConfigModel>().AdsConfig.singleDayMaxInterstitialAdCount) {
         hall.EnterBonusTimeType = HallModel::kBonusByDayMaximum;
         hall.WaiteActiveBonusTime = true;
         hall.WaitActivePlayGameActiveBonusTimeMode = false;
@@ -25,11 +27,13 @@ void CheckEnterWaitActiveBonusTimeCommand::HandleModelData() {
 void CheckActivePlayGameEnterBonusTimeCommand::HandleModelData() {
     auto& hall = GetModel<HallModel>();
     const AdsConfig& ads = GetModel<ConfigModel>().AdsConfig;
-    if (SendQuery<GetBonusTimeAbTestPlanQuery>() != DevicePlan::planB || hall.IsTodayAlreadyActivatedBonusTime()) return;
+    if (SendQuery<GetBonusTimeAbTestPlanQuery>() != DevicePlan::planB || hall.IsTodayAlreadyActivatedBonusTime())
+        return;
     if (SendQuery<CheckDurningBonusTimeQuery>() || hall.WaiteActiveBonusTime) return;
     if (hall.InPlayGameActiveBonusTimeMode()) return;
     if (hall.GetCurDayShowInterstitialAdCount() != ads.inAdvanceRemindBounsTimeAdCount) return;
-    if (DateTime::Now().Hour < ads.latestCanActivePlayGameEnterBonusTime) hall.WaitActivePlayGameActiveBonusTimeMode = true;
+    if (DateTime::Now().Hour < ads.latestCanActivePlayGameEnterBonusTime)
+        hall.WaitActivePlayGameActiveBonusTimeMode = true;
 }
 
 void CheckAddAfterEnterPlayGameEnterBonusTimeModePlayCountCommand::HandleModelData() {
