@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "framework/namespaces.h"
+
+namespace Tovrin {
+
+/// A running engine over the built content and an empty data folder. Any fault fails the test.
+class FrameworkTest : public ::testing::Test {
+protected:
+    static constexpr int kFramesPerSecond = 60;
+
+    FrameworkTest() {
+        std::string folder = ::testing::TempDir() + "framework_XXXXXX";
+        Device().DataFolder = mkdtemp(folder.data());
+        Device().ContentFolder = KLONDIKE_DATA_DIR;
+    }
+
+    ~FrameworkTest() override {
+        EXPECT_THAT(Faults(), ::testing::IsEmpty());
+        std::filesystem::remove_all(Device().DataFolder);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine_.Step(1.0f / kFramesPerSecond);
+    }
+    void Pass(float seconds) { Step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+
+private:
+    Engine engine_;
+};
+
+}  // namespace Tovrin

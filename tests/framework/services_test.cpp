@@ -1,0 +1,144 @@
+#include <httplib.h>
+
+#include "framework/audio/audio_kit.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/hooks.h"
+#include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/localization.h"
+#include "framework/resources/res_load.h"
+#include "framework/ui/ui_kit.h"
+#include "framework/utils/file_utils.h"
+#include "framework/utils/time_utils.h"
+#include "framework/utils/timer.h"
+#include "framework_fixture.h"
+
+namespace Tovrin {
+namespace {
+
+using ServicesTest = FrameworkTest;
+
+TEST(TimeUtils, AdjacentDaysAreWholeDates) {
+    EXPECT_TRUE(TimeUtils::IsAdjacentNaturalDay(DateTime{2023, 2, 28, 23}, DateTime{2023, 3, 1}));
+    EXPECT_FALSE(TimeUtils::IsAdjacentNaturalDay(DateTime{2024, 2, 28}, DateTime{2024, 3, 1}));
+    EXPECT_FALSE(TimeUtils::IsAdjacentNaturalDay(DateTime{2024, 1, 31}, DateTime{2024, 3, 1}));
+    EXPECT_EQ(TimeUtils::FormatDayTime(90061), "01:01:01:01");
+    EXPECT_EQ(DateUtils::GetDayOfWeek(2022, 1, 2), 7);
+}
+
+TEST_F(ServicesTest, ATimerPausesContinuesAndMayUnregisterItselfInItsTick) {
+    constexpr auto kType = TimerType::CorePlayTimer;
+    auto& timers = TimerMgr::Instance();
+    const auto timer = std::make_shared<Timer>();
+    timer->UpdateAction.Register([&] {
+        if (timer->curTime == 2) timers.UnRegisterTimer(kType);
+    });
+    timers.RegisterTimer(kType, timer);
+    timers.RegisterTimer(kType, std::make_shared<Timer>());
+    timers.StartTimer(kType);
+    Pass(1.5f);
+    timers.PauseTimer(kType);
+    Pass(3);
+    EXPECT_EQ(timer->curTime, 1);
+    timers.ContinueTimer(kType);
+    Pass(5);
+    EXPECT_EQ(timer->curTime, 2);
+    EXPECT_EQ(timers.GetTimer(kType), nullptr);
+}
+
+TEST_F(ServicesTest, TheSoundSwitchStopsAndForgetsPlayingSounds) {
+    constexpr auto kSound = "common/sound/Panel_Open.mp3";
+    EXPECT_EQ(AudioKit::PlaySound(kSound), nullptr);
+    const auto missing = ResLoad::Instance().LoaderAssetBundleAsync("missing.ab");
+    const auto common = ResLoad::Instance().LoaderAssetBundleAsync("common.ab");
+    Step(3);
+    ASSERT_TRUE(missing->IsDone() && common->IsDone());
+    AudioKit::PlaySound(kSound);
+    AudioKit::PlaySound(kSound, true);
+    EXPECT_EQ(AudioManager::Instance().PlayingCount(), 2);
+    Pass(3);
+    EXPECT_EQ(AudioManager::Instance().PlayingCount(), 1);
+    AudioKit::Settings().IsOn = false;
+    EXPECT_EQ(AudioManager::Instance().PlayingCount(), 0);
+    EXPECT_EQ(AudioKit::PlaySound(kSound), nullptr);
+}
+
+TEST_F(ServicesTest, ALookupOverABadLanguageFileIsEmptyAndIsTriedAgain) {
+    Hooks().SystemLanguageName = [] { return "zh"; };
+    AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>("{"));
+    EXPECT_EQ(Localization::GetString("a"), "");
+    AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>(R"({"a":"b"})"));
+    EXPECT_EQ(Localization::GetString("a"), "b");
+}
+
+struct Note : UIPanelData {
+    int Number = 0;
+};
+
+/// Closes itself when it is made with a negative number.
+struct NotePanel : UIPanel {
+    int Number = 0;
+    void OnInit(const UIData& data) override {
+        Number = data.Get<Note>().Number;
+        if (Number < 0) CloseSelf();
+    }
+};
+ENGINE_COMPONENT(NotePanel);
+
+TEST_F(ServicesTest, PanelsOpenStackAndGoBack) {
+    for (const char* name : {"a", "b"}) {
+        AssetBundleManager::Instance().AddAssetCache(name,
+                                                     std::make_shared<Template>(R"({"components":{"NotePanel":{}}})"));
+    }
+    EXPECT_EQ(UIKit::OpenPanel("missing"), nullptr);
+    UIKit::OpenPanel("a", {.Data = Note{.Number = -1}});
+    UIPanel* first = UIKit::OpenPanel("a", {.Data = Note{.Number = 7}});
+    EXPECT_EQ(UIKit::OpenPanel("a", {.Data = Note{.Number = 8}}), first);
+    UIKit::ClosePanel("a", true);
+    UIKit::OpenPanel("b")->Back();
+    Pass(1);
+    ASSERT_EQ(UIKit::Root().Panel->ChildCount(), 1);
+    EXPECT_EQ(UIKit::GetPanel<NotePanel>("a")->Number, 7);
+    EXPECT_EQ(UIKit::GetPanel("a")->GetNode().Size(), Vec2(720, 1280));
+
+    UIKit::ClosePanel("a");
+    Pass(0.2f);
+    EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 1);
+    Pass(0.2f);
+    EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
+}
+
+struct EmptyArchitecture : Architecture<EmptyArchitecture> {
+    void Init() override {}
+};
+
+TEST_F(ServicesTest, OnlyADownloadThatIsSavedInsideTheFolderSucceeds) {
+    httplib::Server server;
+    server.Get("/ok/.*", [](const auto&, httplib::Response& reply) { reply.set_content("bytes", "text/plain"); });
+    const std::string origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    server.set_keep_alive_max_count(1);
+    std::jthread listening([&] { server.listen_after_bind(); });
+
+    auto& downloads = AssetBundleDownload::Instance();
+    std::vector<std::string> failed;
+    EmptyArchitecture::Interface().RegisterEvent<AssetsBundleDownloadEndEvent>([&](const auto& event) {
+        if (event.succeed) return;
+        failed.push_back(event.name);
+        if (event.name == "lost") downloads.RequestAssetBundleAsync("retried", event.url);
+    });
+    downloads.RequestAssetBundleAsync("lost", origin + "/404");
+    downloads.RequestAssetBundleAsync("../escaped", origin + "/ok/escaped");
+    for (int i = 0; i < 12; ++i)
+        downloads.RequestAssetBundleAsync(fmt::format("{}.ab", i), fmt::format("{}/ok/{}", origin, i));
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        Http().AwaitNewTransfers(10);
+    }
+    server.stop();
+
+    EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped"));
+    EXPECT_EQ(FileUtils::GetSpecifyFilesInFolder(Device().DataFolder).size(), 12u);
+    EXPECT_TRUE(AssetBundleUtility::CheckPersistentFileExsits("11.ab"));
+}
+
+}  // namespace
+}  // namespace Tovrin

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/store/key_value_store.h"
+#include "framework/architecture/persisted_property.h"
+#include "framework/utils/ordered_map.h"
+#include "framework/utils/storage_utillity.h"
+#include "framework_fixture.h"
+
+namespace Tovrin {
+namespace {
+
+using namespace JsonUtils;
+using ::testing::ElementsAre;
+
+enum class Pile { Waste, Stock = 8 };
+ENUM_NAMES(Pile, Waste, Stock)
+
+struct Move {
+    Pile from = Pile::Waste;
+    float delay = 0.5f;
+    JSON_FIELDS(from, delay)
+};
+
+struct Save {
+    int version = 3;
+    std::string name;
+    OrderedMap<Pile, std::vector<int>> piles;
+    std::stack<std::stack<Move>> undo;
+    std::optional<bool> seen;
+    JSON_FIELDS(version, name, piles, undo, seen)
+};
+
+using StorageTest = FrameworkTest;
+
+TEST_F(StorageTest, RecordsKeepTheirOrderThroughJson) {
+    const std::string text = R"({"version":1,"name":"é","piles":{"Stock":[1,2],"Waste":[]},)"
+                             R"("undo":[[{"from":8,"delay":0.1},{"from":0,"delay":2.0}],[]],"seen":null})";
+    const auto save = FormJson<Save>(text);
+    EXPECT_EQ(save.undo.top().top().from, Pile::Stock);
+    EXPECT_THAT(save.piles.at(Pile::Stock), ElementsAre(1, 2));
+    EXPECT_EQ(ToJson(save), text);
+}
+
+TEST_F(StorageTest, ReadingToleratesMissingUnknownAndLooselyTypedMembers) {
+    const auto save = FormJson<Save>(R"({"NAME":7,"piles":{"8":["4",5.0]},"undo":null,"seen":1,"extra":[]})");
+    EXPECT_EQ(ToJson(save), R"({"version":3,"name":"7","piles":{"Stock":[4,5]},"undo":[],"seen":true})");
+}
+
+TEST_F(StorageTest, BadJsonThrowsOrEmptiesTheData) {
+    for (const char* text : {"", "{", "null", "[]", R"({"version":"x"})", R"({"version":null})", R"({"version":1e999})",
+                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})"}) {
+        EXPECT_THROW(FormJson<Save>(text), JsonError) << text;
+        Save save{.name = "old"};
+        EXPECT_FALSE(FormJson(text, save)) << text;
+        EXPECT_EQ(save.name, "");
+    }
+}
+
+TEST_F(StorageTest, AStoredNullIsTheDefaultUnlessTheTypeCanBeAbsent) {
+    const Common::StorageUtillity storage;
+    EXPECT_EQ(storage.LoadJson<std::optional<int>>("key", 4), 4);
+    storage.SaveJson("key", std::optional<int>());
+    EXPECT_EQ(storage.LoadJson<std::optional<int>>("key", 4), std::nullopt);
+    EXPECT_THAT(storage.LoadJson("key", std::vector{1}), ElementsAre(1));
+}
+
+TEST_F(StorageTest, OnlyOneIsTrue) {
+    Store().SetInt("flag", 2);
+    EXPECT_FALSE(Common::StorageUtillity().LoadBool("flag", true));
+    EXPECT_FALSE(PlayerPrefsBooleanProperty("flag", true).Value());
+    EXPECT_TRUE(PlayerPrefsBooleanProperty("missing", true).Value());
+}
+
+TEST_F(StorageTest, APersistedPropertyWritesItsFirstSetAndThenOnlyChanges) {
+    PlayerPrefsIntProperty wins("wins", 7);
+    EXPECT_FALSE(Store().Has("wins"));
+    std::vector<int> storedWhenTold;
+    wins.Bind([&](int) { storedWhenTold.push_back(Store().GetInt("wins", 0)); });
+    wins = 7;
+    wins = 7;
+    ++wins;
+    EXPECT_THAT(storedWhenTold, ElementsAre(7, 8));
+}
+
+TEST_F(StorageTest, ALongIsStoredAsDecimalText) {
+    PlayerPrefsLongProperty("time").SetValue(-5'000'000'000);
+    EXPECT_EQ(Store().GetString("time", ""), "-5000000000");
+    EXPECT_EQ(PlayerPrefsLongProperty("time").Value(), -5'000'000'000);
+    Store().SetString("time", "12x");
+    EXPECT_EQ(PlayerPrefsLongProperty("time", -1).Value(), -1);
+}
+
+TEST(BindableProperty, TellsItsHandlersOfChangesOnly) {
+    BindableProperty<float> scale(1);
+    int calls = 0;
+    scale.RegisterWithInitValue([&](float) { ++calls; });
+    scale = 1;
+    scale = NAN;
+    scale = NAN;
+    scale.SetValueWithoutEvent(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(scale.Value(), 3);
+}
+
+}  // namespace
+}  // namespace Tovrin
