@@ -66,6 +66,9 @@ void DrawList::Record(Vec2 pixelSize) {
     blurs_.clear();
     pixelSize_ = pixelSize;
     for (const Camera* camera : Camera::All()) RecordCamera(*camera);
+    // Last of all, because drawing text edits the glyph pages.
+    for (Batch& batch : batches_)
+        batch.Shared.PictureVersion = batch.Shared.Picture ? batch.Shared.Picture->Version() : 0;
 }
 
 void DrawList::RecordCamera(const Camera& camera) {
@@ -114,7 +117,6 @@ void DrawList::AddQuad(const Paint& paint, const Rect& area, const Rect& uv, con
 
 void DrawList::CountQuad(const TexturePtr& picture) {
     state_.Picture = picture;
-    state_.PictureVersion = picture ? picture->Version() : 0;
     if (batches_.size() == firstOpenBatch_ || batches_.back().Shared != state_)
         batches_.push_back({state_, vertices_.size() / 4, 0});
     ++batches_.back().QuadCount;

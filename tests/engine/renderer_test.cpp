@@ -1,0 +1,124 @@
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/graphics/camera_blur.h"
+#include "engine/stage_fixture.h"
+#include "engine/text/text.h"
+
+namespace engine {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+MATCHER_P3(IsRgb, r, g, b, "") {
+    return std::abs(arg[0] - r) <= 3 && std::abs(arg[1] - g) <= 3 && std::abs(arg[2] - b) <= 3;
+}
+
+class RendererTest : public StageFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        window_ = SDL_CreateWindow("", 0, 0, 72, 128, SDL_WINDOW_OPENGL);
+        context_ = SDL_GL_CreateContext(window_);
+        ASSERT_TRUE(context_) << SDL_GetError();
+        Screen.emplace();
+    }
+
+    ~RendererTest() override {
+        Screen.reset();
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_VideoQuit();
+    }
+
+    /// The colour at a place in design pixels from the centre.
+    std::array<int, 3> Pixel(int x, int y) {
+        const Bitmap shot = Screen->Capture(720, 1280);
+        const std::uint8_t* pixel = shot.At(360 + x, 639 - y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    std::optional<Renderer> Screen;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+TEST_F(RendererTest, PicturesStandUprightAndHaveNoFringe) {
+    Assets["flag.png"] = std::make_shared<Texture>(Bitmap{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}});
+    Show(R"({"position": [0, 300], "size": [100, 100], "components": {"Image": {"Sprite": "flag.png"}}})");
+    Show(R"({"size": [400, 100], "components": {"Image": {"Sprite": "half.png"}}})");
+    EXPECT_THAT(Pixel(0, 345), IsRgb(255, 0, 0));
+    EXPECT_THAT(Pixel(0, 255), IsRgb(0, 0, 255));
+    EXPECT_THAT(Pixel(0, 0), IsRgb(127, 0, 0));
+}
+
+TEST_F(RendererTest, GroupsFadeAndClipsCut) {
+    Show(R"({"position": [0, 100], "size": [100, 100], "components": {"CanvasGroup": {"Alpha": 0.5}, "RectClip": {}},
+             "children": [{"size": [400, 400], "components": {"CanvasGroup": {"Alpha": 0.5}, "Image": {}}}]})");
+    EXPECT_THAT(Pixel(49, 149), IsRgb(64, 64, 64));
+    EXPECT_THAT(Pixel(50, 100), IsRgb(0, 0, 0));
+    EXPECT_THAT(Pixel(0, 49), IsRgb(0, 0, 0));
+}
+
+TEST_F(RendererTest, AnInvertedMaskCutsAHoleThatFollowsItsArea) {
+    Node& root = Show(R"({"children": [{"name": "lens", "size": [200, 200]}, {"size": [700, 700], "components":
+        {"Image": {}, "SoftMask": {"Shape": "half.png", "Areas": ["lens"], "Invert": true}}}]})");
+    EXPECT_THAT(Pixel(-80, 0), IsRgb(0, 0, 0));
+    EXPECT_THAT(Pixel(80, 0), IsRgb(255, 255, 255));
+    EXPECT_THAT(Pixel(-150, 0), IsRgb(255, 255, 255));
+    root.Find("lens")->SetAnchoredPosition({160, 0});
+    EXPECT_THAT(Pixel(80, 0), IsRgb(0, 0, 0));
+    root.Find("lens")->SetActive(false);
+    EXPECT_THAT(Pixel(80, 0), IsRgb(255, 255, 255));
+}
+
+TEST_F(RendererTest, AMaterialBrightensAndFades) {
+    auto& image = *Show(R"({"size": [99, 99], "components": {"Image": {"Color": "#404040"}}})").Get<Image>();
+    image.Material = std::make_shared<Material>(R"({"Brightness": 2})");
+    EXPECT_THAT(Pixel(0, 0), IsRgb(128, 128, 128));
+    image.Material->Brightness = 0.5f;
+    EXPECT_THAT(Pixel(0, 0), IsRgb(32, 32, 32));
+}
+
+TEST_F(RendererTest, BlurSoftensEdgesAndDoesNotFeedOnItself) {
+    Show(R"({"position": [0, 200], "size": [400, 400], "components": {"Image": {}}})");
+    Show(R"({"stretch": [0, 0, 0, 0], "components": {"RawImage": {}}})").Get<RawImage>()->Texture =
+        View.Add<CameraBlur>().Output();
+    const int nearEdge = Pixel(0, -3)[0];
+    EXPECT_THAT(nearEdge, ::testing::AllOf(::testing::Gt(30), ::testing::Lt(128)));
+    EXPECT_THAT(Pixel(0, 200), IsRgb(255, 255, 255));
+    EXPECT_EQ(Pixel(0, -3)[0], nearEdge);
+}
+
+TEST_F(RendererTest, SkipsOnlyFramesThatEqualTheLast) {
+    auto& text = *Show(R"({"components": {"Text": {"Value": "12"}}})").Get<Text>();
+    const Viewport window{0, 0, 72, 128};
+    EXPECT_TRUE(Screen->Draw(window));
+    Frames(3);
+    EXPECT_FALSE(Screen->Draw(window));
+    EXPECT_TRUE(Screen->Draw(window, true));
+    text.Value = "21";
+    EXPECT_TRUE(Screen->Draw(window));
+    EXPECT_TRUE(Screen->Draw({1, 0, 72, 128}));
+}
+
+TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {
+    std::vector<std::string> log;
+    Engine::Current().Logged.Add(&Stage, [&](Log::Level, std::string_view line) { log.emplace_back(line); });
+    Assets["cut.png"] = std::make_shared<Texture>(Bitmap::Blank(9, 9).EncodePng().substr(0, 40));
+    Assets["cut.png"]->Name = "cut.png";
+    Show(R"({"size": [99, 99], "components": {"Image": {"Sprite": "cut.png"}}})");
+    EXPECT_THAT(Pixel(0, 0), IsRgb(0, 0, 0));
+    EXPECT_FALSE(std::static_pointer_cast<Texture>(Assets["cut.png"])->IsValid());
+    EXPECT_THAT(log, Contains(HasSubstr("cut.png")).Times(1));
+}
+
+}  // namespace
+}  // namespace engine
