@@ -1,0 +1,173 @@
+#include "app/storage_keys.h"
+#include "effects/victory_config.h"
+#include "klondike/commands_stack_utility.h"
+#include "table_fixture.h"
+
+namespace Tovrin::Klondike::Testing {
+namespace {
+
+struct SolvedDeal {
+    std::string Deal;
+    bool Draw3;
+    std::string Solution;
+};
+
+const SolvedDeal kDrawOne{"IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0XjSPLE2R7QbKiNhF", false, "cSW1WF1cSW1WH1bSW1WI1FE2FB1FI1WC1gSW1WI1GD1GI1cSW1WJ1WC1WJ1BE2BK1WK1WD1WB1WJ1FJ1SW1WB1DB3WC1WB1SW1bWE1AE1EA8EJ1EC1EH1GH1WH1DF1bSW1WD1CD5CF1DC7DJ1GJ1SW1bWH1SW1WK1BJ1WJ1FG3EI1CI1CH1WH1GD4FK1GK1AK1AI1CI1CH1CJ1GK1AK1AI1AH1BK1BI1AI1BH1DK1CK1AK1CI1DJ1BJ1AJ1BK1DH1CH1DI1"};
+const SolvedDeal kDrawThree{"p7fmRYKI1jkEWUMAP8HOFX92QcbVDnoLNalS3digB05J64GhCTZe", true, "SW3WF1SW3WF1DG1DF1GD2GA1GH1WA1WE1GE1GF1bSW3WC1WG1WI1bSW3WG1bSW3WI1WA1WD1dSW3bWE1WJ1CB2CJ1CI1FC5FJ1FD1WF1WJ1BI1SW3WI1GJ1EJ1WB1WJ1WB1GI1BG4BJ1CJ1EA3EJ1SW3WB1EB1EJ1DA4DI1EI1WI1DI1WI1WK1FD2FK1AK1EH1GH1AH1GK1AK1GH1AH1GK1GH1AK1AH1DJ1FH1GK1AK1AH1CK1AK1BK1BJ1CH1AH1CI1AI1CH1DK1"};
+/// The beginning of the draw-one solution.
+const std::string kOpening = "cSW1WF1cSW1WH1bSW1WI1FE2FB1FI1WC1";
+/// Every card is free when its turn comes, so quick play alone wins it.
+std::string SelfPlayingDeal() {
+    std::string deal;
+    for (int place = 0; place < kDeckSize; ++place) {
+        const int turn = place < 28 ? 27 - place : place;
+        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
+    }
+    return deal;
+}
+
+class GameLayerTest : public TableTest {
+protected:
+    int Wins() { return GetModel<HallModel>().GamesWon1 + GetModel<HallModel>().GamesWon3; }
+
+    std::shared_ptr<int> CountResults() {
+        const auto results = std::make_shared<int>(0);
+        RegisterEvent<GameWinEvent>([results](const GameWinEvent&) { ++*results; });
+        return results;
+    }
+
+    void WinByQuickPlay() {
+        Deal(SelfPlayingDeal());
+        SendEvent(SetQuickPlayEvent{true});
+        Tap(Grip(Table().Pile(PilesType::Table7).GetLow()));
+        for (int second = 0; second < 30 && !Game().GameCards.empty(); ++second) Wait(1);
+        ASSERT_TRUE(Game().GameCards.empty());
+    }
+};
+
+TEST_F(GameLayerTest, IsWonThroughTouchesInBothModesAndHands) {
+    const auto results = CountResults();
+    for (const auto& [game, hand, left] : {std::tuple{kDrawOne, Hand::Taps, false}, {kDrawOne, Hand::Drags, true},
+                                           {kDrawThree, Hand::Taps, true}, {kDrawThree, Hand::Drags, false}}) {
+        const int wins = Wins();
+        SetLeftHand(left);
+        Deal(game.Deal, game.Draw3);
+        Play(game.Solution, hand);
+        ASSERT_EQ(Wins(), wins + 1);
+        Wait(1);
+        Tap({360, 300});
+        EXPECT_EQ(*results, Wins());
+        Wait(7);
+        EXPECT_EQ(*results, Wins()) << "a skipped show must not bring a second result";
+        ClosePanels();
+    }
+}
+
+TEST_F(GameLayerTest, ResumesWithItsUndoHistoryAndDrawMode) {
+    Deal(kDrawThree.Deal, true);
+    const GameCards dealt = Game().GameCards;
+    Play("SW3WF1SW3WF1DG1DF1GD2GA1GH1WA1WE1GE1GF1jSW3", Hand::Drags);
+    ClosePanels();
+    Relaunch();
+    EXPECT_TRUE(Table().GameSetting.Draw3);
+    while (GetUtility<CommandsStackUtility>().Count() > 0 && !HasFailure()) {
+        Input().FeedKey(Key::Z);
+        Settle();
+        ExpectViewsMatchModel();
+    }
+    EXPECT_EQ(Game().GameCards, dealt);
+}
+
+TEST_F(GameLayerTest, KeepsUpWithHastyInput) {
+    Deal(kDrawOne.Deal);
+    for (int action = 0; action < 600; ++action) {
+        const auto pile = static_cast<PilesType>(Random().Range(0, kPileCount));
+        const int choice = Random().Range(0, 10);
+        if (choice < 2) {
+            SendEvent<GameUndoEvent>();
+        } else if (choice < 5) {
+            Tap(ScreenPoint(PilesType::Stock));
+        } else if (const CardHandle top = Table().Pile(pile).GetLow()) {
+            Tap(Grip(top));
+        }
+        ClosePanels();
+    }
+    Settle();
+    ExpectViewsMatchModel();
+}
+
+TEST_F(GameLayerTest, RefusedDropReturnsAndUndoWaitsForTheHand) {
+    Deal(kDrawOne.Deal);
+    Play(kOpening, Hand::Taps);
+    const GameCards before = Game().GameCards;
+    PickUpAndCarry(Grip(Table().Pile(PilesType::Table5).UpCards.front()), {360, 200});
+    Input().FeedKey(Key::Z);
+    Wait(0.1f);
+    Input().FeedUp({360, 200});
+    Settle();
+    EXPECT_EQ(Game().GameCards, before);
+    ExpectViewsMatchModel();
+}
+
+TEST_F(GameLayerTest, WandRevealAndHandChangeLeaveTheViewsInStep) {
+    Deal(kDrawOne.Deal);
+    Play("dSW1", Hand::Taps);
+    SendEvent<LookAllTableCardsEvent>();
+    Settle();
+    for (int use = 0; use < 8 && !HasFailure(); ++use) {
+        if (use == 4) SendEvent<UnLookAllTableCardsEvent>();
+        SendEvent<UseMagicWandEvent>();
+        Wait(0.5f);
+        if (use % 4 == 2) SetLeftHand(use == 2);
+        Wait(3);
+        ExpectViewsMatchModel();
+    }
+    EXPECT_EQ(Game().UseMagicWandCount, 8);
+}
+
+TEST_F(GameLayerTest, OffersAHintAfterAWhileAndDropsItAtATouch) {
+    Deal(kDrawOne.Deal);
+    const Node& dimmer = Table().HintLayer->GetNode();
+    Wait(14);
+    EXPECT_FALSE(dimmer.IsActive());
+    Wait(1);
+    ASSERT_TRUE(dimmer.IsActive());
+    EXPECT_GT(dimmer.ChildCount(), 0);
+    Tap({360, 200});
+    EXPECT_FALSE(dimmer.IsActive());
+    EXPECT_EQ(dimmer.ChildCount(), 0);
+}
+
+TEST_F(GameLayerTest, ARefusedRequestSparesTheGameAndALaterDealCancelsAnEarlier) {
+    Deal(kDrawOne.Deal);
+    Play("bSW1", Hand::Taps);
+    SendEvent(SetGameLayerCanTouchEvent{false});
+    SendEvent<NewDealGameEvent>();
+    EXPECT_EQ(Game().Moves.Value(), 2);
+
+    SendEvent(SetGameLayerCanTouchEvent{true});
+    SendEvent<NewDealGameEvent>();
+    SendEvent<UseMagicWandEvent>();
+    EXPECT_EQ(Game().UseMagicWandCount, 0);
+    Wait(0.15f);
+    Deal(kDrawThree.Deal, true);
+    EXPECT_FALSE(Table().IsDeal);
+    ExpectViewsMatchModel();
+}
+
+TEST_F(GameLayerTest, EveryVictoryShowPlaysToItsResultAndLeavesACleanTable) {
+    const auto results = CountResults();
+    for (int show = 1; show <= CardsCongratulationAnimConfigUtility::kConfigCount && !HasFailure(); ++show) {
+        WinByQuickPlay();
+        Wait(7);
+        EXPECT_EQ(*results, show);
+        ClosePanels();
+        SendEvent<RestartGameEvent>();
+        Settle();
+        ExpectViewsMatchModel();
+    }
+    EXPECT_EQ(Store().GetString(StorageKeys::CardCongratulationAnimList), "[]");
+}
+
+}  // namespace
+}  // namespace Tovrin::Klondike::Testing
