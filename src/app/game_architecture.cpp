@@ -7,6 +7,7 @@
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
+#include "effects/victory_config.h"
 #include "framework/hooks.h"
 #include "framework/utils/file_utillity.h"
 #include "framework/utils/storage_utillity.h"
@@ -75,6 +76,7 @@ void GameArchitecture::RegisterUtilities() {
     RegisterUtility<RuleUtility>();
     RegisterUtility<ConfigUtility>();
     RegisterUtility<FileUtillity>();
+    RegisterUtility<CardsCongratulationAnimConfigUtility>();
 }
 
 void GameArchitecture::RegisterControllers() {

@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 
 /// A window of 400 by 400 in the middle of the screen, over a column of three buttons that is 620 long.
 class ControlsTest : public SceneFixture {
-  protected:
+protected:
     ControlsTest() {
         Define("button", R"({"size": [400, 200], "components": {"HitArea": {}}})");
         root_ = Define("ui", R"({"layer": "UI", "children": [
@@ -22,7 +22,8 @@ class ControlsTest : public SceneFixture {
                  "components": {"VerticalLayout": {"Spacing": 10, "FitContent": true}}, "children": [
                   {"include": "button", "components": {"Button": {"onClick": {"handler": "OnPing", "arg": 1}}}},
                   {"include": "button", "components": {"Button": {"onClick": {"handler": "OnPing", "arg": 2}}}},
-                  {"include": "button", "components": {"Button": {"onClick": {"handler": "OnPing", "arg": 3}}}}]}]}]}]})").Instantiate();
+                  {"include": "button", "components": {"Button": {"onClick": {"handler": "OnPing", "arg": 3}}}}]}]}]}]})")
+                    .Instantiate();
         Frames(1);
     }
 

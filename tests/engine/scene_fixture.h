@@ -10,7 +10,7 @@ namespace engine {
 
 /// A component whose hooks write to a diary, and that can be handed work.
 class Probe final : public Component {
-  public:
+public:
     static void Describe(Fields& fields);
 
     void OnPing(int value) { Pings.push_back(value); }
@@ -21,7 +21,7 @@ class Probe final : public Component {
     int Number = 0;
     Handle<Node> Friend;
 
-  private:
+private:
     void OnCreate() override { Diary += "create "; }
     void OnEnable() override { Diary += "enable "; }
     void OnStart() override { Diary += "start "; }
@@ -33,7 +33,7 @@ class Probe final : public Component {
 
 /// A running engine with templates given as text. A test fails on any fault that it has not taken.
 class SceneFixture : public ::testing::Test {
-  protected:
+protected:
     SceneFixture() {
         engine_.ResolveAsset = [this](std::string_view path) { return assets_[std::string(path)]; };
     }
@@ -55,12 +55,14 @@ class SceneFixture : public ::testing::Test {
         return {Faults().begin() + std::exchange(faultsTaken_, std::ssize(Faults())), Faults().end()};
     }
 
-  private:
+private:
     std::map<std::string, AssetPtr> assets_;
     std::ptrdiff_t faultsTaken_ = 0;
     Engine engine_;
 };
 
-MATCHER_P2(IsAt, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 1e-3f; }
+MATCHER_P2(IsAt, x, y, "") {
+    return glm::distance(arg, Vec2(x, y)) < 1e-3f;
+}
 
 }  // namespace engine

@@ -135,7 +135,8 @@ TEST_F(SceneTest, IncludesArePatchedAndClonesPointAtTheirOwnParts) {
     Define("row", R"({"size": [100, 40], "components": {"Probe": {"Number": 1, "Friend": "knob"}},
         "children": [{"name": "knob", "anchor": [1, 0.5], "components": {"Button": {}}}]})");
     Node& row = *Define("wide", R"({"include": "row", "size": [300, 40], "components": {"Probe": {"Number": 2}},
-        "override": {"knob": {"components": {"Button": {"onClick": {"handler": "OnPing", "arg": 7}}}}}})").Instantiate();
+        "override": {"knob": {"components": {"Button": {"onClick": {"handler": "OnPing", "arg": 7}}}}}})")
+                     .Instantiate();
     EXPECT_THAT(row.Find("knob")->Position(), IsAt(150, 0));
 
     Node& copy = row.Clone();

@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 class TweenTest : public SceneFixture {
-  protected:
+protected:
     Node& node_ = Node::Create("node");
 };
 
@@ -62,7 +62,8 @@ TEST_F(TweenTest, PathsKeepTheirSpeedAndTurnsTakeTheWayAskedFor) {
     tween::Path(node_, {{1, 0}, {1, 7}}, 1).Ease(Ease::Linear).Seek(0.5f).Kill();
     EXPECT_THAT(node_.Position(), IsAt(1, 3));
 
-    for (const auto& [turn, halfway] : {std::pair{tween::Turn::Shortest, 0.0f}, {tween::Turn::Beyond360, 180.0f}, {tween::Turn::Add, 185.0f}}) {
+    for (const auto& [turn, halfway] :
+         {std::pair{tween::Turn::Shortest, 0.0f}, {tween::Turn::Beyond360, 180.0f}, {tween::Turn::Add, 185.0f}}) {
         node_.SetRotation(10);
         tween::Rotate(node_, 350, 1, turn).Ease(Ease::Linear).Seek(0.5f).Kill();
         EXPECT_NEAR(node_.Rotation(), halfway, 1e-3f);

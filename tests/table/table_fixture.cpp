@@ -18,7 +18,9 @@ constexpr float kFrame = 1.0f / 60;
 /// Past the rules panel and the tip that greet a new player.
 constexpr int kSeasonedDeals = 10;
 
-PilesType PileOf(const std::string& letter) { return static_cast<PilesType>(std::string_view("WABCDEFGSHIJK").find(letter)); }
+PilesType PileOf(const std::string& letter) {
+    return static_cast<PilesType>(std::string_view("WABCDEFGSHIJK").find(letter));
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void TableTest::Launch(const KeyValueStore::Values& stored) {
     Wait(0.2f);
     for (const char* name : {"config.ab", "language.ab", "card.ab", "common.ab"}) bundles.LoadAssetBundleAsync(name);
     Wait(0.3f);
-    ASSERT_TRUE(GetUtility<CardUtillity>().UseCardFace(Bundle::Open(Device().ContentFolder / "AssetBundles/card_face_1.ab")));
+    ASSERT_TRUE(
+        GetUtility<CardUtillity>().UseCardFace(Bundle::Open(Device().ContentFolder / "AssetBundles/card_face_1.ab")));
     for (const char* file : {LevelRes::FixedLevels, LevelRes::GuideLevels}) SendCommand<InitLevelCommands>(file);
     GetModel<LevelModel>().TotalLevels_Dollar = kSeasonedDeals;
     auto& hall = GetModel<HallModel>();
@@ -84,7 +87,9 @@ void TableTest::ClosePanels() {
     Wait(kFrame);
 }
 
-Vec2 TableTest::Grip(const CardHandle& card) { return ScreenPosition(card->GetNode()) + Vec2{0, 55}; }
+Vec2 TableTest::Grip(const CardHandle& card) {
+    return ScreenPosition(card->GetNode()) + Vec2{0, 55};
+}
 
 Vec2 TableTest::ScreenPoint(PilesType pile) {
     const CardsContainer& cards = Table().Pile(pile);
@@ -158,7 +163,8 @@ void TableTest::ExpectPileMatches(PilesType type, const CardIdsData& stored) {
         EXPECT_NEAR(card->GetNode().Scale().x, kCardDefaultScale, 0.001f) << id;
     };
     for (int i = 0; i < pile.DownCount(); ++i) {
-        expect(pile.DownCards[i], stored.Down[i].Id, isWaste, isWaste ? places.GetWasteDownPos() : Table().GetTargetPos(type, 0, i));
+        expect(pile.DownCards[i], stored.Down[i].Id, isWaste,
+               isWaste ? places.GetWasteDownPos() : Table().GetTargetPos(type, 0, i));
     }
     for (int i = 0; i < pile.UpCount(); ++i) {
         expect(pile.UpCards[i], stored.Up[i].Id, true,
