@@ -12,6 +12,7 @@ from drawing import *
 
 FISH_FOLDER = "bundles/fish.ab/fish/"
 WAG_SECONDS = 0.9
+TAIL_TUCK = 0.12  # How far the tail's root lies inside the body, as a share of its length.
 
 
 class Look(NamedTuple):
@@ -116,7 +117,7 @@ def _parts(look):
               pattern), path(outline, **pen("#000000", 1.5, 0.25)), eye,
               path(f"M{body_length * 0.24:.1f} {depth * 0.25:.1f}Q{body_length * 0.3:.1f} {depth * 0.5:.1f} "
                    f"{body_length * 0.24:.1f} {depth * 0.75:.1f}", **pen("#000000", 1.5, 0.3)))
-    tail_length = look.half - body_length / 2 + margin
+    tail_length = look.half - body_length * (0.5 - TAIL_TUCK) + margin
     spread = depth * 0.55
     tail = path(f"M0 {spread:.1f}C{tail_length * 0.4:.1f} {spread * 0.7:.1f} {tail_length * 0.8:.1f} 0 "
                 f"{tail_length - 4:.1f} {spread * 0.1:.1f}Q{tail_length * 0.75:.1f} {spread:.1f} {tail_length - 4:.1f} "
@@ -135,7 +136,7 @@ def _skeleton(name, look):
     body_offset = [0, round(depth * 0.1, 1)]
     bones = [
         {"Name": "body", "Sprite": f"fish/{name}_body.png", "Offset": body_offset},
-        {"Name": "tail", "Parent": "body", "Position": [round(body_length / 2 - 2, 1), 0],
+        {"Name": "tail", "Parent": "body", "Position": [round(body_length * (0.5 - TAIL_TUCK), 1), 0],
          "Sprite": f"fish/{name}_tail.png", "Offset": [round(tail_width / 2, 1), 0], "Order": -1},
         {"Name": "fin", "Parent": "body", "Position": [round(-body_length * 0.18, 1), round(-depth * 0.12, 1)],
          "Sprite": f"fish/{name}_fin.png", "Offset": [20, 0], "Order": 1},
@@ -244,4 +245,5 @@ def _fish_sketch(look):
     margin = 10
     parts = _parts(look)
     _, tail_height, tail = parts["tail"]
-    return at(margin + body_length - 2, margin + depth * 0.85 - tail_height / 2, tail) + parts["body"][2]
+    tail_x = margin + body_length * (1 - TAIL_TUCK)
+    return at(tail_x, margin + depth * 0.85 - tail_height / 2, tail) + parts["body"][2]

@@ -217,7 +217,8 @@ Routine LoadImageMgr::LoadAbFromLocal(std::string path, BundleEnd downloadEnd) {
     BundlePtr bundle =
         request->Succeeded() ? Bundle::FromBytes(request->Body(), std::filesystem::path(file).filename()) : nullptr;
     if (!request->Succeeded()) Log::Error("Cannot read the bundle {}: {}", file, request->Error());
-    downloadEnd(bundle != nullptr, std::move(bundle));
+    const bool loaded = bundle != nullptr;
+    downloadEnd(loaded, std::move(bundle));
 }
 
 Routine LoadImageMgr::LoadBundleLocal(std::string url, BundleAction loadEnd) {
