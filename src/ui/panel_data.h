@@ -36,4 +36,9 @@ struct CommonQuestionTipPanelData : UIPanelData {
     std::function<void()> yesAction, noAction;
 };
 
+struct GameSolutionData : UIPanelData {
+    int CurMoves = 0;
+    int TotalMoves = 0;
+};
+
 }  // namespace Tovrin::Common
