@@ -92,9 +92,8 @@ void GameQuitMenu::OnClickRandomGame() {
 
 void GameQuitMenu::OnClickRestart() {
     SendEvent(SetGameLayerCanTouchEvent{true});
-    SendEvent(LevelReportEvent{.IsWon = false,
-                               .FailType = ENUM_GAME_FAILED_TYPE::Restart,
-                               .LevelType = SendQuery<GetCurLevelTypeQuery>()});
+    SendEvent(LevelReportEvent{
+        .IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Restart, .LevelType = SendQuery<GetCurLevelTypeQuery>()});
     SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::GameReplay});
     const bool journey = GetModel<GameModel>().IsPushMapLevel();
     if (journey) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::result, kJourneyRestart);

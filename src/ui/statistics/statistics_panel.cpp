@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/events.h"
+#include "app/game_architecture.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
-#include "app/game_architecture.h"
 #include "engine/scene/fields.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
@@ -31,7 +31,8 @@ std::string WithOneDecimal(double value) {
     std::string text = fmt::format("{:.1f}", value);
     const std::size_t point = text.find('.');
     const std::size_t firstDigit = text[0] == '-' ? 1 : 0;
-    for (std::size_t at = point; at > firstDigit + kGroupDigits; at -= kGroupDigits) text.insert(at - kGroupDigits, ",");
+    for (std::size_t at = point; at > firstDigit + kGroupDigits; at -= kGroupDigits)
+        text.insert(at - kGroupDigits, ",");
     return text;
 }
 
@@ -79,7 +80,8 @@ void StatisticsPanel::OnClose() {
 
 void StatisticsPanel::OnClickTopBtn(int type) {
     AudioKit::PlaySound(AudioRes::PAGE_CHANGE);
-    if (type != static_cast<int>(StatisticsType::klondikeCard1) && type != static_cast<int>(StatisticsType::klondikeCard3)) {
+    if (type != static_cast<int>(StatisticsType::klondikeCard1) &&
+        type != static_cast<int>(StatisticsType::klondikeCard3)) {
         return;
     }
     const auto tab = static_cast<StatisticsType>(type);
