@@ -1,8 +1,7 @@
 #include "engine/graphics/renderer.h"
 
-#include <SDL.h>
-
 #include "engine/graphics/camera_blur.h"
+#include "engine/platform/gl_window.h"
 #include "engine/stage_fixture.h"
 #include "engine/text/text.h"
 
@@ -19,22 +18,11 @@ MATCHER_P3(IsRgb, r, g, b, "") {
 class RendererTest : public StageFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window_ = SDL_CreateWindow("", 0, 0, 72, 128, SDL_WINDOW_OPENGL);
-        context_ = SDL_GL_CreateContext(window_);
-        ASSERT_TRUE(context_) << SDL_GetError();
+        window_.emplace(GlWindow::Options{.Size = {72, 128}, .Offscreen = true});
         Screen.emplace();
     }
 
-    ~RendererTest() override {
-        Screen.reset();
-        SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
-        SDL_VideoQuit();
-    }
+    ~RendererTest() override { Screen.reset(); }
 
     /// The colour at a place in design pixels from the centre.
     std::array<int, 3> Pixel(int x, int y) {
@@ -46,8 +34,7 @@ protected:
     std::optional<Renderer> Screen;
 
 private:
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    std::optional<GlWindow> window_;
 };
 
 TEST_F(RendererTest, PicturesStandUprightAndHaveNoFringe) {

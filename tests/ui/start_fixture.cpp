@@ -1,0 +1,106 @@
+#include "start_fixture.h"
+
+#include <functional>
+
+#include "app/game_architecture.h"
+#include "engine/assets/resources.h"
+#include "framework/ui/scale_ani_btn.h"
+#include "framework/ui/ui_kit.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kLongestStart = 5.0f;
+
+/// Depth first; the first node of that name that is active in the hierarchy.
+Node* FindShown(Node& root, std::string_view name) {
+    if (!root.IsActive()) return nullptr;
+    if (root.Name == name) return &root;
+    for (Node* child : root.Children()) {
+        if (Node* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node* FindAny(Node& root, std::string_view name) {
+    if (root.Name == name) return &root;
+    for (Node* child : root.Children()) {
+        if (Node* found = FindAny(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void StartTest::TearDown() {
+    if (!engine_) return;
+    EXPECT_EQ(Faults(), std::vector<std::string>());
+}
+
+void StartTest::Launch(const KeyValueStore::Values& stored) {
+    EngineConfig config;
+    config.Device.ContentFolder = KLONDIKE_DATA_DIR;
+    engine_.emplace(config);
+    for (const auto& [key, value] : stored) {
+        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
+        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
+    }
+    reports_.clear();
+    enteredGame = 0;
+    GameArchitecture::Interface();
+    RegisterEvent<WebPostReportEvent>([this](const WebPostReportEvent& e) { reports_.push_back(e); });
+    RegisterEvent<EnterGameEvent>([this](const EnterGameEvent&) { ++enteredGame; });
+    UIKit::Root();
+    Resources().Load<Template>("LoadingScene")->Instantiate();
+}
+
+void StartTest::Relaunch() {
+    TearDown();
+    const KeyValueStore::Values stored = Store().All();
+    engine_.reset();
+    Launch(stored);
+}
+
+void StartTest::Wait(float seconds) {
+    for (float waited = 0; waited < seconds; waited += kFrame) engine_->Step(kFrame);
+}
+
+bool StartTest::WaitForGame() {
+    for (float waited = 0; waited < kLongestStart && enteredGame == 0; waited += kFrame) engine_->Step(kFrame);
+    Wait(1.0f);
+    return enteredGame > 0;
+}
+
+void StartTest::Tap(const Node& node) {
+    const Vec2 centre = ScreenPosition(node);
+    Input().FeedDown(centre);
+    Input().FeedUp(centre);
+    // Past the time in which a button ignores a second press.
+    Wait(ScaleAniBtn::ClickTimeInterval + kFrame);
+}
+
+Node* StartTest::Find(std::string_view templatePath, std::string_view name) {
+    Node* root = FindAny(CurrentScene().Root(), templatePath);
+    return root ? FindShown(*root, name) : nullptr;
+}
+
+bool StartTest::IsShown(std::string_view templatePath, std::string_view name) {
+    return Find(templatePath, name) != nullptr;
+}
+
+bool StartTest::IsPanelOpen(std::string_view templatePath) {
+    const UIPanel* panel = UIKit::GetPanel(templatePath);
+    return panel && panel->State != PanelState::Closed && panel->GetNode().IsActive();
+}
+
+std::vector<std::string> StartTest::Reported(std::string_view eventType) const {
+    std::vector<std::string> values;
+    for (const auto& report : reports_) {
+        if (report.eventType == eventType) values.push_back(report.value);
+    }
+    return values;
+}
+
+}  // namespace Tovrin::Common::Testing

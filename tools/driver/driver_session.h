@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "host/game_run.h"
+
+namespace engine {
+class GlWindow;
+class Renderer;
+}  // namespace engine
+
+namespace driver {
+
+/// The whole game without a window, on a virtual clock of 60 frames a second, driven one command line at a time.
+/// Each command answers with one line of JSON; what the game logs goes elsewhere.
+class DriverSession {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    DriverSession(const host::HostOptions& options, double wallClockAtStart);
+    ~DriverSession();
+
+    nlohmann::ordered_json Execute(const std::string& line);
+    bool IsOver() const { return over_ || run_.IsQuitRequested(); }
+
+private:
+    void Frames(int count);
+    void Wait(float seconds);
+    void Finger(const std::string& action, std::istream& arguments);
+    void Key(const std::string& name);
+    void Background(float seconds);
+    void Ads(std::istream& arguments);
+    void Shot(const std::string& file);
+
+    double wallClockAtStart_;
+    double secondsAway_ = 0;
+    host::GameRun run_;
+    std::unique_ptr<engine::GlWindow> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    bool over_ = false;
+};
+
+}  // namespace driver
