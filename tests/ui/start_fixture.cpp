@@ -41,6 +41,7 @@ void StartTest::TearDown() {
 void StartTest::Launch(const KeyValueStore::Values& stored) {
     EngineConfig config;
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
+    config.Device.LocalTime = [this] { return clock; };
     engine_.emplace(config);
     for (const auto& [key, value] : stored) {
         if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);

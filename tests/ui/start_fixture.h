@@ -37,6 +37,8 @@ protected:
     std::vector<std::string> Reported(std::string_view eventType) const;
 
     int enteredGame = 0;
+    /// The local wall clock of the runs, in seconds since 1970.
+    double clock = 0;
 
 private:
     std::optional<Engine> engine_;
