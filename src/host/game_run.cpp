@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/game_architecture.h"
 #include "engine/assets/resources.h"
 #include "engine/net/http.h"
 #include "engine/scene/node.h"
@@ -77,11 +78,7 @@ GameRun::GameRun(const HostOptions& options, std::function<double()> wallClock, 
     device.UtcOffsetSeconds = utcOffsetSeconds;
     engine_.emplace(std::move(config));
 
-    try {
-        engine::Store().Open(options.DataDir / kStoreFile);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("The game cannot use {}: {}", options.DataDir.string(), error.what()));
-    }
+    engine::Store().Open(options.DataDir / kStoreFile);
     ConnectServer(options);
 }
 
@@ -105,6 +102,7 @@ void GameRun::ConnectServer(const HostOptions& options) {
 }
 
 void GameRun::Start() {
+    Tovrin::Framework::SetApplicationArchitecture(&Tovrin::Common::GameArchitecture::Interface);
     auto scene = engine::Resources().Load<engine::Template>(kStartScene);
     if (!scene) {
         throw std::runtime_error(

@@ -1,0 +1,108 @@
+"""The player's program in a real window under a virtual X display: consent and Start are clicked with xdotool at the
+places that the driver reports for the same screen, then the stock is tapped, and the store shows all three."""
+
+import json
+import os
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = os.environ.get("KLONDIKE_BUILD_DIR", "")
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt")
+SCREEN = (720, 1280)
+STOCK_PILE = 8
+# Until the dealt cards have landed and the table takes touches.
+DEAL_SECONDS = 3
+
+
+def driver_positions(data_dir):
+    """The consent toggle, the Start button and the stock, from the driver, in logical pixels from the top left."""
+    commands = "wait 3\nscene\ntap {toggle}\ntap {start}\nwait 6\nscene\nquit\n"
+    driver = [os.path.join(BUILD, "klondike-driver"), "--data-dir", data_dir, "--server", "none"]
+    first = subprocess.run(driver, input="wait 3\nscene\nquit\n", capture_output=True, text=True, check=True)
+    buttons = {b["name"]: (b["x"], b["y"]) for b in json.loads(first.stdout.splitlines()[1])["buttons"]}
+    toggle, start = buttons["Toggle"], buttons["Start"]
+    script = commands.format(toggle=f"{toggle[0]} {toggle[1]}", start=f"{start[0]} {start[1]}")
+    second = subprocess.run(driver, input=script, capture_output=True, text=True, check=True)
+    cards = json.loads(second.stdout.splitlines()[5])["cards"]
+    stock = next((c["x"], c["y"]) for c in cards if c["pile"] == STOCK_PILE)
+    return toggle, start, stock
+
+
+def read_store(data_dir):
+    try:
+        with sqlite3.connect(f"file:{os.path.join(data_dir, 'store.db')}?mode=ro", uri=True) as store:
+            return dict(store.execute("SELECT key, value FROM prefs"))
+    except sqlite3.Error:
+        return {}
+
+
+def wait_for_store(data_dir, condition, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition(read_store(data_dir)):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+class Display:
+    def __enter__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "900x1500x24", "-nolisten",
+                                        "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.name = ":" + pipe.readline().strip()
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+
+
+def xdotool(display, *words):
+    return subprocess.run(["xdotool", *words], capture_output=True, text=True, timeout=30,
+                          env=dict(os.environ, DISPLAY=display), check=True).stdout
+
+
+class WindowTest(unittest.TestCase):
+    def test_clicks_reach_the_game_from_consent_to_a_first_move(self):
+        with tempfile.TemporaryDirectory() as scratch, Display() as display:
+            toggle, start, stock = driver_positions(os.path.join(scratch, "driver"))
+            data_dir = os.path.join(scratch, "player")
+            game = subprocess.Popen([os.path.join(BUILD, "klondike"), "--data-dir", data_dir, "--server", "none"],
+                                    env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
+                                             LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
+            try:
+                window = xdotool(display.name, "search", "--sync", "--onlyvisible", "--name", "Klondike").split()[0]
+                geometry = dict(line.strip().split(": ", 1) for line in
+                                xdotool(display.name, "getwindowgeometry", window).splitlines()[1:])
+                width, height = (int(n) for n in geometry["Geometry"].split("x"))
+                scale = min(width / SCREEN[0], height / SCREEN[1])
+                left, top = (width - SCREEN[0] * scale) / 2, (height - SCREEN[1] * scale) / 2
+
+                def click(point):
+                    x, y = round(left + point[0] * scale), round(top + point[1] * scale)
+                    xdotool(display.name, "mousemove", "--window", window, str(x), str(y), "click", "1")
+                    time.sleep(0.5)
+
+                time.sleep(3)
+                click(toggle)
+                click(start)
+                self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameCards")), "no deal was stored")
+                time.sleep(DEAL_SECONDS)
+                click(stock)
+                self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameUndoCurStack")), "the tap made no move")
+            finally:
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(timeout=30), 0)
+            self.assertEqual(read_store(data_dir).get("PrivacyCheck"), 1)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,95 @@
+#include "play/driver_process.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+
+extern char** environ;
+
+namespace play {
+namespace {
+
+std::filesystem::path NewDataDir() {
+    static std::atomic<int> made = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("klondike-play-" + std::to_string(getpid()) + "-" + std::to_string(made++));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+}  // namespace
+
+DriverProcess::DriverProcess(std::vector<std::string> flags) {
+    if (std::ranges::find(flags, "--data-dir") == flags.end()) {
+        dataDir_ = NewDataDir();
+        flags.insert(flags.begin(), {"--data-dir", dataDir_.string()});
+    }
+    std::vector<std::string> words{KLONDIKE_BINARY_DIR "/klondike-driver"};
+    words.insert(words.end(), flags.begin(), flags.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int toDriver[2];
+    int fromDriver[2];
+    if (pipe(toDriver) != 0 || pipe(fromDriver) != 0) throw std::runtime_error("no pipes");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toDriver[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromDriver[1], STDOUT_FILENO);
+    for (int end : {toDriver[0], toDriver[1], fromDriver[0], fromDriver[1]}) {
+        posix_spawn_file_actions_addclose(&actions, end);
+    }
+    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toDriver[0]);
+    close(fromDriver[1]);
+    if (failed != 0) throw std::runtime_error("cannot start the driver");
+    in_ = fdopen(toDriver[1], "w");
+    out_ = fdopen(fromDriver[0], "r");
+}
+
+DriverProcess::~DriverProcess() {
+    if (pid_ > 0) Finish();
+    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
+}
+
+nlohmann::json DriverProcess::Send(const std::string& command) {
+    if (!in_) throw std::runtime_error("the driver has finished");
+    fputs((command + "\n").c_str(), in_);
+    fflush(in_);
+    std::string line;
+    for (int c; (c = fgetc(out_)) != EOF && c != '\n';) line += static_cast<char>(c);
+    if (line.empty()) throw std::runtime_error("the driver gave no reply to " + command);
+    return nlohmann::json::parse(line);
+}
+
+int DriverProcess::Finish() {
+    if (in_) fclose(in_);
+    in_ = nullptr;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    if (out_) fclose(out_);
+    out_ = nullptr;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+nlohmann::json FindButton(const nlohmann::json& scene, const std::string& name) {
+    for (const auto& button : scene.at("buttons")) {
+        if (button.at("name") == name) return button;
+    }
+    ADD_FAILURE() << "no button " << name << " in " << scene.at("buttons").dump();
+    return {{"x", 0}, {"y", 0}};
+}
+
+void TapButton(DriverProcess& driver, const std::string& name) {
+    const nlohmann::json button = FindButton(driver.Send("scene"), name);
+    driver.Send("tap " + button.at("x").dump() + " " + button.at("y").dump());
+}
+
+}  // namespace play

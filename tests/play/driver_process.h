@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// The driver program, run as a player's bug report would run it: flags on the command line, one command a line in,
+/// one reply a line out.
+class DriverProcess {
+public:
+    /// A fresh data folder of its own unless `--data-dir` is among the flags.
+    explicit DriverProcess(std::vector<std::string> flags = {});
+    DriverProcess(const DriverProcess&) = delete;
+    ~DriverProcess();
+
+    nlohmann::json Send(const std::string& command);
+    /// Closes the input and waits for the exit code.
+    int Finish();
+
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
+private:
+    std::filesystem::path dataDir_;
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+};
+
+/// The button of that name in a scene reply; fails the test when there is none.
+nlohmann::json FindButton(const nlohmann::json& scene, const std::string& name);
+/// Taps the middle of the named button.
+void TapButton(DriverProcess& driver, const std::string& name);
+
+}  // namespace play

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "play/driver_process.h"
+
+namespace play {
+namespace {
+
+const std::vector<std::string> kFixedRun{"--now", "2024-03-05T10:00:00", "--device-id", "0123456789abcdef", "--seed",
+                                         "7"};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(Driver, AnswersEveryLineAndRefusesWhatItDoesNotKnow) {
+    DriverProcess driver({"--server", "none"});
+    const std::vector<std::pair<std::string, bool>> commands{{"wait 0.5", true},
+                                                             {"wait", false},
+                                                             {"wait -1", false},
+                                                             {"tap 10", false},
+                                                             {"move 1 x", false},
+                                                             {"dance", false},
+                                                             {"key q", false},
+                                                             {"key escape", true},
+                                                             {"ads fill 2", false},
+                                                             {"ads fill 0", true},
+                                                             {"ads revenue 0.01", true},
+                                                             {"shot", false},
+                                                             {"background 2", true},
+                                                             {"type hello", true},
+                                                             {"up", true}};
+    for (const auto& [command, ok] : commands) {
+        const auto reply = driver.Send(command);
+        EXPECT_EQ(reply.at("ok"), ok) << command << ": " << reply.dump();
+        if (!ok) {
+            EXPECT_FALSE(reply.at("error").get<std::string>().empty()) << command;
+        }
+    }
+    const auto scene = driver.Send("scene");
+    for (const char* key : {"panels", "buttons", "texts", "cards", "ad", "banner", "sounds", "faults"}) {
+        EXPECT_TRUE(scene.contains(key)) << key;
+    }
+    EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+    EXPECT_EQ(driver.Send("quit").at("ok"), true);
+    EXPECT_EQ(driver.Finish(), 0);
+}
+
+TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {
+    std::vector<std::string> pictures;
+    for (int run = 0; run < 2; ++run) {
+        DriverProcess driver(kFixedRun);
+        const auto shot = driver.DataDir().parent_path() / (driver.DataDir().filename().string() + ".png");
+        driver.Send("wait 3");
+        TapButton(driver, "Toggle");
+        TapButton(driver, "Start");
+        driver.Send("wait 5");
+        ASSERT_EQ(driver.Send("shot " + shot.string()).at("ok"), true);
+        pictures.push_back(ReadFile(shot));
+        std::filesystem::remove(shot);
+    }
+    EXPECT_GT(pictures[0].size(), 10000u);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+TEST(Driver, ABadFlagOrAFolderInUseEndsTheRunWithASentence) {
+    EXPECT_EQ(DriverProcess({"--size", "huge"}).Finish(), 105);
+    DriverProcess first;
+    ASSERT_EQ(first.Send("wait 0.1").at("ok"), true);
+    EXPECT_EQ(DriverProcess({"--data-dir", first.DataDir().string()}).Finish(), 1);
+}
+
+}  // namespace
+}  // namespace play
