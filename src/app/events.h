@@ -246,6 +246,10 @@ struct PropFlyEvent {
 struct PhotoConfigUpdatedEvent {};
 struct TryRegisterPushMapListenerEvent {};
 struct TryUnRegisterPushMapListenerEvent {};
+/// A granted extension has landed on the top bar, which counts the limit up to it.
+struct PushMapAddLimitNumEvent {};
+/// A granted extension is on its way; the top bar shows the count without it until it lands.
+struct PushMapResetTopMenuLimitNumEvent {};
 struct ShowPushMapVictoryTipEvent {
     std::function<void()> Callback;
 };

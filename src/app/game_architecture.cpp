@@ -20,6 +20,7 @@
 #include "net/web_common_controller.h"
 #include "services/platform.h"
 #include "strip/strip_model.h"
+#include "themes/load_image_mgr.h"
 #include "table/get_solution_controller.h"
 #include "table/solution_utility.h"
 
@@ -47,6 +48,9 @@ void SetFrameworkHooks() {
     hooks.SystemLanguageName = [] { return Platform::Instance().GetSystemLanguageName(); };
     hooks.SafeAreaMaxY = [] { return Platform::Instance().GetSafeAreaMaxY(); };
     hooks.Feedback = DescribeForFeedback;
+    hooks.LoadImage = [](std::string url, FrameworkHooks::TextureHandler onLoaded, std::string loadUid) {
+        return LoadImageMgr::Instance().LoadImage(std::move(url), std::move(onLoaded), {}, -1, std::move(loadUid));
+    };
 }
 
 }  // namespace

@@ -94,6 +94,13 @@ void AddHostOptions(CLI::App& app, HostOptions& options, bool driver) {
     app.add_option("--seed", options.Seed, "Seeds the game's random numbers")->capture_default_str();
 }
 
+WallClockReading ReadLocalWallClock() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {static_cast<double>(now + local.tm_gmtoff), static_cast<int>(local.tm_gmtoff)};
+}
+
 double ParseWallClock(const std::string& text) {
     static const std::regex pattern("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})");
     std::smatch match;

@@ -37,6 +37,13 @@ struct HostOptions {
 /// Adds the shared flags to a command line, with the defaults of this machine filled in. The driver adds its own two.
 void AddHostOptions(CLI::App& app, HostOptions& options, bool driver);
 
+/// The machine's clock: seconds since 1970 on the local wall clock, and how far that clock is ahead of UTC.
+struct WallClockReading {
+    double LocalSeconds = 0;
+    int UtcOffsetSeconds = 0;
+};
+WallClockReading ReadLocalWallClock();
+
 /// "2024-03-05T10:00:00" as seconds since 1970 on that wall clock; throws std::invalid_argument.
 double ParseWallClock(const std::string& text);
 

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <iostream>
 
 #include "driver_session.h"
@@ -10,12 +9,7 @@ int main(int argc, char** argv) {
     host::AddHostOptions(app, options, true);
     CLI11_PARSE(app, argc, argv);
     try {
-        const double start = options.Now ? host::ParseWallClock(*options.Now) : [] {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            return static_cast<double>(now + local.tm_gmtoff);
-        }();
+        const double start = options.Now ? host::ParseWallClock(*options.Now) : host::ReadLocalWallClock().LocalSeconds;
         driver::DriverSession session(options, start);
         for (std::string line; !session.IsOver() && std::getline(std::cin, line);) {
             if (line.empty()) continue;
