@@ -21,6 +21,8 @@
 #include "services/platform.h"
 #include "strip/strip_model.h"
 #include "themes/load_image_mgr.h"
+#include "table/get_solution_controller.h"
+#include "table/solution_utility.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -80,12 +82,14 @@ void GameArchitecture::RegisterUtilities() {
     RegisterUtility<RuleUtility>();
     RegisterUtility<ConfigUtility>();
     RegisterUtility<FileUtillity>();
+    RegisterUtility<SolutionUtility>();
     RegisterUtility<CardsCongratulationAnimConfigUtility>();
 }
 
 void GameArchitecture::RegisterControllers() {
     RegisterController<ConfigController>();
     RegisterController<WebCommonController>();
+    RegisterController<GetSolutionController>();
 }
 
 }  // namespace Tovrin::Common
