@@ -34,7 +34,8 @@ void GrantBackground(IArchitecture& game, int backgroundId) {
     // A journey level keeps its own background; the new one is for classic play.
     HintData tip;
     tip.TextID = "already_set_classic_bg";
-    UIKit::OpenPanel(PrefabRes::COMMON_TIP, {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
+    UIKit::OpenPanel(PrefabRes::COMMON_TIP,
+                     {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
 }
 
 void GrantBeeWand(IArchitecture& game, bool onJourneyLevel) {

@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/config_model.h"
-#include "framework/ui/scale_ani_btn.h"
-#include "klondike/card_utillity.h"
-#include "sdk/ads.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_tasks.h"
+#include "klondike/card_utillity.h"
 #include "klondike/commands_stack_utility.h"
+#include "sdk/ads.h"
 #include "table/table_fixture.h"
 #include "ui/game_hint_tip.h"
 #include "ui/game_menu.h"
@@ -85,6 +85,7 @@ TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
 }
 
 TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
+    constexpr float kTipCloseSeconds = 0.4f;
     GetModel<ConfigModel>().CommonConfig.propTest140 = ABTest::UseB;
     OpenMenus();
     EXPECT_FALSE(Menu().SolutionObj->IsActive());
@@ -97,6 +98,11 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
         Wait(ScaleAniBtn::ClickTimeInterval);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
+        // The tip covers the menu until the player closes it.
+        if (UIKit::GetPanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL)) {
+            UIKit::ClosePanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL);
+            Wait(kTipCloseSeconds);
+        }
     }
     hall.isUsingPerspective = true;
     Press(*Menu().perspectiveObj);
@@ -129,8 +135,8 @@ TEST(JourneyTaskTextTest, RefusesRowsThatAreTooShortAndTextsThatAskForMore) {
 }
 
 TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
-    for (const auto& [seconds, shown] : {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"},
-                                         {5000, "30"}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {
         EXPECT_EQ(GameResult::BeatRate(seconds), shown) << seconds;
     }
 }
@@ -138,10 +144,11 @@ TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
 TEST_F(MenusTest, ResultOfADailyOnlyContinuesAndAReplayDealsTheSameGame) {
     OpenMenus();
     Deal(kDeal);
-    UIKit::OpenPanel(PrefabRes::GAME_RESULT,
-                     {.Action = PanelOpenAction::Fade,
-                      .Data = GameResultData{.UseTime = "03:20", .Moves = 95, .Score = 640, .isBest = true,
-                                             .IsDaily = true, .TotalSecond = 200}});
+    UIKit::OpenPanel(
+        PrefabRes::GAME_RESULT,
+        {.Action = PanelOpenAction::Fade,
+         .Data = GameResultData{
+             .UseTime = "03:20", .Moves = 95, .Score = 640, .isBest = true, .IsDaily = true, .TotalSecond = 200}});
     auto* daily = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->ReplayBtn->IsActiveSelf());
