@@ -40,6 +40,13 @@ protected:
         ASSERT_TRUE(button.IsActive()) << button.Name;
         Tap(ScreenPosition(button));
     }
+    /// The lesson or the ad prompt that a press opened.
+    void CloseAllButMenus() {
+        for (UIPanel* panel : UIKit::OpenPanels()) {
+            if (panel != &Menu() && panel != &Top()) UIKit::ClosePanel(*panel);
+        }
+        Wait(0.5f);
+    }
     Node& Button(UIPanel& panel, const char* path) { return *panel.GetNode().Find(path); }
 
     template <class Event>
@@ -85,7 +92,6 @@ TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
 }
 
 TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
-    constexpr float kTipCloseSeconds = 0.4f;
     GetModel<ConfigModel>().CommonConfig.propTest140 = ABTest::UseB;
     OpenMenus();
     EXPECT_FALSE(Menu().SolutionObj->IsActive());
@@ -98,11 +104,7 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
         Wait(ScaleAniBtn::ClickTimeInterval);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
-        // The tip covers the menu until the player closes it.
-        if (UIKit::GetPanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL)) {
-            UIKit::ClosePanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL);
-            Wait(kTipCloseSeconds);
-        }
+        CloseAllButMenus();
     }
     hall.isUsingPerspective = true;
     Press(*Menu().perspectiveObj);
