@@ -32,4 +32,9 @@ struct NoNetworkData : UIPanelData {
     std::function<void()> CloseAction;  ///< Runs once, when the panel closes.
 };
 
+struct DownloadTipData : UIPanelData {
+    float ResSize = 0;  ///< In the unit that the prompt's text names.
+    std::function<void()> Action;
+};
+
 }  // namespace Tovrin::Common
