@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/namespaces.h"
+#include "app/theme_records.h"
 #include "framework/ui/ui_panel.h"
 
 /// The opening data of the panels that the rules and the table open.
@@ -34,6 +35,11 @@ struct GameHintTipData : UIPanelData {
 struct CommonQuestionTipPanelData : UIPanelData {
     std::string des, yesText, noText;
     std::function<void()> yesAction, noAction;
+};
+
+/// The background that the bee offers for a rewarded ad.
+struct RewardBgEventPanelData : UIPanelData {
+    ThemeBgConfig bgData;
 };
 
 }  // namespace Tovrin::Common
