@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/hall_storage_model.h"
 #include "app/namespaces.h"
 #include "framework/ui/ui_panel.h"
 
@@ -34,6 +36,18 @@ struct GameHintTipData : UIPanelData {
 struct CommonQuestionTipPanelData : UIPanelData {
     std::string des, yesText, noText;
     std::function<void()> yesAction, noAction;
+};
+
+struct DailyPanelData : UIPanelData {
+    int PassCount = 0;
+    bool IsSucceed = false;
+    std::chrono::year_month_day CompleteTime{};
+    FlagMap DataDic;
+};
+
+struct GameSolutionData : UIPanelData {
+    int CurMoves = 0;
+    int TotalMoves = 0;
 };
 
 }  // namespace Tovrin::Common
