@@ -20,6 +20,8 @@
 #include "net/web_common_controller.h"
 #include "services/platform.h"
 #include "strip/strip_model.h"
+#include "table/get_solution_controller.h"
+#include "table/solution_utility.h"
 #include "themes/load_image_mgr.h"
 
 namespace Tovrin::Common {
@@ -80,12 +82,14 @@ void GameArchitecture::RegisterUtilities() {
     RegisterUtility<RuleUtility>();
     RegisterUtility<ConfigUtility>();
     RegisterUtility<FileUtillity>();
+    RegisterUtility<SolutionUtility>();
     RegisterUtility<CardsCongratulationAnimConfigUtility>();
 }
 
 void GameArchitecture::RegisterControllers() {
     RegisterController<ConfigController>();
     RegisterController<WebCommonController>();
+    RegisterController<GetSolutionController>();
 }
 
 }  // namespace Tovrin::Common

@@ -45,4 +45,9 @@ struct DailyPanelData : UIPanelData {
     FlagMap DataDic;
 };
 
+struct GameSolutionData : UIPanelData {
+    int CurMoves = 0;
+    int TotalMoves = 0;
+};
+
 }  // namespace Tovrin::Common
