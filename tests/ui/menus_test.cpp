@@ -92,9 +92,12 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
     EXPECT_FALSE(Menu().SolutionObj->IsActive()) << "the solution lives in the pop-up menu in this plan";
 
     auto& hall = GetModel<HallModel>();
+    sdk::Ads().Fill = false;
     for (int press = 1; press <= 4; ++press) {
         Press(*Menu().MagicBtn);
         Wait(ScaleAniBtn::ClickTimeInterval);
+        UIKit::ClosePanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL);
+        Wait(0.5f);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
     }
