@@ -40,6 +40,13 @@ protected:
         ASSERT_TRUE(button.IsActive()) << button.Name;
         Tap(ScreenPosition(button));
     }
+    /// The lesson or the ad prompt that a press opened.
+    void CloseAllButMenus() {
+        for (UIPanel* panel : UIKit::OpenPanels()) {
+            if (panel != &Menu() && panel != &Top()) UIKit::ClosePanel(*panel);
+        }
+        Wait(0.5f);
+    }
     Node& Button(UIPanel& panel, const char* path) { return *panel.GetNode().Find(path); }
 
     template <class Event>
@@ -100,6 +107,7 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
         Wait(0.5f);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
+        CloseAllButMenus();
     }
     hall.isUsingPerspective = true;
     Press(*Menu().perspectiveObj);
