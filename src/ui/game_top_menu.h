@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/architecture/easy_event.h"
 #include "framework/ui/ui_panel.h"
+#include "ui/widgets/tmp_jump.h"
 
 namespace Tovrin::Klondike {
 
@@ -32,6 +33,7 @@ public:
     Handle<Node> EndTipObj;
     Handle<CanvasGroup> EndTipCanvasGroup;
     Handle<Text> victoryText, endText;
+    Handle<TMPJump> victoryJump, endJump;
     /// Where granted props land.
     Handle<Node> flyPropEndPos;
     Handle<Node> ctn_game, ctn_strip;
@@ -61,7 +63,7 @@ private:
     void OnResetLimit();
     void OnAddLimit();
     void FlyTip(const std::string& task);
-    void ShowCaption(Text& caption, std::function<void()> callback);
+    void ShowCaption(Text& caption, TMPJump& jump, std::function<void()> callback);
     void OnPushMapVictory(const ShowPushMapVictoryTipEvent& e);
     void OnStripVictory(const ShowStripVictoryTipEvent& e);
     void OnPushMapEnd(const ShowPushMapEndTipEvent& e);

@@ -127,6 +127,14 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
     Game().Score = 120;
     EXPECT_EQ(Top().ScoreText->Value, "120");
     EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
+
+    bool calledBack = false;
+    SendEvent(ShowPushMapEndTipEvent{.Callback = [&] { calledBack = true; }, .Type = PushMapTaskLimitType::TimeLimit});
+    EXPECT_EQ(Top().endText->Value, "Time’s up");
+    EXPECT_FALSE(Table().CanTouch) << "the caption holds the table until its sender gives it back";
+    Wait(4);
+    EXPECT_TRUE(calledBack);
+    EXPECT_FALSE(Top().EndTipObj->IsActiveSelf());
 }
 
 TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
