@@ -76,7 +76,8 @@ void GameTopMenu::Describe(Fields& fields) {
         .Required("endJump", &GameTopMenu::endJump)
         .Required("flyPropEndPos", &GameTopMenu::flyPropEndPos)
         .Required("ctn_game", &GameTopMenu::ctn_game)
-        .Required("ctn_strip", &GameTopMenu::ctn_strip);
+        .Required("ctn_strip", &GameTopMenu::ctn_strip)
+        .Required("stripProgress", &GameTopMenu::stripProgress);
 }
 ENGINE_COMPONENT(GameTopMenu);
 
@@ -144,6 +145,7 @@ void GameTopMenu::RefreshGroups() {
     const bool strip = SendQuery<CheckStripModelQuery>();
     ctn_game->SetActive(!strip);
     ctn_strip->SetActive(strip);
+    if (strip) stripProgress->Init();
 }
 
 void GameTopMenu::OnRefresh(const RefreshGameTopMenuEvent& e) {

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/architecture/easy_event.h"
 #include "framework/ui/ui_panel.h"
+#include "strip/views/strip_view_panel.h"
 #include "ui/widgets/tmp_jump.h"
 
 namespace Tovrin::Klondike {
@@ -37,6 +38,7 @@ public:
     /// Where granted props land.
     Handle<Node> flyPropEndPos;
     Handle<Node> ctn_game, ctn_strip;
+    Handle<StripProgress> stripProgress;
 
 private:
     void OnCreate() override;
