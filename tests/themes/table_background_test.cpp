@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/store/key_value_store.h"
 #include "framework/resources/res_load.h"
+#include "framework/ui/ui_kit.h"
 #include "themes/fish.h"
 #include "themes/load_image_helper.h"
 #include "themes/load_image_mgr.h"
@@ -39,7 +40,6 @@ protected:
 
     int completed = 0;
 
-private:
     Node* background_ = nullptr;
 };
 
@@ -102,6 +102,18 @@ TEST_F(TableBackgroundTest, TheQueueAppliesBackgroundsInTheOrderAsked) {
     Wait(0.5f);
     EXPECT_THAT(chosen, testing::ElementsAre(2, 3)) << "a failed download changes nothing and the queue goes on";
     EXPECT_EQ(GetModel<HallModel>().NowMainBgId, 3);
+}
+
+TEST_F(TableBackgroundTest, TheBlurLayerShowsTheBackgroundCamerasBlurAndFadesIn) {
+    Node& camera = UIKit::Root().BgCamera->GetNode();
+    camera.GetOrAdd<RapidBlurEffect>();
+    auto* blur = background_->Find("BlurBg")->Get<RawImage>();
+    EXPECT_EQ(blur->Texture, camera.Get<RapidBlurEffect>()->Output());
+    SendEvent(AdjustBlurByAlphaEvent{0.4f});
+    EXPECT_TRUE(blur->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(background_->Find("blur")->Get<CanvasGroup>()->Alpha, 0.4f);
+    SendEvent<HideBlurBgEvent>();
+    EXPECT_FALSE(blur->GetNode().IsActive());
 }
 
 TEST(FishTest, SwimsAtWholeMultiplesOfTheScreenAndNeverAtNone) {
