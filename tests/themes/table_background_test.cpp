@@ -6,6 +6,8 @@
 #include "app/hall_model.h"
 #include "engine/assets/resources.h"
 #include "engine/store/key_value_store.h"
+#include "engine/graphics/particles.h"
+#include "engine/input/input.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "themes/fish.h"
@@ -102,6 +104,31 @@ TEST_F(TableBackgroundTest, TheQueueAppliesBackgroundsInTheOrderAsked) {
     Wait(0.5f);
     EXPECT_THAT(chosen, testing::ElementsAre(2, 3)) << "a failed download changes nothing and the queue goes on";
     EXPECT_EQ(GetModel<HallModel>().NowMainBgId, 3);
+}
+
+TEST_F(TableBackgroundTest, ATappedFishWagsFasterForAMomentAndBlowsBubbles) {
+    Show(38);
+    Fish* tapped = nullptr;
+    for (int second = 0; second < 60 && !tapped; ++second) {
+        Wait(1);
+        for (Fish* fish : Animator().GetAllInChildren<Fish>()) {
+            const Vec2 place = fish->GetNode().LocalPosition();
+            if (std::abs(place.x) < 250 && std::abs(place.y) < 500) tapped = fish;
+        }
+    }
+    ASSERT_NE(tapped, nullptr);
+    const auto& skeleton = *tapped->GetNode().Get<Skeleton>();
+    const Vec2 centre = ScreenPosition(tapped->GetNode());
+    Input().FeedDown(centre);
+    Input().FeedUp(centre);
+    Wait(0.05f);
+    EXPECT_GT(skeleton.TimeScale, tapped->oriWagRatio);
+    EXPECT_LE(skeleton.TimeScale, tapped->wagUpRatio);
+    const auto bubbles = [&] { return tapped->GetNode().GetAllInChildren<ParticleSystem>().size(); };
+    EXPECT_EQ(bubbles(), 1u);
+    Wait(tapped->speedUpTime + 0.5f);
+    EXPECT_FLOAT_EQ(skeleton.TimeScale, tapped->oriWagRatio);
+    EXPECT_EQ(bubbles(), 0u) << "the trail lasts two seconds";
 }
 
 TEST_F(TableBackgroundTest, TheBlurLayerShowsTheBackgroundCamerasBlurAndFadesIn) {
