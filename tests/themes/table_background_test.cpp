@@ -5,9 +5,9 @@
 #include "app/events.h"
 #include "app/hall_model.h"
 #include "engine/assets/resources.h"
-#include "engine/store/key_value_store.h"
 #include "engine/graphics/particles.h"
 #include "engine/input/input.h"
+#include "engine/store/key_value_store.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "themes/fish.h"
@@ -88,6 +88,12 @@ TEST_F(TableBackgroundTest, ALateDownloadNeverReplacesANewerChoice) {
     Wait(0.3f);
     EXPECT_NE(Picture(), BuiltIn(1));
     EXPECT_EQ(completed, 1);
+
+    Show(44);
+    SendEvent(MainBgTempChangeEvent{"1"});
+    Wait(0.5f);
+    EXPECT_EQ(Animator().ChildCount(), 0) << "a journey photo replaces the theme";
+    EXPECT_NE(Picture(), BuiltIn(1));
 
     Show(99);
     EXPECT_EQ(Picture(), BuiltIn(1));

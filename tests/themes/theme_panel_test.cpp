@@ -140,6 +140,22 @@ TEST_F(ThemePanelTest, AnAdUnlocksABackgroundAndALockedOneIsNeverAppliedUnasked)
     EXPECT_EQ(GetModel<HallModel>().NowMainBgId, 42) << "its picture was at hand";
 }
 
+TEST_F(ThemePanelTest, AsksBeforeDownloadingACardFaceAndWearsItAtOnce) {
+    GetModel<HallModel>().IsShowDownloadTip = true;
+    Open();
+    Tap(*Panel()->TypeObj[2]);
+    Wait(0.3f);
+    TapCell(3);
+    UIPanel* prompt = UIKit::GetPanel(PrefabRes::GAME_DOWNLOAD_TIP);
+    ASSERT_NE(prompt, nullptr);
+    Tap(*prompt->GetNode().Find("download"));
+    Wait(0.3f);
+    EXPECT_EQ(GetModel<HallModel>().NowCardFaceId, 3);
+    EXPECT_TRUE(Shows(3, "Check"));
+    EXPECT_NE(LoadImageMgr::Instance().GetCardFaceSprite<Sprite>("card_face.png"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(LoadImageMgr::CachedFile(Themes("card_face_3.ab"), ".ab")));
+}
+
 TEST_F(ThemePanelTest, ALatePictureNeverLandsOnAReusedCell) {
     Open();
     Tap(*Panel()->TypeObj[1]);
