@@ -7,6 +7,7 @@
 #include "framework/audio/audio_kit.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
+#include "framework/ui/ui_root.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -39,12 +40,12 @@ float Stagger(int icons) {
 
 }  // namespace
 
-void PropFly::Describe(Fields& fields) {
-    fields.Required("AnimationUnder", &PropFly::AnimationUnder).Required("AnimationOn", &PropFly::AnimationOn);
-}
 ENGINE_COMPONENT(PropFly);
 
+/// The flights cross the whole UI, so they fly in the UI root's two animation layers.
 void PropFly::OnCreate() {
+    AnimationUnder = UIRoot::Instance().AnimationUnder;
+    AnimationOn = UIRoot::Instance().AnimationOn;
     RegisterEvent(this, &PropFly::OnPropFly);
 }
 

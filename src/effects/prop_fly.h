@@ -13,8 +13,6 @@ namespace Tovrin::Common {
 /// they own or new icons of a prop.
 class PropFly final : public Component, public ICanUseArchitecture {
 public:
-    static void Describe(Fields& fields);
-
     /// The two control points of a curve from one point to another, bent by the given shares of the distance.
     static std::vector<Vec2> GetControlPosList(Vec2 startPos, Vec2 endPos, float xOffsetRatio, float yOffsetRation);
 
