@@ -31,6 +31,7 @@ private:
     void SetTempBg(const MainBgTempChangeEvent& e);
     void ClearAnimator();
     void ShowBuiltInPicture(int id);
+    void ShowStripPicture();
     Routine LoadBundleBg(ThemeBgConfig entry, int redraw);
     void Completed();
 
