@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
+#include "journey/push_map_image_load_manager.h"
 #include "klondike/game_model.h"
 #include "themes/load_image_helper.h"
 #include "themes/theme_commands.h"
@@ -130,10 +131,11 @@ void MainBgControl::Completed() {
     if (std::exchange(isFromLoading, false)) SendEvent<MainBgUpdateComplete>();
 }
 
-// A journey photo comes through the journey's photo loader, which this game does not have yet; until then the
-// theme background stays.
 void MainBgControl::SetTempBg(const MainBgTempChangeEvent& e) {
-    Log::Warning("The journey photo {} cannot be shown as a background", e.imgId);
+    ++redraws_;
+    ClearAnimator();
+    PushMapImageLoadManager::Instance().LoadSprite(e.imgId, PushMapImageType::Bg, Bg->GetNode());
+    Completed();
 }
 
 void BlurBgControl::Describe(Fields& fields) {
