@@ -12,15 +12,16 @@ PREFABS = "common/prefab/pushMap/"
 TILE_WIDTH, TILE_HEIGHT = 720, 1280
 TILES = 4
 # A group of six levels, from the bottom up; the sixth awards a photo. Centres in the group from its lower left.
-GROUP_WIDTH, GROUP_HEIGHT = 720, 900
-PLACES = [(360, 90), (540, 220), (430, 370), (200, 500), (270, 650), (440, 790)]
+GROUP_WIDTH, GROUP_HEIGHT = 720, 820
+PLACES = [(360, 110), (540, 240), (430, 380), (200, 500), (270, 630), (440, 740)]
 NEXT_GROUP_FIRST = (PLACES[0][0], PLACES[0][1] + GROUP_HEIGHT)
 # The last segment runs on into the next group; of its picture only this share, from the bottom, is path.
 LAST_SEGMENT_SHARE = 0.605
 TRAIL_WIDTH, SEGMENT_PAD = 14, 12
 MARKER = 96
 FRAME = (176, 216)
-PHOTO = (152, 168)
+PHOTO = (164, 178)
+PHOTO_RAISE = 13
 MEADOW, MEADOW_DARK, MEADOW_LIGHT = "#8DBB6A", "#6E9F52", "#A9CF83"
 TRAIL, TRAIL_DONE = "#F4EBD0", "#E2B33E"
 
@@ -150,8 +151,8 @@ def _markers():
         at(56, 56, _padlock("#6B6250")))
     width, height = FRAME
     yield f"{FOLDER}photo_frame.svg", svg(
-        width + 16, height + 16, blur("soft", 4), rect(8, 12, width, height, 6, BLACK, opacity=0.35, filter=url("soft")),
-        rect(8, 8, width, height, 6, PAPER, **pen(LINE, 1.5)))
+        width, height, rect(1, 3, width - 2, height - 3, 5, BLACK, opacity=0.25),
+        rect(0.75, 0.75, width - 1.5, height - 3.5, 5, PAPER, **pen(LINE, 1.5)))
     yield f"{FOLDER}photo_frame_current.svg", svg(
         width + 40, height + 40, blur("glow", 8), rect(14, 14, width + 12, height + 12, 14, **pen(GOLD_LIGHT, 10),
                                                          filter=url("glow")))
@@ -232,7 +233,7 @@ def _level_template():
             "img_curLevel": "img_curLevel", "img_lockedLevel": "img_lockedLevel", "img_passedLevel": "img_passedLevel",
             "img_lockedImgLevel": "img_lockedImgLevel", "img_curImgLevel": "img_curImgLevel",
             "img_photo": "img_photo", "img_photoShadow": "img_photoShadow", "img_bubble": "img_bubble",
-            "ani_bubble": "img_bubble"}},
+            "ani_bubble": "img_bubble", "btn_photo": "btn_photo"}},
         "children": _segment_nodes() + [
             {"name": "ctn_normalLevel", "stretch": [0, 0, 0, 0], "children": [
                 _image("img_passedLevel", "level_passed.png", [112, 112]),
@@ -240,23 +241,23 @@ def _level_template():
                 _image("img_lockedLevel", "level_locked.png", [112, 112])]},
             {"name": "ctn_imgLevel", "position": [0, 20], "size": [frame_width, frame_height], "children": [
                 _image("img_curImgLevel", "photo_frame_current.png", [frame_width + 40, frame_height + 40]),
-                {"name": "img_imgBg", "size": [frame_width + 16, frame_height + 16], "rotation": -4,
+                {"name": "img_imgBg", "size": [frame_width, frame_height], "rotation": -4,
                  "components": {"Image": {"Sprite": FOLDER + "photo_frame.png", "RaycastTarget": False}},
                  "children": [
-                     {"name": "img_photo", "position": [0, 12], "size": [photo_width, photo_height],
+                     {"name": "img_photo", "position": [0, PHOTO_RAISE], "size": [photo_width, photo_height],
                       "components": {"Image": {"RaycastTarget": False}}},
-                     {"name": "img_photoShadow", "position": [0, 12], "size": [photo_width, photo_height],
+                     {"name": "img_photoShadow", "position": [0, PHOTO_RAISE], "size": [photo_width, photo_height],
                       "components": {"Image": {"RaycastTarget": False}}},
                      _image("img_tape", "photo_tape.png", [88, 34], position=[0, frame_height / 2 + 2]),
                      {"name": "btn_photo", "stretch": [0, 0, 0, 0],
-                      "components": {"HitArea": {}, "ScaleAniBtn": {"onClick": "OnClickPhoto"}}}]},
-                _image("img_lockedImgLevel", "photo_lock.png", [64, 64], position=[0, 12])]},
-            {"name": "img_bubble", "position": [0, 170], "size": [96, 88], "scale": [0, 0],
+                      "components": {"HitArea": {}, "ScaleAniBtn": {}}}]},
+                _image("img_lockedImgLevel", "photo_lock.png", [64, 64], position=[0, PHOTO_RAISE])]},
+            {"name": "img_bubble", "position": [118, 150], "size": [96, 88], "scale": [0, 0],
              "components": {"Image": {"Sprite": FOLDER + "level_bubble.png", "RaycastTarget": False},
                             "Animator": {"Clips": {"ani_push_map_level_bubble": {"Loop": True, "Tracks": [
                                 {"Property": "Scale", "Keys": [[0, 0], [0.35, 1.1, "OutBack"], [0.5, 1], [2.5, 1]]},
                                 {"Property": "Y", "Ease": "InOutSine",
-                                 "Keys": [[0, 150], [0.5, 170], [1.5, 178], [2.5, 170]]}]}}}}},
+                                 "Keys": [[0, 130], [0.5, 150], [1.5, 158], [2.5, 150]]}]}}}}},
             {"name": "text_level", "size": [96, 56], "components": {"Text": {
                 "Size": 34, "MinSize": 20, "Bold": True, "Color": IVORY, "Align": "Center",
                 "OutlineWidth": 3, "OutlineColor": "#5C4A1E"}}},

@@ -26,8 +26,12 @@ void PushMapLevel::Describe(Fields& fields) {
         .Required("img_photo", &PushMapLevel::img_photo)
         .Required("img_photoShadow", &PushMapLevel::img_photoShadow)
         .Required("img_bubble", &PushMapLevel::img_bubble)
-        .Required("ani_bubble", &PushMapLevel::ani_bubble);
-    fields.Handler("OnClickPhoto", &PushMapLevel::OnClickPhoto);
+        .Required("ani_bubble", &PushMapLevel::ani_bubble)
+        .Required("btn_photo", &PushMapLevel::btn_photo);
+}
+
+void PushMapLevel::OnCreate() {
+    btn_photo->onClick.Add(this, [this] { OnClickPhoto(); });
 }
 
 void PushMapLevel::Init(int levelIndex, int max) {

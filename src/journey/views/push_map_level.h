@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "framework/architecture/capabilities.h"
+#include "framework/ui/scale_ani_btn.h"
 
 namespace engine {
 class Animator;
@@ -50,8 +51,11 @@ public:
         img_curImgLevel, img_photo, img_photoShadow, img_bubble;
     Handle<Text> text_level;
     Handle<Animator> ani_bubble;
+    /// Heard from code rather than bound by the template, so that a copy of the photo can be made without it.
+    Handle<ScaleAniBtn> btn_photo;
 
 private:
+    void OnCreate() override;
     void RefreshData();
     void RefreshType();
     void RefreshPath();

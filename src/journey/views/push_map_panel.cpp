@@ -38,6 +38,8 @@ constexpr int kPicturesPerBgGroup = 4;
 constexpr Vec2 kTextOffset{-1, 8};
 constexpr float kRoutineWait = 1.1f;
 constexpr const char* kCompleteRoutine = "complete";
+/// On a photo the pointer stands above the frame, not on the picture.
+constexpr Vec2 kOnPhotoLift{0, 150};
 
 bool IsImageLevel(int level) {
     return level >= PushMapLevel::kLevelsPerGroup && level % PushMapLevel::kLevelsPerGroup == 0;
@@ -154,13 +156,20 @@ void PushMapPanel::BuildLevelList() {
         FollowLevelList();
         RefreshBackArrow();
     });
-    const Vec2 start = levelList_->moveTo(
-        totalLevelGroupCount - 1 - completeTweenLevelIndex / PushMapLevel::kLevelsPerGroup, 0, kGroupShift);
-    const float rootHeight = UIKit::Root().GetNode().Size().y;
+    const Vec2 start = levelList_->moveTo(OpeningGroup(), 0, kGroupShift);
+    const float rootHeight = GetNode().Size().y;
     topPos_ = start.y + kTopBoundAbove;
     lowPos_ = start.y - (rootHeight - kLowBoundBelow - (targetLevelIndex % 6 == 0 ? kLowBoundImageLevel : 0));
     RefreshBackArrow();
     RefreshPointOut();
+}
+
+/// The group of the next level; while a won photo level has yet to be shown, the group that holds it, so that both
+/// it and the next level are in view.
+int PushMapPanel::OpeningGroup() const {
+    const bool showWonPhoto = isCompleteLevelIsImage && GetModel<PushMapActivityModel>().needShowTweenCompleteLevel.Value();
+    const int level = showWonPhoto ? completeTweenLevelIndex - 1 : completeTweenLevelIndex;
+    return totalLevelGroupCount - 1 - level / PushMapLevel::kLevelsPerGroup;
 }
 
 void PushMapPanel::FillGroup(Node& cell, int index) {
@@ -244,10 +253,10 @@ Routine PushMapPanel::CompleteLevelRoutine() {
         PushMapLevel* won = LevelView(completeTweenLevelIndex);
         PushMapLevel* next = LevelView(selectTweenLevelIndex);
         ctn_pointOut->SetActive(true);
-        if (won) ctn_pointOut->SetPosition(won->GetNode().Position());
+        if (won) ctn_pointOut->SetPosition(PointerPlace(*won));
         ani_pointOut->Play(isTargetLevelIsImage ? kJumpWithoutLightClip : kJumpClip);
         if (next) {
-            tween::Move(*ctn_pointOut, next->GetNode().Position(), COMPLETE_JUMP_ANI_TIME)
+            tween::Move(*ctn_pointOut, PointerPlace(*next), COMPLETE_JUMP_ANI_TIME)
                 .Delay(COMPLETE_READY_JUMP_ANI_TIME);
         }
         co_await WaitSeconds(kRoutineWait);
@@ -302,7 +311,7 @@ void PushMapPanel::RefreshPointOut() {
     PushMapLevel* view = LevelView(level);
     ctn_pointOut->SetActive(view != nullptr);
     if (!view) return;
-    ctn_pointOut->SetPosition(view->GetNode().Position());
+    ctn_pointOut->SetPosition(PointerPlace(*view));
     if (Node* light = ctn_pointOut->Find("img_light")) light->SetActive(!tweening && !IsImageLevel(level));
 }
 
@@ -318,6 +327,11 @@ void PushMapPanel::RefreshBackArrow() {
 void PushMapPanel::ScrollToNextGroup(float duration) {
     const int complete = GetModel<PushMapActivityModel>().CompleteLevel();
     levelList_->moveTo(totalLevelGroupCount - 1 - complete / PushMapLevel::kLevelsPerGroup, duration, kGroupShift);
+}
+
+Vec2 PushMapPanel::PointerPlace(const PushMapLevel& level) const {
+    const Node& marker = level.GetNode();
+    return level.isImgLevel ? marker.LocalToWorld(kOnPhotoLift) : marker.Position();
 }
 
 PushMapLevel* PushMapPanel::LevelView(int level) const {

@@ -75,6 +75,7 @@ private:
     void SizeBackground();
     void PlaceTitle();
     void BuildLevelList();
+    int OpeningGroup() const;
     void FillGroup(Node& cell, int index);
     void BuildBgList();
     void FollowLevelList();
@@ -91,6 +92,7 @@ private:
     void RefreshBackArrow();
     void ScrollToNextGroup(float duration);
     PushMapLevel* LevelView(int level) const;
+    Vec2 PointerPlace(const PushMapLevel& level) const;
 
     std::unique_ptr<CustomList> levelList_;
     std::unique_ptr<CustomList> bgList_;
