@@ -20,9 +20,9 @@
 #include "net/web_common_controller.h"
 #include "services/platform.h"
 #include "strip/strip_model.h"
-#include "themes/load_image_mgr.h"
 #include "table/get_solution_controller.h"
 #include "table/solution_utility.h"
+#include "themes/load_image_mgr.h"
 
 namespace Tovrin::Common {
 namespace {

@@ -71,7 +71,8 @@ void PushMapImageLoadManager::LoadSprite(const std::string& id, PushMapImageType
     if (!SendQuery<CheckExistAssetsBundleQuery>(name) && !url.empty()) {
         RecordRequest(bundle, std::move(waiting));
         // Also when the download was started ahead of time by someone else: its end must serve this request.
-        if (std::ranges::find(waitDownloadEndAb, bundle) == waitDownloadEndAb.end()) waitDownloadEndAb.push_back(bundle);
+        if (std::ranges::find(waitDownloadEndAb, bundle) == waitDownloadEndAb.end())
+            waitDownloadEndAb.push_back(bundle);
         if (!AssetBundleDownload::Instance().IsAssetDownloading(url)) Download(bundle, url);
     } else if (bundles.IsAssetBundleLoaded(bundle)) {
         RecordRequest(bundle, std::move(waiting));

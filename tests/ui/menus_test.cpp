@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/config_model.h"
-#include "framework/ui/scale_ani_btn.h"
-#include "klondike/card_utillity.h"
-#include "sdk/ads.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_tasks.h"
+#include "klondike/card_utillity.h"
 #include "klondike/commands_stack_utility.h"
+#include "sdk/ads.h"
 #include "table/table_fixture.h"
 #include "ui/game_hint_tip.h"
 #include "ui/game_menu.h"
@@ -39,6 +39,13 @@ protected:
     void Press(const Node& button) {
         ASSERT_TRUE(button.IsActive()) << button.Name;
         Tap(ScreenPosition(button));
+    }
+    /// The lesson or the ad prompt that a press opened.
+    void CloseAllButMenus() {
+        for (UIPanel* panel : UIKit::OpenPanels()) {
+            if (panel != &Menu() && panel != &Top()) UIKit::ClosePanel(*panel);
+        }
+        Wait(0.5f);
     }
     Node& Button(UIPanel& panel, const char* path) { return *panel.GetNode().Find(path); }
 
@@ -97,6 +104,7 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
         Wait(ScaleAniBtn::ClickTimeInterval);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
+        CloseAllButMenus();
     }
     hall.isUsingPerspective = true;
     Press(*Menu().perspectiveObj);
@@ -118,9 +126,17 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
     EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
 }
 
-TEST(JourneyTaskTextTest, RefusesRowsThatAreTooShortAndTextsThatAskForMore) {
+TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
     using Target = PushMapTaskTargetType;
     using Limit = PushMapTaskLimitType;
+    const std::string seven = CardUtillity::GetLightCardValueTMP(7);
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::StepLimit, {40, 2, 7}),
+              "Move two " + seven + " to the foundations in 40 moves");
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::NoLimit, {0, 4, 7}),
+              "Move all four " + seven + " to the foundations");
+    EXPECT_EQ(JourneyTaskText(Target::ColorToFlip, Limit::TimeLimit, {90, 2, 1, 12}),
+              "Turn up both red " + CardUtillity::GetCardValueTMP(12, false) + " within 01:30");
+    EXPECT_EQ(JourneyTaskText(Target::Unknown, Limit::NoLimit, {0}), "");
     EXPECT_EQ(JourneyTaskText(Target::ColorToFoundation, Limit::NoLimit, {0, 1, 1}), "");
     EXPECT_EQ(JourneyTaskText(Target::CardToFlip, Limit::StepLimit, {40}), "");
     EXPECT_EQ(JourneyTaskText(Target::FinishGame, Limit::NoLimit, {}), "");
@@ -129,8 +145,8 @@ TEST(JourneyTaskTextTest, RefusesRowsThatAreTooShortAndTextsThatAskForMore) {
 }
 
 TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
-    for (const auto& [seconds, shown] : {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"},
-                                         {5000, "30"}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {
         EXPECT_EQ(GameResult::BeatRate(seconds), shown) << seconds;
     }
 }
@@ -138,10 +154,11 @@ TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
 TEST_F(MenusTest, ResultOfADailyOnlyContinuesAndAReplayDealsTheSameGame) {
     OpenMenus();
     Deal(kDeal);
-    UIKit::OpenPanel(PrefabRes::GAME_RESULT,
-                     {.Action = PanelOpenAction::Fade,
-                      .Data = GameResultData{.UseTime = "03:20", .Moves = 95, .Score = 640, .isBest = true,
-                                             .IsDaily = true, .TotalSecond = 200}});
+    UIKit::OpenPanel(
+        PrefabRes::GAME_RESULT,
+        {.Action = PanelOpenAction::Fade,
+         .Data = GameResultData{
+             .UseTime = "03:20", .Moves = 95, .Score = 640, .isBest = true, .IsDaily = true, .TotalSecond = 200}});
     auto* daily = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
     ASSERT_NE(daily, nullptr);
     EXPECT_FALSE(daily->ReplayBtn->IsActiveSelf());

@@ -2,6 +2,7 @@
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
+#include "app/game_architecture.h"
 #include "app/hall_model.h"
 #include "app/hall_storage_model.h"
 #include "app/resource_tables.h"
@@ -61,6 +62,8 @@ void LoadingScene::Describe(Fields& fields) {
 }
 
 void LoadingScene::OnCreate() {
+    // The host makes only the engine: the game's own parts come to life with its first scene.
+    GameArchitecture::Interface();
     if (!GameCamera) GameCamera = UIKit::Root().MainCamera;
     RequestAdId();
     SetFrameRate();
