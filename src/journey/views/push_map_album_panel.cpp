@@ -67,7 +67,7 @@ void PushMapAlbumPanel::OnInit(const UIData& uiData) {
     const std::string& target = inSelectId.empty() ? journey.lastUnlockImgId.Value() : inSelectId;
     const auto place = std::ranges::find(allImgs, target);
     const int row = static_cast<int>(place - allImgs.begin()) / kColumns * kColumns;
-    list_allPhoto->moveTo(place == allImgs.end() ? 0 : row, 0, -kScrollMargin, [this] {
+    list_allPhoto->moveTo(place == allImgs.end() ? 0 : row, 0, kScrollMargin, [this] {
         if (inSelectId.empty()) return;
         if (const auto cell = allPhoto.find(inSelectId); cell != allPhoto.end() && cell->second) {
             cell->second->Find("img_border")->SetActive(true);

@@ -18,6 +18,7 @@
 #include "journey/views/push_map_panel_data.h"
 #include "klondike/level_commands.h"
 #include "klondike/timer_commands.h"
+#include "ui/widgets/sprite_and_color_switch.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
 
@@ -69,8 +70,7 @@ void PushMapPanel::Describe(Fields& fields) {
         .Required("btn_album", &PushMapPanel::btn_album)
         .Required("btn_upBackArrow", &PushMapPanel::btn_upBackArrow)
         .Required("btn_downBackArrow", &PushMapPanel::btn_downBackArrow)
-        .Required("btn_requestUpdate", &PushMapPanel::btn_requestUpdate)
-        .Required("levelTypeSprites", &PushMapPanel::levelTypeSprites);
+        .Required("btn_requestUpdate", &PushMapPanel::btn_requestUpdate);
     fields.Handler("OnClickClose", &PushMapPanel::OnClickClose)
         .Handler("OnClickPlay", &PushMapPanel::OnClickPlay)
         .Handler("OnClickBackArrow", &PushMapPanel::OnClickBackArrow)
@@ -208,10 +208,10 @@ void PushMapPanel::FollowLevelList() {
 void PushMapPanel::ShowSpot() {
     const auto& journey = GetModel<PushMapActivityModel>();
     text_spot->Value = fmt::format(fmt::runtime(Localization::GetString("spot")), targetLevelIndex);
-    const auto locator = static_cast<std::size_t>(journey.GetLevelLocatorType(targetLevelIndex - 1));
-    const bool plain = locator == static_cast<std::size_t>(PushMapLocatorType::Heart);
-    img_levelType->GetNode().SetActive(!plain && locator < levelTypeSprites.size());
-    if (!plain && locator < levelTypeSprites.size()) img_levelType->Sprite = levelTypeSprites[locator];
+    const int locator = static_cast<int>(journey.GetLevelLocatorType(targetLevelIndex - 1));
+    const bool plain = locator == static_cast<int>(PushMapLocatorType::Heart);
+    img_levelType->GetNode().SetActive(!plain);
+    if (!plain) img_levelType->SwitchSpriteByIndex(locator);
 }
 
 void PushMapPanel::ShowFigure(int locator) {

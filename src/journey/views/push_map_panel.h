@@ -18,6 +18,7 @@ class Text;
 namespace Tovrin::Common {
 
 class PushMapLevel;
+class SpriteAndColorSwitch;
 
 /// The journey map: the path of levels climbing from level 1 at the bottom to the last at the top, over a scrolling
 /// countryside, with a pointer on the level to play next. After a win it shows the progress: a new photo flies to
@@ -43,11 +44,9 @@ public:
     Handle<Node> scroll_level, scroll_bg, img_title, img_bg, img_figureHeart, img_figureNew, img_figureHard, ctn_pointOut,
         ctn_allLevel, ctn_allText, ctn_longStay, ctn_singleBgGroup, ctn_blockClick, btn_album, btn_upBackArrow,
         btn_downBackArrow, btn_requestUpdate;
-    Handle<Image> img_levelType;
+    Handle<SpriteAndColorSwitch> img_levelType;
     Handle<Animator> ani_pointOut;
     Handle<Text> text_spot;
-    /// The badge of each kind of level, Heart first.
-    std::vector<SpritePtr> levelTypeSprites;
 
     bool isFromResult = false;
     bool isFromQuitMenu = false;
