@@ -139,6 +139,7 @@ void MainBgControl::SetTempBg(const MainBgTempChangeEvent& e) {
     ++redraws_;
     ClearAnimator();
     PushMapImageLoadManager::Instance().LoadSprite(e.imgId, PushMapImageType::Bg, Bg->GetNode());
+    Completed();
 }
 
 void MainBgControl::ShowStripPicture() {
