@@ -142,6 +142,29 @@ struct UpdateSolutionAdsViewEvent {
 struct UpdateSolutionBtnViewEvent {
     bool NeedShow = true;
 };
+/// The table asks the server for a solution of its deal.
+struct WebGetSolutionEvent {
+    int drawcount = 1;
+    std::string levelid;
+};
+/// A solution to replay on the second table.
+struct GameSolutionEvent {
+    std::string levelid;
+    std::string solution;
+
+    JSON_FIELDS(levelid, solution)
+};
+struct GetSolutionFailedEvent {};
+struct GameSolutionProgressEvent {
+    int Total = 0;
+    int Cur = 0;
+};
+/// Multiplies every duration of the replay: 0.5 plays twice as fast.
+struct GameSolutionTimeScaleEvent {
+    float TimeScale = 1;
+};
+struct GamseSolutionAgainEvent {};
+struct GameSolutionCloseEvent {};
 /// Fades every panel and menu at once.
 struct AllUIFadeEvent {
     bool show = false;
@@ -212,6 +235,8 @@ struct PropFlyParam {
     bool needCtrPoint = true;
     std::function<void()> EndSoundCallback;
     Ease tweenEase = Ease::InQuad;
+    bool showEndEffect = true;
+    float flyDelay = 0;
 };
 struct PropFlyEvent {
     PropFlyParam Param;
@@ -223,6 +248,10 @@ struct PropFlyEvent {
 struct PhotoConfigUpdatedEvent {};
 struct TryRegisterPushMapListenerEvent {};
 struct TryUnRegisterPushMapListenerEvent {};
+/// A granted extension has landed on the top bar, which counts the limit up to it.
+struct PushMapAddLimitNumEvent {};
+/// A granted extension is on its way; the top bar shows the count without it until it lands.
+struct PushMapResetTopMenuLimitNumEvent {};
 struct ShowPushMapVictoryTipEvent {
     std::function<void()> Callback;
 };

@@ -20,6 +20,9 @@
 #include "net/web_common_controller.h"
 #include "services/platform.h"
 #include "strip/strip_model.h"
+#include "table/get_solution_controller.h"
+#include "table/solution_utility.h"
+#include "themes/load_image_mgr.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -45,6 +48,9 @@ void SetFrameworkHooks() {
     hooks.SystemLanguageName = [] { return Platform::Instance().GetSystemLanguageName(); };
     hooks.SafeAreaMaxY = [] { return Platform::Instance().GetSafeAreaMaxY(); };
     hooks.Feedback = DescribeForFeedback;
+    hooks.LoadImage = [](std::string url, FrameworkHooks::TextureHandler onLoaded, std::string loadUid) {
+        return LoadImageMgr::Instance().LoadImage(std::move(url), std::move(onLoaded), {}, -1, std::move(loadUid));
+    };
 }
 
 }  // namespace
@@ -76,12 +82,14 @@ void GameArchitecture::RegisterUtilities() {
     RegisterUtility<RuleUtility>();
     RegisterUtility<ConfigUtility>();
     RegisterUtility<FileUtillity>();
+    RegisterUtility<SolutionUtility>();
     RegisterUtility<CardsCongratulationAnimConfigUtility>();
 }
 
 void GameArchitecture::RegisterControllers() {
     RegisterController<ConfigController>();
     RegisterController<WebCommonController>();
+    RegisterController<GetSolutionController>();
 }
 
 }  // namespace Tovrin::Common

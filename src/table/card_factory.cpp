@@ -31,6 +31,17 @@ std::string MarkName(const std::map<int, CardRes>& rows, int cardId, std::string
     }
 }
 
+/// The suit patterns take the suit alone, and the value pattern the colour and the value.
+bool HasUsablePatterns(const CardRes& common) {
+    try {
+        return !fmt::format(fmt::runtime(common.SmallSuit), 0).empty() &&
+               !fmt::format(fmt::runtime(common.BigSuit), 0).empty() &&
+               !fmt::format(fmt::runtime(common.Num), 0, 0).empty();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 int IdOf(CardSuit suit, CardValue value) {
     return CardIdOf(static_cast<int>(suit), static_cast<int>(value));
 }
@@ -51,6 +62,11 @@ bool CardUtillity::UseCardFace(BundlePtr face) {
     std::map<int, CardRes> rows;
     if (!config || !JsonUtils::FormJson(config->Text, rows) || !rows.contains(CommonKey)) {
         Log::Error("The card face has no usable configuration");
+        return false;
+    }
+    if (!HasUsablePatterns(rows.at(CommonKey))) {
+        Log::Error("The card face's common row has odd patterns: {}, {}, {}", rows.at(CommonKey).Num,
+                   rows.at(CommonKey).BigSuit, rows.at(CommonKey).SmallSuit);
         return false;
     }
     CardResCfg = std::move(rows);

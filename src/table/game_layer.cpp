@@ -51,6 +51,7 @@ void GameLayer::OnCreate() {
     RegisterPropEvents();
     RegisterActivityEvents();
     RegisterEndEvents();
+    RegisterSolutionEvents();
 }
 
 void GameLayer::Update() {

@@ -28,6 +28,9 @@ struct GameSetting {
 /// so that after every handler its piles mirror the model's. Each group of members below has a source file of its own,
 /// game_layer_<topic>.cpp, which also registers that topic's events.
 class GameLayer final : public CommonGameLayer {
+    /// The replay borrows the table's card effects.
+    friend class GameSolution;
+
 public:
     static void Describe(Fields& fields);
 
@@ -194,6 +197,13 @@ private:
     void OnChangePushMapPhotoCardBackEvent();
     void OnAllGameCardFadeEvent(const AllGameCardFadeEvent& e);
 
+    // The solution
+    void RegisterSolutionEvents();
+    void OnClickSolution();
+    void OnGetSolutionFailed();
+    void OnHideForSolution(const SetGameLayerActiveEvent& e);
+    void OnCloseSolution();
+
     // End of a game
     void RegisterEndEvents();
     void OnGameVictory();
@@ -237,6 +247,8 @@ private:
     bool isNoSolution_ = false;
     bool isDaily_ = false;
     bool isShowResultAction_ = false;
+    /// A quick-play chain that the solution replay broke off, to pick up when the table is back.
+    bool resumeQuickPlay_ = false;
 };
 
 }  // namespace Tovrin::Klondike

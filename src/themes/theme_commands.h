@@ -5,25 +5,28 @@
 #include "app/namespaces.h"
 #include "framework/architecture/roles.h"
 
-/// The theme catalogues, the player's background, and the background a new player starts with.
+// The changes of the theme: the three catalogues, the current background, card back and card face, a journey photo
+// in their place, and the backgrounds that a rewarded ad unlocks.
 namespace Tovrin::Common {
 
-/// Replaces each catalogue whose text is given. A text that does not parse is logged and leaves its catalogue alone.
+/// Replaces each catalogue whose text is given. Bad text, and keys that are not the numbers 1 to N, are logged; a
+/// catalogue that does not parse is kept as it was.
 class InitThemeBgCfgCommand final : public AbstractCommand {
 public:
     InitThemeBgCfgCommand(std::string bgJson, std::string cardBackJson, std::string cardFaceJson)
         : BgJson(std::move(bgJson)), CardBackJson(std::move(cardBackJson)), CardFaceJson(std::move(cardFaceJson)) {}
+
     std::string BgJson, CardBackJson, CardFaceJson;
 
 private:
     void HandleModelData() override;
 };
 
-/// Makes a background the current one. `PlayerSelfSetBg` says that the player chose it.
 class ChangeMainBgCommand final : public AbstractCommand {
 public:
     explicit ChangeMainBgCommand(int id, bool updateView = true, bool playerSelfSetBg = true)
         : Id(id), UpdateView(updateView), PlayerSelfSetBg(playerSelfSetBg) {}
+
     int Id;
     bool UpdateView;
     bool PlayerSelfSetBg;
@@ -33,31 +36,53 @@ private:
     void HandleEvent() override;
 };
 
-/// Counts a background as unlocked; `unlockSuccess` tells whether it was locked before.
-class UnlockAdRewardBgCommand final : public AbstractCommand {
+class ChangeCardBackCommand final : public AbstractCommand {
 public:
-    explicit UnlockAdRewardBgCommand(int id) : unlockId(id) {}
-    int unlockId;
-    bool unlockSuccess = false;
+    explicit ChangeCardBackCommand(int id, bool sendEvent = true) : Id(id), SendEvent(sendEvent) {}
+
+    int Id;
+    bool SendEvent;
 
 private:
     void HandleModelData() override;
     void HandleEvent() override;
 };
 
-/// The background that a new player starts with, chosen by the two A/B plans.
-class GetDefaultBgIdQuery final : public AbstractQuery<int> {
-    int OnDo() override;
+/// The caller has made the face's bundle current before it sends this.
+class ChangeCardFaceCommand final : public AbstractCommand {
+public:
+    explicit ChangeCardFaceCommand(int id) : Id(id) {}
+
+    int Id;
+
+private:
+    void HandleModelData() override;
+    void HandleEvent() override;
 };
 
-/// True for a player who installed this very version and has never chosen a background.
-class CheckNeedObeySeverBgQuery final : public AbstractQuery<bool> {
-    bool OnDo() override;
+/// Shows a journey photo as both the background and the card back.
+class SetPushMapAsClassicBgCommand final : public AbstractCommand {
+public:
+    explicit SetPushMapAsClassicBgCommand(std::string imgId) : imgId(std::move(imgId)) {}
+
+    std::string imgId;
+
+private:
+    void HandleModelData() override;
+    void HandleEvent() override;
 };
 
-/// The server lets new players start on a picture background.
-class ShowBeautyBgQuery final : public AbstractQuery<bool> {
-    bool OnDo() override;
+/// `unlockSuccess` is false when the background was unlocked already.
+class UnlockAdRewardBgCommand final : public AbstractCommand {
+public:
+    explicit UnlockAdRewardBgCommand(int unlockId) : unlockId(unlockId) {}
+
+    int unlockId;
+    bool unlockSuccess = false;
+
+private:
+    void HandleModelData() override;
+    void HandleEvent() override;
 };
 
 }  // namespace Tovrin::Common

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/ui/ui_types.h"
 #include "net/web_command.h"
 
-// The opening data of the toast and the waiting layer.
+// The opening data of the toast, the mask, the waiting layer and the notices.
 namespace Tovrin::Common {
 
 struct HintData : UIPanelData {
@@ -16,6 +17,30 @@ struct HintData : UIPanelData {
 struct WaitingData : UIPanelData {
     ENUM_LOADING_TYPE LoadType{};
     float CloseTime = -1;  ///< Seconds; unless it is above 0 the layer stays until it is closed.
+};
+
+struct MaskPanelData : UIPanelData {
+    float FadeInTime = 0.2f;
+    float BlackTime = 0;
+    float FadeOutTime = 0.2f;
+    /// Runs once, when the screen is clear again.
+    std::function<void()> OnComplete;
+};
+
+struct NoNetworkData : UIPanelData {
+    std::string TipKey;
+    /// Runs once, however the panel closes.
+    std::function<void()> CloseAction;
+};
+
+struct DownloadTipData : UIPanelData {
+    float ResSize = 0;  ///< In the unit that the prompt's text names.
+    std::function<void()> Action;
+};
+
+struct DownloadTipData : UIPanelData {
+    float ResSize = 0;  ///< In the unit that the prompt's text names.
+    std::function<void()> Action;
 };
 
 }  // namespace Tovrin::Common

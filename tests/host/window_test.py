@@ -12,6 +12,7 @@ import time
 import unittest
 
 BUILD = os.environ.get("KLONDIKE_BUILD_DIR", "")
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt")
 SCREEN = (720, 1280)
 STOCK_PILE = 8
 # Until the dealt cards have landed and the table takes touches.
@@ -75,7 +76,8 @@ class WindowTest(unittest.TestCase):
             toggle, start, stock = driver_positions(os.path.join(scratch, "driver"))
             data_dir = os.path.join(scratch, "player")
             game = subprocess.Popen([os.path.join(BUILD, "klondike"), "--data-dir", data_dir, "--server", "none"],
-                                    env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy"))
+                                    env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
+                                             LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
             try:
                 window = xdotool(display.name, "search", "--sync", "--onlyvisible", "--name", "Klondike").split()[0]
                 geometry = dict(line.strip().split(": ", 1) for line in

@@ -1,9 +1,15 @@
 #include "start_fixture.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <memory>
 
 #include "app/game_architecture.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/gl_window.h"
+#include "engine/text/text.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
 
@@ -41,6 +47,8 @@ void StartTest::TearDown() {
 void StartTest::Launch(const KeyValueStore::Values& stored) {
     EngineConfig config;
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
+    config.Device.LocalTime = [this] { return clock; };
+    config.Device.ScreenSize = screen;
     engine_.emplace(config);
     for (const auto& [key, value] : stored) {
         if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
@@ -93,6 +101,28 @@ bool StartTest::IsShown(std::string_view templatePath, std::string_view name) {
 bool StartTest::IsPanelOpen(std::string_view templatePath) {
     const UIPanel* panel = UIKit::GetPanel(templatePath);
     return panel && panel->State != PanelState::Closed && panel->GetNode().IsActive();
+}
+
+std::string StartTest::TextOf(std::string_view templatePath, std::string_view name) {
+    const Node* node = Find(templatePath, name);
+    const auto* text = node ? node->GetInChildren<engine::Text>() : nullptr;
+    return text ? text->Value : std::string();
+}
+
+/// The offscreen window and the renderer of the shots, made on the first one and kept for the whole test program.
+struct StartTest::Drawing {
+    engine::GlWindow Window{{.Size = {64, 64}, .Offscreen = true}};
+    engine::Renderer Renderer;
+};
+
+void StartTest::Shot(const std::string& name) {
+    const char* folder = std::getenv("KLONDIKE_SHOTS");
+    if (!folder) return;
+    static std::unique_ptr<Drawing> drawing = std::make_unique<Drawing>();
+    const std::string png =
+        drawing->Renderer.Capture(static_cast<int>(screen.x), static_cast<int>(screen.y)).EncodePng();
+    const auto file = fmt::format("{}/{}_{}x{}.png", folder, name, screen.x, screen.y);
+    std::ofstream(file, std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
 }
 
 std::vector<std::string> StartTest::Reported(std::string_view eventType) const {

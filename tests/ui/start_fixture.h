@@ -32,13 +32,23 @@ protected:
     Node* Find(std::string_view templatePath, std::string_view name);
     bool IsShown(std::string_view templatePath, std::string_view name);
     bool IsPanelOpen(std::string_view templatePath);
+    /// The text on the node of that name, or on its first descendant with one.
+    std::string TextOf(std::string_view templatePath, std::string_view name);
+
+    /// With KLONDIKE_SHOTS naming a folder, draws the screen into NAME_WIDTHxHEIGHT.png there.
+    void Shot(const std::string& name);
 
     /// What was reported under that name since the launch, one value a report.
     std::vector<std::string> Reported(std::string_view eventType) const;
 
     int enteredGame = 0;
+    /// The local wall clock of the runs, in seconds since 1970.
+    double clock = 0;
+    Vec2 screen{720, 1280};
 
 private:
+    struct Drawing;
+
     std::optional<Engine> engine_;
     std::vector<WebPostReportEvent> reports_;
 };

@@ -84,12 +84,11 @@ TEST_F(StartTest, UpdatePromptOpensOnlyOnceTheBundlesAreLoaded) {
 }
 
 TEST_F(StartTest, ResumesReportTheReturnAndTheTimeAway) {
+    clock = 1000;
     Launch(kConsented);
     ASSERT_TRUE(WaitForGame());
     std::vector<double> away;
     RegisterEvent<EnterGameFromBackgroundEvent>([&](const EnterGameFromBackgroundEvent& e) { away.push_back(e.Time); });
-    double clock = 1000;
-    Device().LocalTime = [&] { return clock; };
 
     for (const double seconds : {42.0, 3.5}) {
         Engine::Current().SetPaused(true);

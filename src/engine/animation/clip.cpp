@@ -10,11 +10,7 @@ namespace engine {
 namespace {
 
 Ease ReadEase(const FieldValue& value) {
-    std::vector<std::string> names{"Linear"};
-    for (const char* curve : {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Elastic", "Back", "Bounce"}) {
-        for (const std::string end : {"In", "Out", "InOut"}) names.push_back(end + curve);
-    }
-    return static_cast<Ease>(value.AsChoice(names));
+    return static_cast<Ease>(value.AsChoice(EaseNames()));
 }
 
 glm::vec4 ReadKeyValue(const FieldValue& value, ClipProperty property) {

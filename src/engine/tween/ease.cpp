@@ -57,4 +57,16 @@ float Evaluate(Ease ease, float t) {
     return t < 0.5f ? In(family, 2.0f * t) / 2.0f : 1.0f - In(family, 2.0f - 2.0f * t) / 2.0f;
 }
 
+const std::vector<std::string>& EaseNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{"Linear"};
+        for (const char* curve :
+             {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Elastic", "Back", "Bounce"}) {
+            for (const std::string end : {"In", "Out", "InOut"}) all.push_back(end + curve);
+        }
+        return all;
+    }();
+    return names;
+}
+
 }  // namespace engine

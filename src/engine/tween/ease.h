@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// The usual easing curves, in threes: slow start, slow end, both.
@@ -21,5 +24,8 @@ enum class Ease {
 
 /// The curve's value at t, which runs from 0 to 1.
 float Evaluate(Ease ease, float t);
+
+/// The names that templates give the curves, in the order of the enum.
+const std::vector<std::string>& EaseNames();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
+#include "app/game_architecture.h"
 #include "app/hall_model.h"
 #include "app/hall_storage_model.h"
 #include "app/resource_tables.h"
@@ -24,7 +25,10 @@
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
 #include "services/platform.h"
+#include "themes/load_image_mgr.h"
+#include "themes/table_background.h"
 #include "themes/theme_commands.h"
+#include "themes/theme_queries.h"
 #include "ui/startup/loading.h"
 #include "ui/startup/startup_commands.h"
 #include "ui/startup/update_panel.h"
@@ -45,16 +49,8 @@ constexpr int kBuiltInCardFace = 1;
 constexpr const char* kThemeConfigs[] = {"config/ThemeBgConfig.json", "config/ThemeCardBackConfig.json",
                                          "config/ThemeCardFaceConfig.json"};
 
-std::shared_ptr<Bundle> OpenBuiltInCardFace(int id) {
-    return Bundle::Open(AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", id)));
-}
-
-/// A downloaded card face lies in the download cache under the MD5 of its address.
-std::shared_ptr<Bundle> OpenDownloadedCardFace(const std::string& url) {
-    if (url.empty()) return nullptr;
-    const auto file = Device().DataFolder / "Local" / "Images" / (QuarnUtil::MD5Encrypt(url) + ".ab");
-    std::error_code error;
-    return std::filesystem::exists(file, error) ? Bundle::Open(file) : nullptr;
+std::string BuiltInCardFacePath(int id) {
+    return AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", id)).string();
 }
 
 }  // namespace
@@ -66,6 +62,8 @@ void LoadingScene::Describe(Fields& fields) {
 }
 
 void LoadingScene::OnCreate() {
+    // The host makes only the engine: the game's own parts come to life with its first scene.
+    GameArchitecture::Interface();
     if (!GameCamera) GameCamera = UIKit::Root().MainCamera;
     RequestAdId();
     SetFrameRate();
@@ -179,16 +177,15 @@ Routine LoadingScene::LoadCardFace() {
     const int id = GetModel<HallModel>().NowCardFaceId;
     const auto& faces = GetModel<HallModel>().ThemeCardFaceCfg;
     const auto entry = faces.find(id);
+    auto& cache = LoadImageMgr::Instance();
     std::shared_ptr<Bundle> face;
-    if (entry != faces.end()) {
-        face = entry->second.isLocal ? OpenBuiltInCardFace(id) : OpenDownloadedCardFace(entry->second.url);
-    }
-    auto& cards = GetUtility<CardUtillity>();
-    if (!face || !cards.UseCardFace(face)) {
-        Log::Error("card face {} cannot be loaded; this run shows face {}", id, kBuiltInCardFace);
-        cards.UseCardFace(OpenBuiltInCardFace(kBuiltInCardFace));
-    }
-    co_return;
+    const auto take = [&face](std::shared_ptr<Bundle> got) { face = std::move(got); };
+    if (entry != faces.end() && entry->second.isLocal) co_await cache.LoadBundleLocal(BuiltInCardFacePath(id), take);
+    if (entry != faces.end() && !entry->second.isLocal) co_await cache.LoadBundle(entry->second.url, take);
+    if (face && cache.UpdateCardFaceRes(face, entry->second.url)) co_return;
+    Log::Error("card face {} cannot be loaded; this run shows face {}", id, kBuiltInCardFace);
+    co_await cache.LoadBundleLocal(BuiltInCardFacePath(kBuiltInCardFace), take);
+    if (face) cache.UpdateCardFaceRes(face, {});
 }
 
 void LoadingScene::LoadLevelFiles() {
@@ -258,7 +255,7 @@ void LoadingScene::TryReportNewUserLogIn() {
 void LoadingScene::SetBlur() {
     Camera* camera = UIKit::Root().BgCamera.Get();
     if (!camera) return;
-    camera->GetNode().GetOrAdd<CameraBlur>().SetEnabled(true);
+    camera->GetNode().GetOrAdd<RapidBlurEffect>().SetEnabled(true);
 }
 
 void LoadingScene::OnPause(bool paused) {

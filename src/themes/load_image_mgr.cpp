@@ -1,0 +1,268 @@
+#include "themes/load_image_mgr.h"
+
+#include <optional>
+
+#include "app/events.h"
+#include "engine/core/engine.h"
+#include "engine/core/file.h"
+#include "engine/core/md5.h"
+#include "engine/graphics/texture.h"
+#include "engine/net/http.h"
+#include "klondike/card_utillity.h"
+
+namespace Tovrin::Common {
+namespace {
+
+constexpr float kImageTimeoutSeconds = 10;
+constexpr float kBundleTimeoutSeconds = 15;
+constexpr std::string_view kFileScheme = "file://";
+constexpr const char* kCacheFolder = "Local/Images";
+
+bool IsFileUrl(std::string_view url) {
+    return url.starts_with(kFileScheme);
+}
+
+HttpRequestPtr Fetch(const std::string& url, float timeout) {
+    if (IsFileUrl(url)) return Http().GetFile(url.substr(kFileScheme.size()));
+    return Http().Send({.Url = url, .TimeoutSeconds = timeout});
+}
+
+void RemoveDamaged(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    Log::Warning("The cached file {} could not be loaded; it is fetched again", file.string());
+}
+
+}  // namespace
+
+/// One transfer, shared by every routine that asked for the same key. Whoever finds it finished first turns the bytes
+/// into the asset, once, for all of them.
+struct LoadImageMgr::Transfer {
+    std::string Key;
+    HttpRequestPtr Request;
+    int Waiters = 0;
+    bool Handled = false;
+    TexturePtr Texture;
+    BundlePtr Bundle;
+};
+
+/// Held by a routine for as long as it waits on a transfer. The last one to leave, also by being destroyed with its
+/// component, takes the key out of `downloadingRequest` and drops a transfer that nobody wants any more.
+class LoadImageMgr::Waiting {
+public:
+    Waiting(LoadImageMgr& owner, std::shared_ptr<Transfer> transfer) : owner_(owner), transfer_(std::move(transfer)) {
+        ++transfer_->Waiters;
+    }
+    Waiting(const Waiting&) = delete;
+    ~Waiting() {
+        if (--transfer_->Waiters > 0) return;
+        const auto entry = owner_.downloadingRequest.find(transfer_->Key);
+        if (entry != owner_.downloadingRequest.end() && entry->second == transfer_)
+            owner_.downloadingRequest.erase(entry);
+        transfer_->Request->Abort();
+    }
+
+private:
+    LoadImageMgr& owner_;
+    std::shared_ptr<Transfer> transfer_;
+};
+
+std::filesystem::path LoadImageMgr::GetLocalPath() {
+    const std::filesystem::path folder = Device().DataFolder / kCacheFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("Cannot make the download folder {}: {}", folder.string(), error.message());
+    return folder;
+}
+
+std::filesystem::path LoadImageMgr::CachedFile(const std::string& url, std::string_view extension) {
+    return GetLocalPath() / (Md5Hex(url) + std::string(extension));
+}
+
+std::shared_ptr<LoadImageMgr::Transfer> LoadImageMgr::Join(const std::string& key,
+                                                           const std::function<std::shared_ptr<HttpRequest>()>& start) {
+    if (const auto running = downloadingRequest.find(key); running != downloadingRequest.end()) return running->second;
+    auto transfer = std::make_shared<Transfer>();
+    transfer->Key = key;
+    transfer->Request = start();
+    downloadingRequest[key] = transfer;
+    return transfer;
+}
+
+Routine LoadImageMgr::Follow(std::shared_ptr<Transfer> transfer, ProgressAction downloadAction, int index) {
+    while (!transfer->Request->IsDone()) {
+        if (downloadAction) downloadAction(transfer->Request->Progress(), index);
+        co_await NextFrame();
+    }
+    if (downloadAction) downloadAction(1, index);
+}
+
+Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction, int index,
+                                std::string uid, std::string exParam, TextureExAction exCall) {
+    const auto deliver = [&](const TexturePtr& texture) {
+        if (loadEnd) loadEnd(texture);
+        if (exCall) exCall(texture, exParam);
+        imageDic.emplace(url, texture);
+    };
+    if (const auto known = imageDic.find(url); known != imageDic.end()) {
+        const TexturePtr texture = known->second;
+        if (loadEnd) loadEnd(texture);
+        if (exCall) exCall(texture, exParam);
+        co_return;
+    }
+
+    TexturePtr texture;
+    const auto take = [&texture](bool ok, TexturePtr got) {
+        if (ok) texture = std::move(got);
+    };
+    const std::filesystem::path file = CachedFile(url, ".png");
+    if (std::filesystem::exists(file)) {
+        co_await DownloadImage(FileUrl(file), take, {}, -1, uid);
+        if (texture) {
+            deliver(texture);
+            co_return;
+        }
+        RemoveDamaged(file);
+    }
+    co_await DownloadImage(url, take, downloadAction, index, uid);
+    if (!texture) co_return;
+    deliver(texture);
+    Save2LocalPath(Md5Hex(url), texture);
+}
+
+Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index,
+                                    std::string uid) {
+    const auto transfer = Join(url + uid, [&url] { return Fetch(url, kImageTimeoutSeconds); });
+    const Waiting waiting(*this, transfer);
+    Log::Info("当前的 request  {}", url);
+    co_await Follow(transfer, downloadAction, index);
+
+    const HttpRequest& request = *transfer->Request;
+    if (!std::exchange(transfer->Handled, true) && request.Succeeded()) {
+        auto texture = std::make_shared<Texture>(request.Body());
+        texture->Name = url;
+        if (texture->IsValid()) {
+            transfer->Texture = std::move(texture);
+            Log::Info("当前的 request  {} 销毁", url);
+            SendEvent(ResDownloadEndEvent{url});
+        }
+    }
+    if (transfer->Texture) {
+        downloadEnd(true, transfer->Texture);
+    } else {
+        Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
+        downloadEnd(false, nullptr);
+    }
+}
+
+bool LoadImageMgr::Save2LocalPath(const std::string& name, const TexturePtr& texture) const {
+    try {
+        return WriteFileAtomically(GetLocalPath() / (name + ".png"), texture->EncodePng());
+    } catch (const std::exception& error) {
+        Log::Error("Cannot store the picture {}: {}", name, error.what());
+        return false;
+    }
+}
+
+Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, ProgressAction downloadAction, int index) {
+    if (const auto known = bundleDic.find(url); known != bundleDic.end()) {
+        if (loadEnd) loadEnd(known->second);
+        co_return;
+    }
+    BundlePtr bundle;
+    const auto take = [&bundle](bool ok, BundlePtr got) {
+        if (ok) bundle = std::move(got);
+    };
+    const std::filesystem::path file = CachedFile(url, ".ab");
+    if (std::filesystem::exists(file)) {
+        co_await LoadAbFromLocal(FileUrl(file), take);
+        if (!bundle) RemoveDamaged(file);
+    }
+    if (!bundle) co_await DownloadAssetBundle(url, file, take, downloadAction, index);
+    if (!bundle) co_return;
+    bundle = bundleDic.emplace(url, bundle).first->second;
+    if (loadEnd) loadEnd(bundle);
+}
+
+Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
+                                          ProgressAction downloadAction, int index) {
+    const auto transfer = Join(url, [&url] { return Fetch(url, kBundleTimeoutSeconds); });
+    const Waiting waiting(*this, transfer);
+    co_await Follow(transfer, downloadAction, index);
+
+    // The bytes are written first, so that what is in memory is what the next run finds on the disk.
+    const HttpRequest& request = *transfer->Request;
+    if (!std::exchange(transfer->Handled, true) && request.Succeeded() &&
+        WriteFileAtomically(assetName, request.Body())) {
+        transfer->Bundle = Bundle::FromBytes(request.Body(), assetName.filename());
+        if (transfer->Bundle) {
+            SendEvent(ResDownloadEndEvent{url});
+        } else {
+            std::error_code error;
+            std::filesystem::remove(assetName, error);
+        }
+    }
+    if (transfer->Bundle) {
+        downloadEnd(true, transfer->Bundle);
+    } else {
+        Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a usable bundle" : request.Error());
+        downloadEnd(false, nullptr);
+    }
+}
+
+Routine LoadImageMgr::LoadAbFromLocal(std::string path, BundleEnd downloadEnd) {
+    const std::string file = IsFileUrl(path) ? path.substr(kFileScheme.size()) : path;
+    const HttpRequestPtr request = Http().GetFile(file);
+    co_await WaitUntil([&request] { return request->IsDone(); });
+    BundlePtr bundle =
+        request->Succeeded() ? Bundle::FromBytes(request->Body(), std::filesystem::path(file).filename()) : nullptr;
+    if (!request->Succeeded()) Log::Error("Cannot read the bundle {}: {}", file, request->Error());
+    const bool loaded = bundle != nullptr;
+    downloadEnd(loaded, std::move(bundle));
+}
+
+Routine LoadImageMgr::LoadBundleLocal(std::string url, BundleAction loadEnd) {
+    if (const auto known = bundleDic.find(url); known != bundleDic.end()) {
+        if (loadEnd) loadEnd(known->second);
+        co_return;
+    }
+    BundlePtr bundle;
+    const auto take = [&bundle](bool ok, BundlePtr got) {
+        if (ok) bundle = std::move(got);
+    };
+    co_await LoadAbFromLocal(url, take);
+    if (bundle) bundle = bundleDic.emplace(url, bundle).first->second;
+    if (loadEnd) loadEnd(bundle);
+}
+
+Routine LoadImageMgr::LoadFile(std::string url) {
+    if (url.empty()) co_return;
+    const HttpRequestPtr request = Http().Get(url);
+    co_await WaitUntil([&request] { return request->IsDone(); });
+    if (!request->Succeeded()) {
+        Log::Error("download error >>>>{}", request->Error());
+        co_return;
+    }
+    const std::filesystem::path file = GetLocalPath() / (Md5Hex(url) + ".jpeg");
+    if (WriteFileAtomically(file, request->Body()))
+        Log::Info("File successfully downloaded and saved to {}", file.string());
+}
+
+void LoadImageMgr::Forget(const BundlePtr& bundle) {
+    const auto held = std::ranges::find_if(bundleDic, [&](const auto& entry) { return entry.second == bundle; });
+    if (held != bundleDic.end()) bundleDic.erase(held);
+}
+
+void LoadImageMgr::UpdateBgRes(BundlePtr ab) {
+    if (bgAB_ && bgAB_ != ab) Forget(bgAB_);
+    bgAB_ = std::move(ab);
+}
+
+bool LoadImageMgr::UpdateCardFaceRes(BundlePtr ab, const std::string& /*url*/) {
+    if (!GetUtility<CardUtillity>().UseCardFace(ab)) return false;
+    if (cardFaceAB_ && cardFaceAB_ != ab) Forget(cardFaceAB_);
+    cardFaceAB_ = std::move(ab);
+    return true;
+}
+
+}  // namespace Tovrin::Common

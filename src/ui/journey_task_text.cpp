@@ -1,0 +1,115 @@
+#include "ui/journey_task_text.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "engine/engine.h"
+#include "framework/resources/localization.h"
+#include "framework/utils/time_utils.h"
+#include "klondike/card_utillity.h"
+
+namespace Tovrin::Klondike {
+namespace {
+
+using Target = PushMapTaskTargetType;
+
+/// Up to this many cards or colours are told in words.
+constexpr int kCountWords = 4;
+constexpr int kAllSuits = 4;
+constexpr int kAllColours = 2;
+constexpr int kRed = 1;
+
+std::string CountWord(int count) {
+    static constexpr const char* kWords[] = {"one", "two", "three", "four"};
+    if (count >= 1 && count <= kCountWords) return Localization::GetString(kWords[count - 1]);
+    return std::to_string(count);
+}
+
+std::string ColourWord(int colour) {
+    return Localization::GetString(colour == kRed ? "red" : "black");
+}
+
+/// The key's stem, and the arguments before the limit.
+struct Sentence {
+    std::string Key;
+    std::vector<std::string> Args;
+};
+
+std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
+    const auto num = [&](std::size_t i) { return std::to_string(p[i]); };
+    const auto card = [&](std::size_t i) { return CardUtillity::GetCardSuitAndValueTMP(p[i]); };
+    const auto colouredValue = [&] { return CardUtillity::GetCardValueTMP(p[3], p[2] == 0); };
+    switch (target) {
+        case Target::FinishGame:
+            return Sentence{"push_map_finish_game", {}};
+        case Target::NumToFoundation:
+        case Target::NumToFlip: {
+            const std::string stem = target == Target::NumToFlip ? "push_map_flip_num" : "push_map_num_to_foundation";
+            const std::string value = CardUtillity::GetLightCardValueTMP(p[2]);
+            if (p[1] == kAllSuits) return Sentence{stem + "{}_all", {value}};
+            return Sentence{stem, {CountWord(p[1]), value}};
+        }
+        case Target::CardToFoundation:
+            return Sentence{"push_map_card_to_foundation", {card(1)}};
+        case Target::CardToFlip:
+            return Sentence{"push_map_flip_card", {card(1)}};
+        case Target::ColorToFoundation:
+        case Target::ColorToFlip: {
+            std::string stem = target == Target::ColorToFlip ? "push_map_flip_color" : "push_map_color_to_foundation";
+            if (p[1] == kAllColours) stem += "{}_all";
+            return Sentence{stem, {ColourWord(p[2]), colouredValue()}};
+        }
+        case Target::TwoCardsToFoundation:
+            return Sentence{"push_map_TwoCardsToFoundation", {card(1), card(2)}};
+        case Target::CountToFoundation:
+            return Sentence{"push_map_CountToFoundation", {num(1)}};
+        case Target::CountColorToFoundation:
+            return Sentence{"push_map_ColorCountToFoundation", {num(1), ColourWord(p[2])}};
+        case Target::ClearTableColumn:
+            return Sentence{"push_map_clearColumn", {num(1)}};
+        case Target::SuitToFlip:
+            return Sentence{"push_map_suit_to_flip", {num(1), CardUtillity::GetCardSuitTMP(p[2])}};
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The limit's part of the key goes before the "_all" ending.
+std::string KeyOf(std::string stem, PushMapTaskLimitType limit) {
+    const char* part = limit == PushMapTaskLimitType::StepLimit   ? "_step_limit"
+                       : limit == PushMapTaskLimitType::TimeLimit ? "_time_limit"
+                                                                  : "";
+    const auto slot = stem.find("{}");
+    if (slot == std::string::npos) return stem + part;
+    return stem.replace(slot, 2, part);
+}
+
+}  // namespace
+
+std::string JourneyLimitText(PushMapTaskLimitType limit, long long amount) {
+    return limit == PushMapTaskLimitType::TimeLimit ? TimeUtils::FormatTwoTime(amount) : std::to_string(amount);
+}
+
+std::string JourneyTaskText(PushMapTaskTargetType target, PushMapTaskLimitType limit, const std::vector<int>& param) {
+    const bool limited = limit == PushMapTaskLimitType::StepLimit || limit == PushMapTaskLimitType::TimeLimit;
+    if (param.size() < ParamCountOf(target) || param.empty()) {
+        Log::Error("The journey level has {} task parameters, too few for its target {}", param.size(),
+                   static_cast<int>(target));
+        return {};
+    }
+    auto sentence = SentenceOf(target, param);
+    if (!sentence) return {};
+    if (limited) sentence->Args.push_back(JourneyLimitText(limit, param[0]));
+
+    const std::string key = KeyOf(sentence->Key, limit);
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (const std::string& arg : sentence->Args) args.push_back(arg);
+    try {
+        return fmt::vformat(Localization::GetString(key), args);
+    } catch (const fmt::format_error& error) {
+        Log::Error("The text of {} does not fit the task: {}", key, error.what());
+        return {};
+    }
+}
+
+}  // namespace Tovrin::Klondike

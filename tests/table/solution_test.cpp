@@ -1,0 +1,168 @@
+#include <fstream>
+
+#include "app/game_architecture.h"
+#include "app/resource_tables.h"
+#include "engine/scene/scene.h"
+#include "framework/ui/ui_kit.h"
+#include "klondike/game_model.h"
+#include "table/game_solution.h"
+#include "table/get_solution_controller.h"
+#include "table_fixture.h"
+#include "ui/solution/solution_panels.h"
+
+namespace Tovrin::Klondike::Testing {
+namespace {
+
+struct Solved {
+    std::string Deal;
+    std::string Solution;
+};
+
+/// The first deal of a shipped solutions file.
+Solved FirstSolved(const char* file) {
+    std::ifstream lines(Device().ContentFolder / "server/solutions" / file);
+    Solved solved;
+    lines >> solved.Deal >> solved.Solution;
+    return solved;
+}
+
+std::string Reply(const std::string& body) {
+    return R"({"code":0,"reason":"","data":)" + body + "}";
+}
+
+TEST(SolutionUtilityTest, ReadsStepsAndRefusesWhatItCannotRead) {
+    const auto steps = SolutionUtility::Parse("12SW1cAB2SW3bAH1");
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->size(), 4u);
+    EXPECT_EQ((*steps)[0].From, SolutionPilesType::S);
+    EXPECT_EQ((*steps)[0].To, SolutionPilesType::W);
+    EXPECT_EQ((*steps)[1].From, SolutionPilesType::A);
+    EXPECT_EQ((*steps)[1].To, SolutionPilesType::B);
+    EXPECT_EQ((*steps)[1].Count, 2);
+    EXPECT_EQ((*steps)[1].Repeat, 3);
+    EXPECT_EQ((*steps)[3].Repeat, 2);
+    EXPECT_EQ(SolutionUtility::CommandsSplit("SW1AH"), (std::vector<std::string>{"SW1", "AH"}));
+    for (const char* bad : {"SW", "XY1", "S1", "ZAB1", "SW0", "SW99999999999", "AAAB1"}) {
+        EXPECT_FALSE(SolutionUtility::Parse(bad)) << bad;
+    }
+}
+
+class SolutionTest : public TableTest {
+protected:
+    GameSolution& Replay() { return *FindInScene<GameSolution>(true); }
+
+    /// A controller of our own, since the registered one cannot be looked up.
+    GetSolutionController& Controller() {
+        if (!controller_) controller_ = &GameArchitecture::Interface().RegisterController<GetSolutionController>();
+        return *controller_;
+    }
+
+    void Answer(const std::string& deal, const std::string& reply) {
+        Controller().curLevelId = deal;
+        Controller().OnGetSolutionComplete(reply);
+        Wait(0.5f);
+    }
+
+    GameSolutionMenu* Menu() { return UIKit::GetPanel<GameSolutionMenu>(PrefabRes::GAME_SOLUTION_MENU); }
+    GameSolutionTip* EndTip() { return UIKit::GetPanel<GameSolutionTip>(PrefabRes::GAME_SOLUTION_TIP); }
+
+    /// Waits for the end tip, at most the given seconds.
+    void WaitForEnd(float seconds) {
+        for (float waited = 0; waited < seconds && !EndTip(); waited += 0.5f) Wait(0.5f);
+        ASSERT_TRUE(EndTip());
+    }
+
+    int CardsOnFoundations() {
+        int cards = 0;
+        for (const PilesType pile : kFoundationPiles) cards += Replay().Pile(pile).GetTotalSize();
+        return cards;
+    }
+
+private:
+    GetSolutionController* controller_ = nullptr;
+};
+
+TEST_F(SolutionTest, ReplaysToTheEndInBothModesAndGivesTheGameBack) {
+    for (const auto& [file, draw3] : {std::pair{"draw1.txt", false}, {"draw3.txt", true}}) {
+        SCOPED_TRACE(file);
+        const Solved solved = FirstSolved(file);
+        Deal(solved.Deal, draw3);
+        Move(PilesType::Stock, PilesType::Waste, 1, Hand::Taps);
+        Settle();
+        const GameCards before = Game().GameCards;
+        const int moves = Game().Moves;
+
+        Answer(solved.Deal, Reply(R"({"levelid":"ignored","solution":")" + solved.Solution + R"("})"));
+        EXPECT_FALSE(Table().GetNode().IsActiveSelf());
+        ASSERT_TRUE(Menu());
+        Menu()->OnBtnTimeScale();  // Twice as fast.
+        EXPECT_FLOAT_EQ(Replay().TimeScale(), 0.5f);
+        WaitForEnd(120);
+        EXPECT_EQ(CardsOnFoundations(), kDeckSize);
+        EXPECT_EQ(Replay().CurMoves(), Replay().TotalMoves());
+
+        EndTip()->OnClickBtn(0);
+        Wait(0.5f);
+        EXPECT_TRUE(Table().GetNode().IsActiveSelf());
+        EXPECT_FALSE(Menu());
+        EXPECT_EQ(Game().GameCards, before);
+        EXPECT_EQ(Game().Moves.Value(), moves);
+        ExpectViewsMatchModel();
+        Move(PilesType::Stock, PilesType::Waste, 1, Hand::Taps);
+        EXPECT_EQ(Game().Moves.Value(), moves + 1);
+    }
+}
+
+TEST_F(SolutionTest, PausesChangesSpeedAndStartsAgain) {
+    const Solved solved = FirstSolved("draw1.txt");
+    Deal(solved.Deal);
+    Answer(solved.Deal, Reply(R"({"levelid":"","solution":")" + solved.Solution + R"("})"));
+    Wait(3);
+    Menu()->OnBtnPlay();
+    const int paused = Replay().CurMoves();
+    Wait(2);
+    EXPECT_LE(Replay().CurMoves(), paused + 1);
+    EXPECT_TRUE(Replay().IsPaused());
+    // Four presses: half the time, double, normal, half again.
+    std::vector<float> scales;
+    for (int press = 0; press < 4; ++press) {
+        Menu()->OnBtnTimeScale();
+        scales.push_back(Replay().TimeScale());
+    }
+    EXPECT_EQ(scales, (std::vector<float>{0.5f, 2, 1, 0.5f}));
+
+    SendEvent<GamseSolutionAgainEvent>();
+    Wait(0.1f);
+    EXPECT_EQ(Replay().CurMoves(), 0);
+    EXPECT_FALSE(Replay().IsPaused());
+    EXPECT_FLOAT_EQ(Replay().TimeScale(), 1);
+    EXPECT_TRUE(Menu()->isPlaying);
+    EXPECT_EQ(Menu()->TimeScaleText->Value, "x2");
+    Wait(4);
+    EXPECT_GT(Replay().CurMoves(), 0);
+    Menu()->OnBtnExit();
+    Wait(0.5f);
+    EXPECT_TRUE(Table().GetNode().IsActiveSelf());
+}
+
+TEST_F(SolutionTest, ABadReplyLeavesTheTableInPlaceAndAnImpossibleStepEndsTheReplay) {
+    const Solved solved = FirstSolved("draw1.txt");
+    Deal(solved.Deal);
+    for (const std::string& reply : {Reply(R"({"levelid":"x","solution":"SWX"})"), std::string(R"({"code":0})"),
+                                     std::string(R"({"code":-10001,"reason":"offline"})"), std::string("rubbish")}) {
+        Answer(solved.Deal, reply);
+        EXPECT_TRUE(Table().GetNode().IsActiveSelf()) << reply;
+        EXPECT_FALSE(Menu()) << reply;
+    }
+    // Steps of another deal soon ask for cards that are not there.
+    Answer(solved.Deal, Reply(R"({"levelid":"","solution":"AB5SW1"})"));
+    WaitForEnd(10);
+    EXPECT_EQ(Replay().CurMoves(), 1);
+    EndTip()->OnClickBtn(0);
+    Wait(0.5f);
+    EXPECT_TRUE(Table().GetNode().IsActiveSelf());
+    ExpectViewsMatchModel();
+}
+
+}  // namespace
+}  // namespace Tovrin::Klondike::Testing

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/events.h"
+#include "engine/core/file.h"
+#include "engine/core/md5.h"
+#include "engine/graphics/texture.h"
+#include "themes/load_image_mgr.h"
+#include "themes_fixture.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = ~0u;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+/// A bundle of one stored, uncompressed "config.json".
+std::string FaceBundle(std::string_view config) {
+    const std::string name = "assets/assetspackage/config.json";
+    std::string zip;
+    const auto put = [&zip](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) zip.push_back(static_cast<char>(value >> 8 * i & 0xFF));
+    };
+    const auto describe = [&](std::uint32_t signature, bool central) {
+        put(signature, 4);
+        if (central) put(20, 2);
+        put(20, 2), put(0, 2), put(0, 2), put(0, 2), put(0, 2);
+        put(Crc32(config), 4), put(config.size(), 4), put(config.size(), 4);
+        put(name.size(), 2), put(0, 2);
+        if (central) put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4);
+        zip += name;
+    };
+    describe(0x04034B50, false);
+    zip += config;
+    const auto directory = zip.size();
+    describe(0x02014B50, true);
+    const auto directorySize = zip.size() - directory;
+    put(0x06054B50, 4), put(0, 2), put(0, 2), put(1, 2), put(1, 2);
+    put(directorySize, 4), put(directory, 4), put(0, 2);
+    return zip;
+}
+
+class DownloadCacheTest : public ThemesTest {
+protected:
+    LoadImageMgr& Cache() { return LoadImageMgr::Instance(); }
+
+    /// Runs a load on the owner and counts what it hands over.
+    struct Outcome {
+        int calls = 0;
+        TexturePtr texture;
+        BundlePtr bundle;
+        std::vector<float> progress;
+    };
+    Outcome& LoadPicture(const std::string& url, std::string uid = {}) {
+        Outcome& outcome = outcomes_.emplace_back();
+        Owner().GetOrAdd<Component>().StartRoutine(Cache().LoadImage(
+            url, [&outcome](TexturePtr texture) { ++outcome.calls, outcome.texture = std::move(texture); },
+            [&outcome](float progress, int) { outcome.progress.push_back(progress); }, 7, std::move(uid)));
+        return outcome;
+    }
+    Outcome& LoadBundle(const std::string& url) {
+        Outcome& outcome = outcomes_.emplace_back();
+        Owner().GetOrAdd<Component>().StartRoutine(Cache().LoadBundle(
+            url, [&outcome](BundlePtr bundle) { ++outcome.calls, outcome.bundle = std::move(bundle); },
+            [&outcome](float progress, int) { outcome.progress.push_back(progress); }, 7));
+        return outcome;
+    }
+
+    std::deque<Outcome> outcomes_;
+};
+
+TEST_F(DownloadCacheTest, StoresAJpegAsPngAndServesItFromMemoryThenFromTheFileOffline) {
+    std::vector<std::string> ended;
+    RegisterEvent<ResDownloadEndEvent>([&ended](const ResDownloadEndEvent& e) { ended.push_back(e.url); });
+    const std::string url = Themes("bg_43.png");
+    Outcome& first = LoadPicture(url);
+    EXPECT_TRUE(Cache().CheckIsDownloading(url));
+    Wait(0.2f);
+    ASSERT_EQ(first.calls, 1);
+    EXPECT_FALSE(Cache().CheckIsDownloading(url));
+    EXPECT_EQ(first.progress.back(), 1.0f);
+    EXPECT_THAT(ended, ElementsAre(url));
+    const auto file = dataFolder / "Local/Images" / (Md5Hex(url) + ".png");
+    EXPECT_TRUE(ReadFile(file).value().starts_with("\x89PNG"));
+
+    Outcome& again = LoadPicture(url);
+    EXPECT_EQ(again.calls, 1) << "a picture in memory arrives before the routine yields";
+    EXPECT_EQ(again.texture, first.texture);
+
+    Relaunch(true);
+    Outcome& offline = LoadPicture(url);
+    Wait(0.1f);
+    ASSERT_EQ(offline.calls, 1);
+    EXPECT_EQ(offline.texture->PixelSize(), first.texture->PixelSize());
+    EXPECT_THAT(offline.progress, IsEmpty()) << "a cached file is no download";
+}
+
+TEST_F(DownloadCacheTest, NeverKeepsWhatIsNotAPicture) {
+    for (const std::string& url : {Bad("half.png"), Bad("page.png"), Themes("missing.png")}) {
+        SCOPED_TRACE(url);
+        Outcome& outcome = LoadPicture(url);
+        Wait(0.2f);
+        EXPECT_EQ(outcome.calls, 0);
+        EXPECT_FALSE(Cache().imageDic.contains(url));
+        EXPECT_FALSE(std::filesystem::exists(dataFolder / "Local/Images" / (Md5Hex(url) + ".png")));
+        EXPECT_FALSE(Cache().CheckIsDownloading(url));
+    }
+    EXPECT_EQ(badRequests, 2);
+    Outcome& retried = LoadPicture(Bad("page.png"));
+    Wait(0.2f);
+    EXPECT_EQ(retried.calls, 0);
+    EXPECT_EQ(badRequests, 3) << "a failure is not remembered";
+}
+
+TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
+    const std::string picture = Themes("bg_2_small.png");
+    const std::string bundle = Themes("card_face_3.ab");
+    const auto pictureFile = LoadImageMgr::CachedFile(picture, ".png");
+    const auto bundleFile = LoadImageMgr::CachedFile(bundle, ".ab");
+    WriteFileAtomically(pictureFile, "\x89PNG cut short");
+    WriteFileAtomically(bundleFile, "PK\x03\x04 cut short");
+
+    Outcome& image = LoadPicture(picture);
+    Outcome& face = LoadBundle(bundle);
+    Wait(0.3f);
+    ASSERT_EQ(image.calls, 1);
+    ASSERT_EQ(face.calls, 1);
+    EXPECT_TRUE(image.texture->IsValid());
+    EXPECT_NE(face.bundle->Load<TextAsset>("config.json"), nullptr);
+    EXPECT_TRUE(Texture(ReadFile(pictureFile).value()).IsValid());
+
+    Relaunch(true);
+    WriteFileAtomically(bundleFile, "PK\x03\x04 cut short");
+    Outcome& offline = LoadBundle(bundle);
+    Wait(0.3f);
+    EXPECT_EQ(offline.calls, 0) << "offline a damaged bundle cannot heal, and is not handed over";
+    EXPECT_FALSE(Cache().bundleDic.contains(bundle));
+}
+
+TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {
+    const std::string url = Themes("bgbundle_44.ab");
+    bool downloadingAtTheEnd = false;
+    RegisterEvent<ResDownloadEndEvent>(
+        [&](const ResDownloadEndEvent&) { downloadingAtTheEnd = Cache().CheckIsDownloading(url); });
+    Outcome& first = LoadBundle(url);
+    Outcome& joined = LoadBundle(url);
+    Wait(0.3f);
+    ASSERT_EQ(first.calls, 1);
+    EXPECT_EQ(joined.bundle, first.bundle) << "one transfer, one bundle";
+    EXPECT_TRUE(downloadingAtTheEnd);
+    EXPECT_FALSE(Cache().CheckIsDownloading(url));
+    EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(url, ".ab")),
+              ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bgbundle_44.ab"));
+
+    Outcome& broken = LoadBundle(Bad("half.ab"));
+    Wait(0.2f);
+    EXPECT_EQ(broken.calls, 0);
+    EXPECT_FALSE(std::filesystem::exists(LoadImageMgr::CachedFile(Bad("half.ab"), ".ab")));
+}
+
+TEST_F(DownloadCacheTest, ATransferWithoutWaitersIsDropped) {
+    const std::string url = Bad("slow.png");
+    Node& cell = Node::Create("cell");
+    cell.Add<Component>().StartRoutine(Cache().LoadImage(url, [](TexturePtr) { FAIL() << "the cell is gone"; }));
+    EXPECT_TRUE(Cache().CheckIsDownloading(url));
+    cell.Destroy();
+    Wait(0.1f);
+    EXPECT_FALSE(Cache().CheckIsDownloading(url));
+
+    Outcome& later = LoadPicture(url);
+    Wait(0.1f);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Wait(0.1f);
+    EXPECT_EQ(later.calls, 1) << "a new transfer starts";
+}
+
+TEST_F(DownloadCacheTest, SeparatesTransfersByRequester) {
+    const std::string url = Themes("card_back_2.png");
+    Outcome& plain = LoadPicture(url);
+    Outcome& sprite = LoadPicture(url, "sprite 1");
+    EXPECT_EQ(Cache().downloadingRequest.size(), 2u);
+    Cache().downloadingRequest.erase(url);
+    EXPECT_FALSE(Cache().CheckIsDownloading(url)) << "only the plain transfer is keyed by the bare address";
+    Wait(0.2f);
+    EXPECT_EQ(sprite.calls, 1);
+    EXPECT_EQ(plain.calls, 1);
+}
+
+TEST_F(DownloadCacheTest, KeepsTheCurrentBundlesAndRefusesAFaceWithoutItsTable) {
+    Outcome& fish = LoadBundle(Themes("bgbundle_44.ab"));
+    Wait(0.3f);
+    ASSERT_TRUE(fish.bundle);
+    Cache().UpdateBgRes(fish.bundle);
+    Cache().UpdateBgRes(fish.bundle);
+    EXPECT_TRUE(Cache().bundleDic.contains(Themes("bgbundle_44.ab"))) << "the current bundle again changes nothing";
+    EXPECT_NE(Cache().GetBgSprite<Template>("prefab_main_bg.prefab"), nullptr);
+    Cache().UpdateBgRes(nullptr);
+    EXPECT_FALSE(Cache().bundleDic.contains(Themes("bgbundle_44.ab")));
+
+    const char* tables[] = {
+        R"({"0": {"Num": "a.png", "BigSuit": "b.png", "SmallSuit": "c.png"}})",
+        R"({"999": {"Num": "num_{2}.png", "BigSuit": "big_{0}.png", "SmallSuit": "small_{0}.png"}})",
+        R"({"999": {"Num": "num_{0}_{1}.png", "BigSuit": "big_{x}.png", "SmallSuit": "s.png"}})"};
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        EXPECT_FALSE(Cache().UpdateCardFaceRes(Bundle::FromBytes(FaceBundle(table), "face.ab"), {}));
+    }
+    const auto good = Bundle::Open(std::filesystem::path(KLONDIKE_DATA_DIR) / "AssetBundles/card_face_2.ab");
+    EXPECT_TRUE(Cache().UpdateCardFaceRes(good, {}));
+    EXPECT_EQ(Cache().CardFaceAB(), good);
+}
+
+}  // namespace
+}  // namespace Tovrin::Common::Testing

@@ -1,0 +1,98 @@
+#include "themes_fixture.h"
+
+#include <thread>
+
+#include "app/game_architecture.h"
+#include "engine/core/file.h"
+#include "engine/net/http.h"
+#include "engine/store/key_value_store.h"
+#include "framework/resources/asset_bundle_manager.h"
+#include "framework/ui/ui_kit.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr const char* kLocalhost = "127.0.0.1";
+/// Longer than a frame waits for a transfer.
+constexpr int kSlowReplyMilliseconds = 1500;
+
+}  // namespace
+
+ThemesTest::ThemesTest() {
+    std::string folder = testing::TempDir() + "themes_XXXXXX";
+    dataFolder = mkdtemp(folder.data());
+    const std::string picture = ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").value();
+    bad_.Get("/half.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(picture.substr(0, picture.size() / 2), "image/png");
+    });
+    bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content("<html><body>Welcome!</body></html>", "text/html");
+    });
+    bad_.Get("/slow.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReplyMilliseconds));
+        reply.set_content(picture, "image/png");
+    });
+    bad_.Get("/half.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content("PK\x03\x04 and then nothing", "application/octet-stream");
+    });
+    badPort_ = bad_.bind_to_any_port(kLocalhost);
+    badRunning_ = std::async(std::launch::async, [this] { bad_.listen_after_bind(); });
+    while (!bad_.is_running()) std::this_thread::yield();
+    Launch(false);
+}
+
+ThemesTest::~ThemesTest() {
+    engine_.reset();
+    bad_.stop();
+    badRunning_.wait();
+    std::filesystem::remove_all(dataFolder);
+}
+
+std::string ThemesTest::Bad(const std::string& file) const {
+    return fmt::format("http://{}:{}/{}", kLocalhost, badPort_, file);
+}
+
+void ThemesTest::Launch(bool offline) {
+    KeyValueStore::Values stored;
+    if (engine_) stored = Store().All();
+    engine_.reset();
+    EngineConfig config;
+    config.Device.ContentFolder = KLONDIKE_DATA_DIR;
+    config.Device.DataFolder = dataFolder;
+    engine_.emplace(config);
+    for (const auto& [key, value] : stored) {
+        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
+        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
+    }
+    Http().SetServer(server_.BaseUrl());
+    Http().SetOffline(offline);
+    GameArchitecture::Interface();
+    UIKit::Root();
+    auto& bundles = AssetBundleManager::Instance();
+    bundles.StartRoutine(bundles.Initialize());
+    Wait(0.1f);
+    for (const char* name : {"config.ab", "language.ab", "font.ab", "card.ab", "background.ab", "common.ab"})
+        bundles.LoadAssetBundleAsync(name);
+    Wait(0.3f);
+    owner_ = &Node::Create("test owner");
+}
+
+void ThemesTest::Relaunch(bool offline) {
+    TearDown();
+    Launch(offline);
+}
+
+void ThemesTest::Wait(float seconds) {
+    for (float waited = 0; waited < seconds; waited += kFrame) {
+        Http().AwaitNewTransfers();
+        engine_->Step(kFrame);
+    }
+}
+
+}  // namespace Tovrin::Common::Testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "framework/architecture/capabilities.h"
+#include "local_server/local_server.h"
+
+namespace Tovrin::Common::Testing {
+
+/// The game's models and resident bundles over the shipped content, with the local server standing in for the
+/// download server, and a data folder that survives relaunches. A second, bad server serves broken files.
+class ThemesTest : public testing::Test, public ICanUseArchitecture {
+protected:
+    ThemesTest();
+    ~ThemesTest() override;
+    void TearDown() override { EXPECT_EQ(Faults(), std::vector<std::string>()); }
+
+    /// A new run on the same store and data folder.
+    void Relaunch(bool offline = false);
+    /// Frames of 1/60 s, each after the transfers started so far have had their chance to end.
+    void Wait(float seconds);
+    /// A node of the scene whose components run the routines of a test.
+    Node& Owner() { return *owner_; }
+
+    /// What the local server and the bad server answer to.
+    static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
+    std::string Bad(const std::string& file) const;
+    /// Counts the requests that reached the bad server.
+    int badRequests = 0;
+
+    std::filesystem::path dataFolder;
+
+private:
+    void Launch(bool offline);
+
+    local_server::LocalServer server_{KLONDIKE_DATA_DIR};
+    httplib::Server bad_;
+    int badPort_ = 0;
+    std::future<void> badRunning_;
+    std::optional<Engine> engine_;
+    Handle<Node> owner_;
+};
+
+}  // namespace Tovrin::Common::Testing

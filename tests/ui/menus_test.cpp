@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "app/config_model.h"
+#include "app/hall_model.h"
+#include "app/resource_tables.h"
+#include "framework/ui/scale_ani_btn.h"
+#include "framework/ui/ui_kit.h"
+#include "journey/journey_tasks.h"
+#include "klondike/card_utillity.h"
+#include "klondike/commands_stack_utility.h"
+#include "sdk/ads.h"
+#include "table/table_fixture.h"
+#include "ui/game_hint_tip.h"
+#include "ui/game_menu.h"
+#include "ui/game_result.h"
+#include "ui/game_top_menu.h"
+#include "ui/journey_task_text.h"
+#include "ui/panel_data.h"
+
+namespace Tovrin::Klondike::Testing {
+namespace {
+
+const std::string kDeal = "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0XjSPLE2R7QbKiNhF";
+const std::string kOpening = "cSW1WF1cSW1WH1bSW1WI1";
+
+/// The table with both bars, as the start-up scene leaves it.
+class MenusTest : public TableTest {
+protected:
+    void OpenMenus() {
+        const PanelOptions menu{.Level = UILevel::Menu, .Action = PanelOpenAction::Normal, .IsReport = false};
+        UIKit::OpenPanel(PrefabRes::TOP_MENU, menu);
+        UIKit::OpenPanel(PrefabRes::GAME_MENU, menu);
+        Wait(0.1f);
+    }
+
+    GameMenu& Menu() { return *UIKit::GetPanel<GameMenu>(PrefabRes::GAME_MENU); }
+    GameTopMenu& Top() { return *UIKit::GetPanel<GameTopMenu>(PrefabRes::TOP_MENU); }
+
+    void Press(const Node& button) {
+        ASSERT_TRUE(button.IsActive()) << button.Name;
+        Tap(ScreenPosition(button));
+    }
+    /// The lesson or the ad prompt that a press opened.
+    void CloseAllButMenus() {
+        for (UIPanel* panel : UIKit::OpenPanels()) {
+            if (panel != &Menu() && panel != &Top()) UIKit::ClosePanel(*panel);
+        }
+        Wait(0.5f);
+    }
+    Node& Button(UIPanel& panel, const char* path) { return *panel.GetNode().Find(path); }
+
+    template <class Event>
+    std::shared_ptr<int> Count() {
+        const auto count = std::make_shared<int>(0);
+        RegisterEvent<Event>([count](const Event&) { ++*count; });
+        return count;
+    }
+};
+
+TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
+    OpenMenus();
+    Deal(kDeal);
+    Play(kOpening, Hand::Taps);
+    const GameCards before = Game().GameCards;
+    Play("FE2", Hand::Drags);
+    EXPECT_EQ(Top().MovesText->Value, std::to_string(Game().Moves.Value()));
+
+    Press(Button(Menu(), "play/undo"));
+    Settle();
+    EXPECT_EQ(Game().GameCards, before);
+    EXPECT_EQ(Top().MovesText->Value, std::to_string(Game().Moves.Value()));
+    ExpectViewsMatchModel();
+
+    Wait(ScaleAniBtn::ClickTimeInterval);
+    Press(Button(Menu(), "play/hint"));
+    Wait(0.2f);
+    auto* caption = UIKit::GetPanel<GameHintTip>(PrefabRes::GAME_HINT_MENU);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_THAT(caption->Num->Value, testing::StartsWith("Move:1/"));
+    Wait(10);
+    EXPECT_EQ(UIKit::GetPanel(PrefabRes::GAME_HINT_MENU), nullptr) << "the last caption closes by itself";
+
+    const auto collections = Count<AutoCollectionEvent>();
+    SendEvent<ShowAutoCollectEvent>();
+    EXPECT_TRUE(Menu().AutoBtn->IsActive());
+    EXPECT_FALSE(Menu().MenuObj->IsActive());
+    Press(*Menu().AutoBtn);
+    EXPECT_EQ(*collections, 1);
+    EXPECT_FALSE(Menu().AutoBtn->IsActive());
+    SendEvent<ShowMenuEvent>();
+    EXPECT_TRUE(Menu().MenuObj->IsActive());
+}
+
+TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
+    GetModel<ConfigModel>().CommonConfig.propTest140 = ABTest::UseB;
+    OpenMenus();
+    EXPECT_FALSE(Menu().SolutionObj->IsActive());
+    SendEvent(UpdateSolutionBtnViewEvent{true});
+    EXPECT_FALSE(Menu().SolutionObj->IsActive()) << "the solution lives in the pop-up menu in this plan";
+
+    auto& hall = GetModel<HallModel>();
+    for (int press = 1; press <= 4; ++press) {
+        Press(*Menu().MagicBtn);
+        Wait(ScaleAniBtn::ClickTimeInterval);
+        EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
+        EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
+        CloseAllButMenus();
+    }
+    hall.isUsingPerspective = true;
+    Press(*Menu().perspectiveObj);
+    EXPECT_EQ(hall.HallPerspectiveTipPopCount, 0) << "a press during a reveal does nothing";
+    ClosePanels();
+}
+
+TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
+    OpenMenus();
+    Deal(kDeal);
+    GetModel<HallModel>().MovesState = false;
+    EXPECT_FALSE(Top().MovesObj->IsActiveSelf());
+    EXPECT_FALSE(Top().TimeObj->IsActiveSelf());
+    GetModel<HallModel>().MovesState = true;
+    Game().TimeCount = 75;
+    EXPECT_EQ(Top().TimeText->Value, "01:15");
+    Game().Score = 120;
+    EXPECT_EQ(Top().ScoreText->Value, "120");
+    EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
+}
+
+TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
+    using Target = PushMapTaskTargetType;
+    using Limit = PushMapTaskLimitType;
+    const std::string seven = CardUtillity::GetLightCardValueTMP(7);
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::StepLimit, {40, 2, 7}),
+              "Move two " + seven + " to the foundations in 40 moves");
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::NoLimit, {0, 4, 7}),
+              "Move all four " + seven + " to the foundations");
+    EXPECT_EQ(JourneyTaskText(Target::ColorToFlip, Limit::TimeLimit, {90, 2, 1, 12}),
+              "Turn up both red " + CardUtillity::GetCardValueTMP(12, false) + " within 01:30");
+    EXPECT_EQ(JourneyTaskText(Target::Unknown, Limit::NoLimit, {0}), "");
+    EXPECT_EQ(JourneyTaskText(Target::ColorToFoundation, Limit::NoLimit, {0, 1, 1}), "");
+    EXPECT_EQ(JourneyTaskText(Target::CardToFlip, Limit::StepLimit, {40}), "");
+    EXPECT_EQ(JourneyTaskText(Target::FinishGame, Limit::NoLimit, {}), "");
+    EXPECT_EQ(JourneyLimitText(Limit::TimeLimit, 125), "02:05");
+    EXPECT_EQ(JourneyLimitText(Limit::StepLimit, 60), "60");
+}
+
+TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
+    for (const auto& [seconds, shown] :
+         {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {
+        EXPECT_EQ(GameResult::BeatRate(seconds), shown) << seconds;
+    }
+}
+
+TEST_F(MenusTest, ResultOfADailyOnlyContinuesAndAReplayDealsTheSameGame) {
+    OpenMenus();
+    Deal(kDeal);
+    UIKit::OpenPanel(
+        PrefabRes::GAME_RESULT,
+        {.Action = PanelOpenAction::Fade,
+         .Data = GameResultData{
+             .UseTime = "03:20", .Moves = 95, .Score = 640, .isBest = true, .IsDaily = true, .TotalSecond = 200}});
+    auto* daily = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_FALSE(daily->ReplayBtn->IsActiveSelf());
+    EXPECT_EQ(daily->OKBtn->AnchoredPosition().x, 0);
+    EXPECT_EQ(daily->text_ok->Value, "Continue");
+    EXPECT_THAT(daily->text_beatRate->Value, testing::HasSubstr(">76%<"));
+    EXPECT_EQ(daily->Score->ChildCount(), 3);
+    ClosePanels();
+
+    UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Data = GameResultData{.Moves = 95, .TotalSecond = 90}});
+    Wait(0.5f);
+    const auto restarts = Count<RestartGameEvent>();
+    Press(*UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT)->ReplayBtn);
+    Settle();
+    EXPECT_EQ(*restarts, 1);
+    EXPECT_EQ(UIKit::GetPanel(PrefabRes::GAME_RESULT), nullptr);
+    EXPECT_EQ(Game().Moves.Value(), 0);
+    EXPECT_EQ(Table().Pile(PilesType::Table1).GetLow()->CardData.GetCardId(), CardUtillity::GetCardIdByChar(kDeal[0]));
+}
+
+TEST_F(MenusTest, LosePanelGivesOneWandFreeAndThenAsksForAnAd) {
+    OpenMenus();
+    Deal(kDeal);
+    const auto wands = Count<UseMagicWandEvent>();
+    for (int use = 1; use <= 2; ++use) {
+        UIKit::OpenPanel(PrefabRes::GAME_LOSE_PANEL);
+        Wait(0.5f);
+        auto* panel = UIKit::GetPanel<GameLosePanel>(PrefabRes::GAME_LOSE_PANEL);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Free->IsActiveSelf(), use == 1);
+        EXPECT_TRUE(panel->NewDealObj->IsActiveSelf());
+        sdk::Ads().Fill = false;
+        panel->OnClickBtn(1);
+        Wait(0.5f);
+        EXPECT_EQ(*wands, 1);
+        EXPECT_TRUE(GetModel<HallModel>().FreeMagic);
+    }
+    EXPECT_NE(UIKit::GetPanel(PrefabRes::GAME_LOSE_PANEL), nullptr) << "no ad, no wand, and the choice stays open";
+    ClosePanels();
+}
+
+TEST_F(MenusTest, ANewDealInTheNewDrawModeCountsTheGameGivenUp) {
+    OpenMenus();
+    Deal(kDeal);
+    Play(kOpening, Hand::Taps);
+    const int played = GetModel<HallModel>().GamesPlayed1;
+    UIKit::OpenPanel(PrefabRes::GAME_CHOOSE_DRAW);
+    Wait(0.5f);
+    UIKit::GetPanel<ChooseSuitTip>(PrefabRes::GAME_CHOOSE_DRAW)->OnClickBtn(1);
+    Settle();
+    EXPECT_EQ(GetModel<HallModel>().GamesPlayed1, played + 1);
+    EXPECT_EQ(Game().Moves.Value(), 0);
+    EXPECT_EQ(UIKit::GetPanel(PrefabRes::GAME_CHOOSE_DRAW), nullptr);
+    ExpectViewsMatchModel();
+}
+
+TEST_F(MenusTest, AHintCaptionWithoutTextStaysUntilClosed) {
+    for (const auto& [text, open] : {std::pair{"", true}, {"Draw a card", false}}) {
+        UIKit::OpenPanel(PrefabRes::GAME_HINT_MENU, {.Level = UILevel::AnimationUnder,
+                                                     .Action = PanelOpenAction::Normal,
+                                                     .Data = GameHintTipData{.Text = text, .ShowTime = 1}});
+        Wait(1.1f);
+        EXPECT_EQ(UIKit::GetPanel(PrefabRes::GAME_HINT_MENU) != nullptr, open) << text;
+        ClosePanels();
+    }
+}
+
+}  // namespace
+}  // namespace Tovrin::Klondike::Testing
