@@ -38,9 +38,4 @@ struct DownloadTipData : UIPanelData {
     std::function<void()> Action;
 };
 
-struct DownloadTipData : UIPanelData {
-    float ResSize = 0;  ///< In the unit that the prompt's text names.
-    std::function<void()> Action;
-};
-
 }  // namespace Tovrin::Common
