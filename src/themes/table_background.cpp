@@ -94,6 +94,18 @@ void MainBgControl::OnMainBgUpdate(const MainBgUpdate& e) {
     }
 }
 
+void MainBgControl::ShowStripPicture() {
+    if (ctn_strip->ChildCount() > 0) ctn_strip->Child(0).Destroy();
+    const std::string stripId = SendQuery<GetCurStripIdQuery>();
+    const auto place = [stripId](Node& picture) {
+        auto* view = picture.Get<StripBg>();
+        if (!view) return Log::Error("The strip picture {} has no StripBg", stripId);
+        const Node* area = picture.Parent() ? picture.Parent()->Parent() : nullptr;
+        view->Init(stripId, area ? area->Size() : picture.Size(), true);
+    };
+    StripFunction::Instance().SetStripBgPrefabAsync(stripId, *ctn_strip, WhileAlive(this, place), ctn_strip);
+}
+
 void MainBgControl::ShowBuiltInPicture(int id) {
     if (const TexturePtr picture = BuiltInPicture(id)) {
         Bg->Texture = picture;
