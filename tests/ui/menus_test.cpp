@@ -89,6 +89,15 @@ TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
     EXPECT_FALSE(Menu().AutoBtn->IsActive());
     SendEvent<ShowMenuEvent>();
     EXPECT_TRUE(Menu().MenuObj->IsActive());
+
+    const Vec2 waste = Table().Pile(PilesType::Waste).GetLow()->GetNode().Position();
+    SendEvent(ShowHintLightEvent{.targetPos = waste, .gameCamera = &Camera::Main()});
+    const Node& lamp = Menu().ani_lamp->GetNode();
+    Wait(0.3f);
+    ASSERT_TRUE(lamp.IsActive());
+    EXPECT_LT(glm::distance(ScreenPosition(lamp), Camera::Main().WorldToScreen(waste)), 1.0f);
+    Wait(0.6f);
+    EXPECT_FALSE(lamp.IsActive());
 }
 
 TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
