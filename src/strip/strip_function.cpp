@@ -141,8 +141,8 @@ void StripFunction::ServeIcons() {
     }
 }
 
-void StripFunction::ImageHightLightBreath(Node& imgObj, bool isLoop, bool doScale, float plusAlpha,
-                                          float targetAlpha, float time, float startAlpha) {
+void StripFunction::ImageHightLightBreath(Node& imgObj, bool isLoop, bool doScale, float plusAlpha, float targetAlpha,
+                                          float time, float startAlpha) {
     auto* image = imgObj.Get<Image>();
     if (!image) return;
     OwnMaterial(*image).Brightness = startAlpha;

@@ -48,8 +48,8 @@ public:
     void SetStripIcon(const std::string& stripId, Image& image);
 
     /// Lets the image's brightness, and with `doScale` its size, swing between two values.
-    void ImageHightLightBreath(Node& imgObj, bool isLoop, bool doScale, float plusAlpha, float targetAlpha,
-                               float time, float startAlpha);
+    void ImageHightLightBreath(Node& imgObj, bool isLoop, bool doScale, float plusAlpha, float targetAlpha, float time,
+                               float startAlpha);
     void KillImageHightLight(Node& imgObj);
 
 private:

@@ -152,8 +152,8 @@ void StripBg::FadeClothAway(Node& layer) {
     }
     const Handle<Node> target = &layer;
     sequence.InsertCallback(kFlash[3].at, WhileAlive(this, [this, target] {
-        if (target) PlayLightBurst(*target);
-    }));
+                                if (target) PlayLightBurst(*target);
+                            }));
     sequence.AppendCallback(WhileAlive(this, [this, target] {
         if (target) target->SetActive(false);
         StartRoutine(EndAfter(kWaitBeforeHandBack), kSequence);

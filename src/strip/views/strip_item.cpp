@@ -253,7 +253,8 @@ void StripItem::EnterLevel() {
 void StripItem::ShowDownloadingTip() {
     HintData tip;
     tip.TextID = "res_downloading";
-    UIKit::OpenPanel(PrefabRes::COMMON_TIP, {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
+    UIKit::OpenPanel(PrefabRes::COMMON_TIP,
+                     {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
 }
 
 void StripItem::StartDownload() {

@@ -397,10 +397,13 @@ Routine StripBg::TipCountdown() {
 }
 
 void StripBg::StartQuitCountdown() {
-    StartNamed(*this, [](Handle<Node> button) -> Routine {
-        co_await WaitSeconds(kQuitDelay);
-        if (button) button->SetActive(true);
-    }(btn_close), Countdown::Quit);
+    StartNamed(
+        *this,
+        [](Handle<Node> button) -> Routine {
+            co_await WaitSeconds(kQuitDelay);
+            if (button) button->SetActive(true);
+        }(btn_close),
+        Countdown::Quit);
 }
 
 void StripBg::HideQuitButton() {

@@ -54,8 +54,8 @@ void StripMainPanel::OnInit(const UIData& uiData) {
     backdrop.SetSizeDelta({0.0f, backdrop.Size().x / kDesignWidth * kBackdropHeight});
 
     const ListLayout layout{.rowOrCol = 1, .top = kListTop};
-    list_strip->initList([this](Node& cell, int index) { FillCell(cell, index); },
-                         static_cast<int>(allStripIds.size()), layout, true);
+    list_strip->initList([this](Node& cell, int index) { FillCell(cell, index); }, static_cast<int>(allStripIds.size()),
+                         layout, true);
 
     AdSdk::Instance().ChangeBlockBannerAdCount(1, SendQuery<CheckPlayBannerAds>());
     SendEvent(ChangeFullWindowCount{1});

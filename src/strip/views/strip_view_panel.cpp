@@ -104,8 +104,8 @@ void StripProgress::RefreshProgress() {
     const auto bubbles = img_progressBg->GetNode().Children();
     if (std::ssize(bubbles) < kBubbles) return Log::Error("The strip progress row has fewer than {} bubbles", kBubbles);
     for (Node* bubble : bubbles) bubble->SetActive(false);
-    const int count = stripType == StripType::Explore ? std::ssize(stripConfigData.exParam)
-                                                      : std::ssize(stripConfigData.changeParts);
+    const int count =
+        stripType == StripType::Explore ? std::ssize(stripConfigData.exParam) : std::ssize(stripConfigData.changeParts);
     // The last bubble always closes the row, so a picture of more than five steps still fits.
     const int middle = std::clamp(count, 2, kBubbles) - 2;
     bubbles[0]->SetActive(true);
