@@ -25,6 +25,8 @@ std::filesystem::path NewDataDir() {
 }  // namespace
 
 DriverProcess::DriverProcess(std::vector<std::string> flags) {
+    // A driver that has ended must fail the next command, not end the test program with it.
+    signal(SIGPIPE, SIG_IGN);
     if (std::ranges::find(flags, "--data-dir") == flags.end()) {
         dataDir_ = NewDataDir();
         flags.insert(flags.begin(), {"--data-dir", dataDir_.string()});
@@ -59,10 +61,14 @@ DriverProcess::~DriverProcess() {
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
 }
 
-nlohmann::json DriverProcess::Send(const std::string& command) {
+void DriverProcess::Post(const std::string& command) {
     if (!in_) throw std::runtime_error("the driver has finished");
     fputs((command + "\n").c_str(), in_);
     fflush(in_);
+}
+
+nlohmann::json DriverProcess::Send(const std::string& command) {
+    Post(command);
     std::string line;
     for (int c; (c = fgetc(out_)) != EOF && c != '\n';) line += static_cast<char>(c);
     if (line.empty()) throw std::runtime_error("the driver gave no reply to " + command);

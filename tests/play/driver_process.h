@@ -20,10 +20,13 @@ public:
     ~DriverProcess();
 
     nlohmann::json Send(const std::string& command);
+    /// Sends a command without waiting for its reply, so that a kill can land while it runs.
+    void Post(const std::string& command);
     /// Closes the input and waits for the exit code.
     int Finish();
     /// Ends the run at once, as a phone does to an app in the background.
     void Kill();
+    bool IsRunning() const { return pid_ > 0; }
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
 

@@ -2,38 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "play/driver_process.h"
+#include "play/table_snapshot.h"
 
 namespace play {
 namespace {
 
-constexpr int kStock = 8;
-constexpr int kWaste = 0;
 constexpr int kDraws = 3;
 
-struct CardAt {
-    int Id, Pile;
-    bool FaceUp;
-    bool operator==(const CardAt&) const = default;
-    friend void PrintTo(const CardAt& card, std::ostream* out) {
-        *out << card.Id << (card.FaceUp ? "+" : "-") << "@" << card.Pile;
-    }
-};
-
-/// The cards on show, in card order: the scene lists them in the order of its tree, which moves leave shuffled.
-std::vector<CardAt> Cards(const nlohmann::json& scene) {
-    std::vector<CardAt> cards;
-    for (const auto& card : scene.at("cards")) cards.push_back({card.at("id"), card.at("pile"), card.at("faceUp")});
-    std::ranges::sort(cards, {}, &CardAt::Id);
-    return cards;
-}
-
 int CountIn(const nlohmann::json& scene, int pile) {
-    return static_cast<int>(std::ranges::count(Cards(scene), pile, &CardAt::Pile));
+    return CountIn(Cards(scene), pile);
 }
 
 nlohmann::json StockTop(const nlohmann::json& scene) {
     for (const auto& card : scene.at("cards")) {
-        if (card.at("pile") == kStock) return card;
+        if (card.at("pile") == kStockPile) return card;
     }
     ADD_FAILURE() << "the stock is empty";
     return {{"x", 0}, {"y", 0}};
@@ -58,7 +40,7 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
             driver.Send("wait 1");
         }
         const auto scene = driver.Send("scene");
-        ASSERT_GT(CountIn(scene, kWaste), 0);
+        ASSERT_GT(CountIn(scene, kWastePile), 0);
         before = Cards(scene);
         driver.Kill();
     }
@@ -71,7 +53,7 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
         driver.Send("key z");
         driver.Send("wait 1");
     }
-    EXPECT_EQ(CountIn(driver.Send("scene"), kWaste), 0) << "every draw is undone";
+    EXPECT_EQ(CountIn(driver.Send("scene"), kWastePile), 0) << "every draw is undone";
     driver.Finish();
     std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "play/driver_process.h"
+
+namespace play {
+
+/// The four ways to play, each reached through the buttons that lead to it.
+enum class PlayMode { Normal, Daily, Journey, Strip };
+
+/// One seeded run of the random player: which device, which mode it heads for, and how long it plays.
+struct PlayPlan {
+    std::string DeviceId;
+    PlayMode Mode = PlayMode::Normal;
+    std::uint32_t Seed = 0;
+    int Actions = 0;
+};
+
+/// Plays the whole game through the driver as a careless player would: taps on whatever can be touched, drags from
+/// card to card, the back key, undo, trips to the background, ads that fail. After every step it checks that nothing
+/// was caught, that no card is shown twice, that a stored table holds 52 distinct cards, and that there is always
+/// something to touch a few seconds after the last input. A game that quits is launched again on the same folder.
+class RandomPlayer {
+public:
+    explicit RandomPlayer(PlayPlan plan);
+    RandomPlayer(const RandomPlayer&) = delete;
+    ~RandomPlayer();
+
+    /// Plays the planned number of actions, or up to the first fault. Returns the fault with the steps that led to
+    /// it, or an empty text.
+    std::string Play();
+
+    /// What the run did and saw, for the test's log.
+    int ActionsDone() const { return actionsDone_; }
+    int Launches() const { return launches_; }
+    /// How often the player had to bring the game back from the background to find something to touch.
+    int Reopened() const { return reopened_; }
+    const std::map<std::string, int>& PanelsSeen() const { return panelsSeen_; }
+    /// How often each game mode was the stored one at a relaunch.
+    const std::map<int, int>& ModesStored() const { return modesStored_; }
+
+private:
+    void Launch();
+    /// Ends the driver in order; a non-zero exit, such as a sanitizer's report, is a fault.
+    std::string Relaunch();
+    std::string Act();
+    std::string Check(const std::string& action);
+    void WaitForSomethingToTouch();
+    nlohmann::json Scene();
+    std::string Send(const std::string& command);
+
+    std::string TapButton();
+    std::string TapGoal();
+    std::string TapCard();
+    std::string Drag();
+    std::string TapAnywhere();
+
+    std::string History() const;
+    template <class T>
+    T Pick(const std::vector<T>& items) {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
+    }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+
+    PlayPlan plan_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<DriverProcess> driver_;
+    std::mt19937 random_;
+    nlohmann::json scene_;
+    std::deque<std::string> history_;
+    std::ofstream trace_;
+    int actionsDone_ = 0;
+    int launches_ = 0;
+    int reopened_ = 0;
+    bool quitting_ = false;
+    std::map<std::string, int> panelsSeen_;
+    std::map<int, int> modesStored_;
+};
+
+/// The device ids whose last two characters pick each of the four device plans.
+std::vector<std::string> DevicesOfEveryPlan();
+
+}  // namespace play
