@@ -34,6 +34,21 @@ int CountIn(const std::vector<CardAt>& cards, int pile) {
     return static_cast<int>(std::ranges::count(cards, pile, &CardAt::Pile));
 }
 
+std::string CardsDiff(const std::vector<CardAt>& expected, const std::vector<CardAt>& actual) {
+    const auto text = [](const CardAt& card) {
+        return fmt::format("{}{}@{}", card.Id, card.FaceUp ? '+' : '-', card.Pile);
+    };
+    std::string missing;
+    std::string extra;
+    for (const CardAt& card : expected) {
+        if (std::ranges::find(actual, card) == actual.end()) missing += " " + text(card);
+    }
+    for (const CardAt& card : actual) {
+        if (std::ranges::find(expected, card) == expected.end()) extra += " " + text(card);
+    }
+    return fmt::format("expected{} but found{}", missing, extra);
+}
+
 std::string CardViewFault(const nlohmann::json& scene) {
     std::set<int> seen;
     for (const CardAt& card : Cards(scene)) {

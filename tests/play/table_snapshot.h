@@ -28,6 +28,8 @@ struct CardAt {
 /// A card in flight or under the finger, with no pile, counts as pile -1.
 std::vector<CardAt> Cards(const nlohmann::json& scene);
 int CountIn(const std::vector<CardAt>& cards, int pile);
+/// The cards that differ between two tables, as "id+@pile" (face up) or "id-@pile", for a failure message.
+std::string CardsDiff(const std::vector<CardAt>& expected, const std::vector<CardAt>& actual);
 
 /// What is wrong with the card views in the piles of a scene: a card shown twice, or an id outside the deck. Empty when
 /// nothing is.
