@@ -9,6 +9,7 @@ packages=(
     libfreetype-dev libharfbuzz-dev libharfbuzz-bin fonts-noto-core fonts-noto-cjk librsvg2-bin lame
     libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libmd-dev
     nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
+    libbenchmark-dev
 )
 
 if ! command -v apt-get >/dev/null; then

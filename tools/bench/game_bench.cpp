@@ -1,0 +1,174 @@
+#include "bench/game_bench.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "driver/scene_report.h"
+#include "engine/engine.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "engine/platform/gl_window.h"
+#include "host/game_run.h"
+
+namespace bench {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+/// Seconds since 1970 of the bench's wall clock at the start, a fixed morning.
+constexpr double kWallClockAtStart = 1709632800;
+/// A device id of the first device plan.
+constexpr const char* kDeviceId = "5eed0000000000aa";
+/// The consent gate's buttons, and the rules page a new player sees.
+constexpr const char* kConsentToggle = "Toggle";
+constexpr const char* kConsentStart = "Start";
+constexpr const char* kCloseRules = "close";
+/// The longest the start may take on the game's clock before the bench gives up.
+constexpr double kLongestStart = 30;
+constexpr int kCardsDealt = 28;
+constexpr int kFirstColumn = 1;
+constexpr int kLastColumn = 7;
+/// How far a drag goes across the table, in design pixels.
+constexpr float kDragReach = 240;
+
+int CountCards(const nlohmann::json& scene) {
+    int count = 0;
+    for (const auto& card : scene.at("cards")) count += card.at("pile").is_number() ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+GameBench::GameBench(engine::GlWindow& window, std::filesystem::path dataDir)
+    : window_(window), dataDir_(std::move(dataDir)) {
+    // A first run passes the consent gate and the rules, so that the measured start is a returning player's.
+    Launch();
+    for (double waited = 0; waited < kLongestStart && !TapButton(kConsentStart); waited += 1) Run(1);
+    Run(1);
+    for (double waited = 0; waited < kLongestStart && !TapButton(kCloseRules); waited += 1) Run(1);
+    RunToRest(kLongestStart);
+    Quit();
+}
+
+GameBench::~GameBench() {
+    renderer_.reset();
+    run_.reset();
+}
+
+void GameBench::Launch() {
+    host::HostOptions options;
+    options.DataDir = dataDir_;
+    options.DeviceId = kDeviceId;
+    options.LogLevel = engine::Log::Level::Error;
+    run_ = std::make_unique<host::GameRun>(
+        options, [this] { return kWallClockAtStart + gameSeconds_; }, 0, 1);
+    renderer_ = std::make_unique<engine::Renderer>();
+    run_->Start();
+}
+
+void GameBench::Quit() {
+    renderer_.reset();
+    run_.reset();
+}
+
+double GameBench::StartToFirstDeal() {
+    const double start = FrameClock::Now();
+    Launch();
+    for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame) Frame();
+    RunToRest(kLongestStart);
+    const double seconds = FrameClock::Now() - start;
+    if (CountCards(Scene()) < kCardsDealt) throw std::runtime_error("no table after the start: " + Scene().dump());
+    return seconds;
+}
+
+double GameBench::Frame() {
+    const double start = FrameClock::Now();
+    engine::Http().AwaitNewTransfers();
+    run_->Step(kFrame);
+    gameSeconds_ += kFrame;
+    const glm::ivec2 size = window_.DrawableSize();
+    lastDrawn_ = renderer_->Draw({0, 0, size.x, size.y});
+    if (lastDrawn_) {
+        window_.Swap();
+        window_.Finish();
+        ++drawnFrames_;
+    }
+    const double seconds = FrameClock::Now() - start;
+    allFrames_.Add(seconds);
+    return seconds;
+}
+
+void GameBench::Run(double seconds, FrameClock* clock) {
+    for (double passed = 0; passed < seconds; passed += kFrame) {
+        const double cost = Frame();
+        if (clock && lastDrawn_) clock->Add(cost);
+    }
+}
+
+void GameBench::RunToRest(double seconds, FrameClock* clock) {
+    for (double passed = 0; passed < seconds; passed += kFrame) {
+        const double cost = Frame();
+        if (!lastDrawn_) return;
+        if (clock) clock->Add(cost);
+    }
+}
+
+nlohmann::json GameBench::Scene() const {
+    return driver::DescribeScene();
+}
+
+void GameBench::Tap(float x, float y, FrameClock* clock) {
+    const engine::Vec2 point{x, engine::Device().ScreenSize.y - y};
+    engine::Input().FeedDown(point);
+    const double down = Frame();
+    engine::Input().FeedUp(point);
+    const double up = Frame();
+    if (clock) {
+        clock->Add(down);
+        clock->Add(up);
+    }
+}
+
+bool GameBench::TapButton(const std::string& name, FrameClock* clock) {
+    const nlohmann::json scene = Scene();
+    for (const auto& button : scene.at("buttons")) {
+        if (button.at("name") != name) continue;
+        if (name == kConsentStart) {
+            for (const auto& toggle : scene.at("buttons")) {
+                if (toggle.at("name") == kConsentToggle) Tap(toggle.at("x"), toggle.at("y"));
+            }
+        }
+        Tap(button.at("x"), button.at("y"), clock);
+        return true;
+    }
+    return false;
+}
+
+bool GameBench::Drag(int frames, FrameClock* clock) {
+    const nlohmann::json scene = Scene();
+    for (const auto& card : scene.at("cards")) {
+        const bool inColumn =
+            card.at("pile").is_number() && card.at("pile") >= kFirstColumn && card.at("pile") <= kLastColumn;
+        if (!inColumn || card.at("faceUp") != true) continue;
+        const engine::Vec2 from{card.at("x").get<float>(), engine::Device().ScreenSize.y - card.at("y").get<float>()};
+        engine::Input().FeedDown(from);
+        clock->Add(Frame());
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float along = std::sin(static_cast<float>(frame) / frames * std::numbers::pi_v<float>);
+            engine::Input().FeedMove(from + engine::Vec2{kDragReach * along, -kDragReach * along});
+            clock->Add(Frame());
+        }
+        engine::Input().FeedUp(from);
+        clock->Add(Frame());
+        return true;
+    }
+    return false;
+}
+
+void GameBench::Back(FrameClock* clock) {
+    engine::Input().FeedKey(engine::Key::Escape);
+    const double cost = Frame();
+    if (clock) clock->Add(cost);
+}
+
+}  // namespace bench

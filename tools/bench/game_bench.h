@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "bench/frame_clock.h"
+
+namespace engine {
+class GlWindow;
+class Renderer;
+}  // namespace engine
+
+namespace host {
+class GameRun;
+}
+
+namespace bench {
+
+/// The whole game on the bench's GL context, stepped and drawn frame by frame as the window does, on a clock of 60
+/// frames a second, with every frame's real cost timed. Input goes in as the window's would.
+class GameBench {
+public:
+    GameBench(engine::GlWindow& window, std::filesystem::path dataDir);
+    ~GameBench();
+
+    /// Makes the engine and steps until the table has been dealt and rests; returns the real time that took.
+    double StartToFirstDeal();
+    /// Steps one frame and draws it unless it equals the last; returns its real cost.
+    double Frame();
+    /// Steps frames for so many seconds of game time; the clock times those that are drawn.
+    void Run(double seconds, FrameClock* clock = nullptr);
+    /// Steps until a frame is left undrawn, at most for the given game time.
+    void RunToRest(double seconds, FrameClock* clock = nullptr);
+    /// Ends the run in order, as closing the window does.
+    void Quit();
+
+    bool TapButton(const std::string& name, FrameClock* clock = nullptr);
+    void Tap(float x, float y, FrameClock* clock = nullptr);
+    /// Drags a face-up card of a column across the table and back for the given number of frames.
+    bool Drag(int frames, FrameClock* clock);
+    void Back(FrameClock* clock = nullptr);
+    nlohmann::json Scene() const;
+
+    /// Frames drawn since the count was last taken.
+    int TakeDrawnFrames() { return std::exchange(drawnFrames_, 0); }
+    const FrameClock& AllFrames() const { return allFrames_; }
+
+private:
+    void Launch();
+
+    engine::GlWindow& window_;
+    std::filesystem::path dataDir_;
+    double gameSeconds_ = 0;
+    std::unique_ptr<host::GameRun> run_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    FrameClock allFrames_;
+    int drawnFrames_ = 0;
+    bool lastDrawn_ = true;
+};
+
+}  // namespace bench

@@ -1,0 +1,207 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "bench/floor_scene.h"
+#include "bench/game_bench.h"
+#include "engine/platform/gl_window.h"
+#include "engine/store/key_value_store.h"
+#include "klondike/commands_stack_utility.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFloorFrames = 600;
+/// The undo groups behind the measured moves, and how many moves are measured.
+constexpr int kUndoGroups = 500;
+constexpr int kMeasuredMoves = 20;
+constexpr int kDragFrames = 120;
+/// Game time for a new deal, from the tap to the last card turned.
+constexpr double kDealSeconds = 4;
+constexpr int kDrags = 3;
+/// Seconds of game time that a table at rest is watched, and the frames a second the window keeps to.
+constexpr double kRestSeconds = 10;
+constexpr double kFramesPerSecond = 60;
+constexpr double kPercent = 100;
+constexpr double kMilliseconds = 1000;
+constexpr int kStockPile = 8;
+/// The panels of the bottom menu that a player opens first, each shown for a second and closed with the back key.
+const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
+
+/// The GL context, the floor and the game, shared by the figures in the order they run.
+struct Bench {
+    Bench()
+        : window(engine::GlWindow::Options{.Size = {720, 1280}, .Offscreen = true}),
+          dataDir(std::filesystem::temp_directory_path() / fmt::format("klondike-bench-{}", getpid())) {
+        std::filesystem::remove_all(dataDir);
+    }
+    ~Bench() {
+        game.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    engine::GlWindow window;
+    std::filesystem::path dataDir;
+    Floor floor;
+    std::optional<GameBench> game;
+};
+
+Bench& Shared() {
+    static Bench bench;
+    return bench;
+}
+
+/// Reports one figure: its value, the floor's, and their ratio, in milliseconds or megabytes.
+void Report(benchmark::State& state, double value, double floor, double goal) {
+    state.SetIterationTime(value);
+    state.counters["ms"] = value * kMilliseconds;
+    state.counters["floor_ms"] = floor * kMilliseconds;
+    state.counters["x_floor"] = floor > 0 ? value / floor : 0;
+    state.counters["goal_x"] = goal;
+}
+
+void FloorFrame(benchmark::State& state) {
+    Bench& bench = Shared();
+    for (auto _ : state) bench.floor = MeasureFloor(bench.window, kFloorFrames);
+    Report(state, bench.floor.Frame, bench.floor.Frame, 1);
+    state.counters["first_frame_ms"] = bench.floor.FirstFrame * kMilliseconds;
+}
+
+void StartToFirstDeal(benchmark::State& state) {
+    Bench& bench = Shared();
+    double seconds = 0;
+    for (auto _ : state) {
+        bench.game.emplace(bench.window, bench.dataDir);
+        seconds = bench.game->StartToFirstDeal();
+    }
+    Report(state, seconds, bench.floor.FirstFrame, 2);
+}
+
+void DealFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock deal;
+    for (auto _ : state) {
+        game.TapButton("game");
+        game.Run(1);
+        // The new deal, from the pop-up menu.
+        const nlohmann::json menu = game.Scene();
+        for (const auto& button : menu.at("buttons")) {
+            if (button.at("handler") == "OnClickNewDeal" || button.at("handler") == "OnClickRandomGame") {
+                game.Tap(button.at("x"), button.at("y"));
+                break;
+            }
+        }
+        game.Run(kDealSeconds, &deal);
+    }
+    Report(state, deal.Median(), Shared().floor.Frame, 2);
+}
+
+void DragFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock drag;
+    for (auto _ : state) {
+        for (int time = 0; time < kDrags; ++time) {
+            game.Drag(kDragFrames, &drag);
+            game.RunToRest(2);
+        }
+    }
+    Report(state, drag.Median(), Shared().floor.Frame, 2);
+}
+
+void PanelsFirstOpening(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock panels;
+    for (auto _ : state) {
+        for (const std::string& panel : kMenuPanels) {
+            game.TapButton(panel, &panels);
+            game.Run(1, &panels);
+            game.Back(&panels);
+            game.RunToRest(2, &panels);
+        }
+    }
+    Report(state, panels.Worst(), Shared().floor.Frame, 8);
+    state.counters["game_worst_x"] = game.AllFrames().Worst() / Shared().floor.Frame;
+}
+
+void MoveWithLongHistory(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    std::optional<std::pair<float, float>> stock;
+    const nlohmann::json table = game.Scene();
+    for (const auto& card : table.at("cards")) {
+        if (card.at("pile") == kStockPile) stock.emplace(card.at("x"), card.at("y"));
+    }
+    FrameClock moves;
+    for (auto _ : state) {
+        if (!stock) {
+            state.SkipWithError("the table shows no stock");
+            break;
+        }
+        // Each draw from the stock, or its turning over, is one undo group.
+        for (int group = 0; group < kUndoGroups; ++group) {
+            game.Tap(stock->first, stock->second);
+            game.Run(0.1);
+        }
+        for (int move = 0; move < kMeasuredMoves; ++move) {
+            game.Tap(stock->first, stock->second, &moves);
+            game.Run(0.1);
+        }
+    }
+    Report(state, moves.Median(), Shared().floor.Frame, 1);
+    state.counters["undo_groups"] = static_cast<double>(
+        nlohmann::json::parse(engine::Store().GetString(Tovrin::Klondike::CommandsStackUtility::GameUndoStack, "[]"),
+                              nullptr, false)
+            .size());
+}
+
+void TableAtRest(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    int drawn = 0;
+    double processor = 0;
+    for (auto _ : state) {
+        game.RunToRest(5);
+        game.TakeDrawnFrames();
+        const double start = FrameClock::ProcessorNow();
+        game.Run(kRestSeconds);
+        processor = FrameClock::ProcessorNow() - start;
+        drawn = game.TakeDrawnFrames();
+    }
+    const double frames = kRestSeconds * kFramesPerSecond;
+    Report(state, processor / frames, Shared().floor.Frame, 0);
+    state.counters["drawn_frames"] = drawn;
+    state.counters["core_percent"] = processor / kRestSeconds * kPercent;
+}
+
+void PeakMemory(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) peak = FrameClock::PeakMegabytes();
+    state.SetIterationTime(0);
+    state.counters["peak_mb"] = peak;
+    state.counters["floor_mb"] = Shared().floor.PeakMegabytes;
+    state.counters["above_floor_mb"] = peak - Shared().floor.PeakMegabytes;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    // The figures build on each other, so each runs once and in this order.
+    for (const auto& [name, figure] : std::vector<std::pair<const char*, void (*)(benchmark::State&)>>{
+             {"floor/frame", FloorFrame},
+             {"start/to_first_deal", StartToFirstDeal},
+             {"frame/dealing", DealFrame},
+             {"frame/dragging", DragFrame},
+             {"frame/worst_panels_first_open", PanelsFirstOpening},
+             {"move/500_undo_groups", MoveWithLongHistory},
+             {"rest/processor_per_frame", TableAtRest},
+             {"memory/peak", PeakMemory}}) {
+        benchmark::RegisterBenchmark(name, figure)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
