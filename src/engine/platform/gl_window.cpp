@@ -1,5 +1,6 @@
 #include "engine/platform/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -71,6 +72,10 @@ glm::ivec2 GlWindow::DrawableSize() const {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void GlWindow::Finish() {
+    glFinish();
 }
 
 }  // namespace engine

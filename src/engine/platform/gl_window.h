@@ -31,6 +31,8 @@ public:
     /// In pixels, which are more than the window's size on a dense display.
     glm::ivec2 DrawableSize() const;
     void Swap();
+    /// Waits until everything sent to GL has been drawn, for a caller that times frames.
+    void Finish();
     SDL_Window* Native() const { return window_; }
 
 private:
