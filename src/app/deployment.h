@@ -12,6 +12,8 @@ inline constexpr const char* outerServerHost = "http://game.invalid";
 inline constexpr const char* innerServerHost = "http://sandbox.game.invalid";
 inline constexpr const char* artServerHost = "http://prerelease.game.invalid";
 inline constexpr const char* PrivacyUrl = "http://game.invalid/privacy";
+/// Where the pictures that belong to no configuration file are served, such as the strip previews.
+inline constexpr const char* AssetServerHost = "http://game.invalid";
 inline constexpr const char* SupportAddress = "support@game.invalid";
 }  // namespace ServerDef
 

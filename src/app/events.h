@@ -235,6 +235,8 @@ struct PropFlyParam {
     bool needCtrPoint = true;
     std::function<void()> EndSoundCallback;
     Ease tweenEase = Ease::InQuad;
+    bool showEndEffect = true;
+    float flyDelay = 0;
 };
 struct PropFlyEvent {
     PropFlyParam Param;

@@ -58,7 +58,11 @@ class ArrowHeartAnim final : public AbstractCardCongratulationAnim {
     }
 
     void Stop() override {
-        for (const CardHandle& card : std::exchange(arrowCards_, {})) CommonGameLayer::RecycleCard(card);
+        for (const CardHandle& card : std::exchange(arrowCards_, {})) {
+            if (!card) continue;
+            card->CanTouch = true;
+            CommonGameLayer::RecycleCard(card);
+        }
     }
 
     Routine Pierce() {

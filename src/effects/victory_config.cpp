@@ -1,5 +1,6 @@
 #include "effects/victory_config.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "app/storage_keys.h"
@@ -10,6 +11,13 @@
 #include "klondike/card.h"
 
 namespace Tovrin::Common {
+namespace {
+
+bool IsConfigNumber(int number) {
+    return number >= 1 && number <= CardsCongratulationAnimConfigUtility::kConfigCount;
+}
+
+}  // namespace
 
 bool CardsCongratulationAnimData::IsPlayable() const {
     using enum CardsCongratulationAnimType;
@@ -25,15 +33,18 @@ CardsCongratulationAnimData CardsCongratulationAnimConfigUtility::GetAnimData() 
     const auto file = ResLoad::Instance().GetAssetCache<TextAsset>(path);
     CardsCongratulationAnimData data;
     if (file && JsonUtils::FormJson(file->Text, data) && data.IsPlayable()) return data;
-    Log::Error("The victory animation {} cannot be played", path);
-    return {.animType = CardsCongratulationAnimType::SpiralAnim};
+    Log::Error("The victory animation {} is missing or cannot be played; the result follows at once", path);
+    return {.waitToGameVictoryTime = 0};
 }
 
 int CardsCongratulationAnimConfigUtility::TakeNextNumber() const {
     const auto& storage = GetUtility<StorageUtillity>();
     std::vector<int> waiting;
     const std::string stored = storage.LoadString(StorageKeys::CardCongratulationAnimList);
-    if (!stored.empty()) JsonUtils::FormJson(stored, waiting);
+    if (!stored.empty() && JsonUtils::FormJson(stored, waiting) && !std::ranges::all_of(waiting, IsConfigNumber)) {
+        Log::Error("The stored victory rotation {} holds numbers of no configuration; a new one begins", stored);
+        waiting.clear();
+    }
     if (waiting.empty()) {
         waiting.resize(kConfigCount);
         std::iota(waiting.begin(), waiting.end(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/namespaces.h"
@@ -32,6 +33,8 @@ struct CardsCongratulationAnimData {
     CardsCongratulationAnimType animType{};
     float scaleSize = 0.7f;
     float waitToGameVictoryTime = 5;
+    /// Carried in the files; no figure reads it.
+    std::optional<SerializableVector3> containerOffsetPosition;
     /// The points of a path, or one place for each card.
     std::vector<SerializableVector3> positions;
     std::vector<SerializableVector3> rotations;
@@ -46,10 +49,10 @@ struct CardsCongratulationAnimData {
     float moveCardToContainerDelay = 0;
     float moveCardsToContainersInterval = 0.02f;
     float moveCardToContainerDuration = 0.05f;
-    JSON_FIELDS(animType, scaleSize, waitToGameVictoryTime, positions, rotations, axisRotationDuration,
-                axisRotationAngle, axisRotationAnimDelay, needPathAnimPlay, pathAnimDelay, pathAnimDuration,
-                spiralIntervalAngle, spiralCardMoveLength, moveCardToContainerDelay, moveCardsToContainersInterval,
-                moveCardToContainerDuration)
+    JSON_FIELDS(animType, scaleSize, waitToGameVictoryTime, containerOffsetPosition, positions, rotations,
+                axisRotationDuration, axisRotationAngle, axisRotationAnimDelay, needPathAnimPlay, pathAnimDelay,
+                pathAnimDuration, spiralIntervalAngle, spiralCardMoveLength, moveCardToContainerDelay,
+                moveCardsToContainersInterval, moveCardToContainerDuration)
 
     /// False when it lacks the positions or rotations that its kind reads.
     bool IsPlayable() const;
@@ -60,7 +63,8 @@ class CardsCongratulationAnimConfigUtility : public IUtility, public ICanGetUtil
 public:
     static constexpr int kConfigCount = 16;
 
-    /// Moves the stored rotation on. A file that cannot be played is logged and replaced by the plain spiral.
+    /// Moves the stored rotation on. A file that is missing or cannot be played is logged and gives a record without
+    /// a figure, whose result comes at once.
     CardsCongratulationAnimData GetAnimData() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "effects/victory_controller.h"
 
+#include "engine/core/log.h"
+
 namespace Tovrin::Common {
 namespace {
 
@@ -17,6 +19,11 @@ void CardsCongratulationAnimController::DoAnim(std::vector<CardHandle> cards, co
     // Cards that have joined the figure pass over those still lying on the table.
     GetNode().GetOrAdd<SortingGroup>().SortingOrder = 1;
     cards_ = std::move(cards);
+    if (!data.IsPlayable()) {
+        Log::Error("Victory animation of kind {} lacks its positions or rotations; no figure plays",
+                   static_cast<int>(data.animType));
+        return;
+    }
     anim_ = MakeAnim(data.animType);
     anim_->DoAnim(data, *this, cards_);
 }

@@ -6,6 +6,7 @@
 #include "framework/utils/time_utils.h"
 #include "journey/journey_commands.h"
 #include "journey/journey_queries.h"
+#include "journey/push_map_image_load_manager.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -154,7 +155,7 @@ void PushMapActivityModel::AddUnlockImgs(const std::string& id) {
     SaveUnlockImg();
     waitShowPhoto = id;
     SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::reward, static_cast<int>(unlockImgIds.size()));
-    SendEvent(PushMapPhotoUnlockEvent{id});
+    PushMapImageLoadManager::Instance().TryDownLoadBgImgAssetBundle(id);
 }
 
 PushMapUserData& PushMapActivityModel::EnsureUserData() {

@@ -14,10 +14,6 @@ namespace Tovrin::Common {
 
 /// The path has grown.
 struct PushMapHaveNewPhotoLevelEvent {};
-/// A photo was added to the album; its table background is worth fetching now.
-struct PushMapPhotoUnlockEvent {
-    std::string id;
-};
 
 /// The journey: its path and level table, the player's progress along it and the photos won. Levels are numbered from
 /// 1; the level table is reused from its start when the path is longer.

@@ -102,7 +102,8 @@ void Ad::PresentBanner() {
     if (!loaded_ || hidden_) return;
     Ads().banner_ = this;
     if (view_) return view_->SetActive(true);
-    view_ = &overlay::MakeStrip("ad_banner", kBannerHeight, fmt::format("Placeholder ad ({})", NetworkLabel(network_)));
+    view_ = &overlay::MakeStrip("ad_banner", kBannerSize, kBannerBottom,
+                                fmt::format("Placeholder ad ({})", NetworkLabel(network_)));
     AnnounceImpression();
 }
 

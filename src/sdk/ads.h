@@ -39,7 +39,9 @@ class Ad final : public engine::Object {
 public:
     static constexpr const char* kAdapterName = "PlaceholderAdapter";
     static constexpr int kRewardSeconds = 3;
-    static constexpr float kBannerHeight = 90;
+    /// The banner sits above the game's bottom bar, between its corner buttons, where the game leaves it room.
+    static constexpr engine::Vec2 kBannerSize{448, 72};
+    static constexpr float kBannerBottom = 140;
 
     Ad(AdNetwork network, AdFormat format, std::string unitId, AdEvents events);
     ~Ad() override;

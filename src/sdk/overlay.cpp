@@ -35,12 +35,12 @@ Node& MakeCard(std::string name, Color backdrop) {
     return root;
 }
 
-Node& MakeStrip(std::string name, float height, std::string label) {
+Node& MakeStrip(std::string name, Vec2 size, float bottom, std::string label) {
     Node& root = MakeCanvas(std::move(name), kStripOrder);
     root.Get<Canvas>()->ReceivesInput = false;
     Node& strip = Node::Create("strip", &root);
-    strip.SetAnchors({0, 0}, {1, 0});
-    strip.SetOffsets({0, 0}, {0, height});
+    strip.SetAnchors({0.5f, 0}, {0.5f, 0});
+    strip.SetOffsets({-size.x / 2, bottom}, {size.x / 2, bottom + size.y});
     strip.Add<Image>().Tint = kStripColor;
     AddLabel(strip, std::move(label), 0, kStripTextSize);
     return root;

@@ -11,8 +11,9 @@ namespace sdk::overlay {
 
 /// A top node that fills the screen with a backdrop and swallows touches.
 engine::Node& MakeCard(std::string name, engine::Color backdrop);
-/// A top node with a labelled strip along the bottom of the screen. Touches pass through it.
-engine::Node& MakeStrip(std::string name, float height, std::string label);
+/// A top node with a labelled strip centred along the bottom of the screen, `bottom` above its edge. Touches pass
+/// through it.
+engine::Node& MakeStrip(std::string name, engine::Vec2 size, float bottom, std::string label);
 engine::Text& AddLabel(engine::Node& parent, std::string text, float y, float size);
 void AddButton(engine::Node& parent, std::string name, std::string label, float y, std::function<void()> onClick);
 /// Takes the view off the screen at once.

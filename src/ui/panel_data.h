@@ -8,6 +8,7 @@
 
 #include "app/hall_storage_model.h"
 #include "app/namespaces.h"
+#include "app/theme_records.h"
 #include "framework/ui/ui_panel.h"
 
 /// The opening data of the panels that the rules and the table open.
@@ -48,6 +49,11 @@ struct DailyPanelData : UIPanelData {
 struct GameSolutionData : UIPanelData {
     int CurMoves = 0;
     int TotalMoves = 0;
+};
+
+/// The background that the bee offers for a rewarded ad.
+struct RewardBgEventPanelData : UIPanelData {
+    ThemeBgConfig bgData;
 };
 
 }  // namespace Tovrin::Common

@@ -4,8 +4,10 @@
 
 #include "app/events.h"
 #include "app/hall_model.h"
+#include "app/resource_tables.h"
 #include "engine/scene/fields.h"
 #include "framework/resources/localization.h"
+#include "framework/ui/ui_kit.h"
 #include "framework/utils/timer.h"
 #include "journey/journey_queries.h"
 #include "journey/push_map_activity_model.h"
@@ -13,6 +15,8 @@
 #include "klondike/timer_commands.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk_manager.h"
+#include "themes/theme_commands.h"
+#include "ui/tip_panel_data.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -20,6 +24,18 @@ namespace {
 /// Closes the panel when it is still open.
 void CloseIfOpen(const Handle<UIPanel>& panel) {
     if (panel) panel->CloseSelf();
+}
+
+void GrantBackground(IArchitecture& game, int backgroundId) {
+    game.SendCommand(UnlockAdRewardBgCommand(backgroundId));
+    game.SendCommand(ChangeMainBgCommand(backgroundId));
+    game.SendEvent(MainBgUpdate{});
+    if (!game.SendQuery(CheckPushMapModeQuery())) return;
+    // A journey level keeps its own background; the new one is for classic play.
+    HintData tip;
+    tip.TextID = "already_set_classic_bg";
+    UIKit::OpenPanel(PrefabRes::COMMON_TIP,
+                     {.Level = UILevel::AlwayTop, .Action = PanelOpenAction::Normal, .Data = tip});
 }
 
 void GrantBeeWand(IArchitecture& game, bool onJourneyLevel) {
@@ -53,6 +69,35 @@ void RewardAdTipPanel::OnClickWatchVideo() {
     const auto watch = _clickVideoCb;
     CloseSelf();
     if (watch) watch();
+}
+
+void RewardBgEventPanel::Describe(Fields& fields) {
+    fields.Required("sBg", &RewardBgEventPanel::sBg).Required("loadImageHelper", &RewardBgEventPanel::loadImageHelper);
+    fields.Handler("OnClickBtn", &RewardBgEventPanel::OnClickBtn);
+}
+
+void RewardBgEventPanel::OnInit(const UIData& data) {
+    const auto* offer = data.As<RewardBgEventPanelData>();
+    if (!offer || offer->bgData.sUrl.empty()) return CloseSelf();
+    uiData = *offer;
+    loadImageHelper->LoadImageAction(sBg, uiData.bgData.sUrl);
+    SendCommand<PauseCorePlayTimerCommand>();
+}
+
+void RewardBgEventPanel::OnClickBtn(int type) {
+    if (type == 1) {
+        SendCommand<ShowRewardAdCommand>(
+            ENUM_AD_LOCATION::FlyBeeAdUnlockThemeBg,
+            [&game = GetArchitecture(), id = uiData.bgData.id, panel = Handle<UIPanel>(this)] {
+                GrantBackground(game, id);
+                CloseIfOpen(panel);
+                game.SendCommand(ContinueCorePlayTimerCommand());
+            });
+    }
+    if (type == 0 || type == 1) {
+        CloseSelf();
+        SendCommand<ContinueCorePlayTimerCommand>();
+    }
 }
 
 void FlyBeeMagicPanel::Describe(Fields& fields) {
@@ -134,6 +179,7 @@ void PerspectiveTipPanel::OnClickOk() {
 }
 
 ENGINE_COMPONENT(RewardAdTipPanel);
+ENGINE_COMPONENT(RewardBgEventPanel);
 ENGINE_COMPONENT(FlyBeeMagicPanel);
 ENGINE_COMPONENT(MagicWandTipPanel);
 ENGINE_COMPONENT(PerspectiveTipPanel);

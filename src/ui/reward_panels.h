@@ -4,7 +4,9 @@
 
 #include "app/theme_records.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "framework/ui/ui_panel.h"
+#include "themes/load_image_helper.h"
 
 // The panels that offer a rewarded ad. Each asks the ad flow for an ad at its own placement and hands out the reward
 // in the callback, which often runs after the panel has gone: a reward holds on to the architecture, never the panel.
@@ -27,6 +29,26 @@ private:
     void OnClosePanel() { CloseSelf(); }
 
     std::function<void()> _clickVideoCb;
+};
+
+/// The opening data of the bee's background offer.
+struct RewardBgEventPanelData : UIPanelData {
+    ThemeBgConfig bgData;
+};
+
+/// The bee's offer of a background for an ad. Without a picture to show it does not open.
+class RewardBgEventPanel final : public UIPanel {
+public:
+    static void Describe(Fields& fields);
+
+    Handle<RawImage> sBg;
+    Handle<LoadImageHelper> loadImageHelper;
+
+private:
+    void OnInit(const UIData& uiData) override;
+    void OnClickBtn(int type);
+
+    RewardBgEventPanelData uiData;
 };
 
 /// The bee's offer of a magic wand for an ad, on journey and picture levels.

@@ -1,6 +1,7 @@
 #include "play/driver_process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,11 @@ int DriverProcess::Finish() {
     if (out_) fclose(out_);
     out_ = nullptr;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void DriverProcess::Kill() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    Finish();
 }
 
 nlohmann::json FindButton(const nlohmann::json& scene, const std::string& name) {

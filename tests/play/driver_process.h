@@ -22,6 +22,8 @@ public:
     nlohmann::json Send(const std::string& command);
     /// Closes the input and waits for the exit code.
     int Finish();
+    /// Ends the run at once, as a phone does to an app in the background.
+    void Kill();
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
 

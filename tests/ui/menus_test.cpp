@@ -126,9 +126,17 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
     EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
 }
 
-TEST(JourneyTaskTextTest, RefusesRowsThatAreTooShortAndTextsThatAskForMore) {
+TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
     using Target = PushMapTaskTargetType;
     using Limit = PushMapTaskLimitType;
+    const std::string seven = CardUtillity::GetLightCardValueTMP(7);
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::StepLimit, {40, 2, 7}),
+              "Move two " + seven + " to the foundations in 40 moves");
+    EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::NoLimit, {0, 4, 7}),
+              "Move all four " + seven + " to the foundations");
+    EXPECT_EQ(JourneyTaskText(Target::ColorToFlip, Limit::TimeLimit, {90, 2, 1, 12}),
+              "Turn up both red " + CardUtillity::GetCardValueTMP(12, false) + " within 01:30");
+    EXPECT_EQ(JourneyTaskText(Target::Unknown, Limit::NoLimit, {0}), "");
     EXPECT_EQ(JourneyTaskText(Target::ColorToFoundation, Limit::NoLimit, {0, 1, 1}), "");
     EXPECT_EQ(JourneyTaskText(Target::CardToFlip, Limit::StepLimit, {40}), "");
     EXPECT_EQ(JourneyTaskText(Target::FinishGame, Limit::NoLimit, {}), "");

@@ -210,6 +210,34 @@ TEST_F(SettingsTest, ThePopUpCountsAGiveUpOnlyWhenTheTableTakesTheNewDeal) {
     Game().SetMode(ENUM_GAME_MODE::normal);
 }
 
+TEST_F(SettingsTest, StatisticsFollowWinsAndAGiveUpInBothModes) {
+    for (const auto& [file, draw3] : {std::pair{"draw3.txt", true}, {"draw1.txt", false}}) {
+        SCOPED_TRACE(file);
+        std::ifstream lines(Device().ContentFolder / "server/solutions" / file);
+        std::string deal, solution;
+        lines >> deal >> solution;
+        Deal(deal, draw3);
+        Play(solution, Hand::Taps);
+        ASSERT_TRUE(Game().GameCards.empty());
+        // Past the victory show, to the result.
+        Wait(10);
+        ClosePanels();
+        Deal(deal, draw3);
+        UIKit::OpenPanel(PrefabRes::QUIT_MENU);
+        Wait(0.5f);
+        TapButton(Open<GameQuitMenu>(PrefabRes::QUIT_MENU), "newDeal");
+        Settle();
+        const StatisticsData record = GetStatistics(GetModel<HallModel>(), draw3);
+        const auto texts = StatisticsTexts(record);
+        EXPECT_EQ(texts[0], "1");
+        EXPECT_EQ(texts[1], "50.00%");
+        EXPECT_EQ(texts[2], "2");
+        EXPECT_EQ(texts[5], std::to_string(record.FewestMoves));
+        EXPECT_EQ(record.FewestMoves, record.AvgMoves);
+        EXPECT_NE(texts[3], "-");
+    }
+}
+
 TEST_F(SettingsTest, TenQuickTapsOpenTheTestPanel) {
     UIKit::OpenPanel(PrefabRes::QUIT_MENU);
     Wait(0.5f);

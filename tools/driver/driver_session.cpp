@@ -11,7 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/gl_window.h"
 #include "scene_report.h"
-#include "sdk/ads.h"
+#include "sdk/ad_script.h"
 
 namespace driver {
 namespace {
@@ -143,16 +143,9 @@ void DriverSession::Background(float seconds) {
 }
 
 void DriverSession::Ads(std::istream& arguments) {
-    std::string what;
-    double value = 0;
-    if (!(arguments >> what >> value) || !std::isfinite(value)) throw BadCommand("needs fill 0|1 or revenue AMOUNT");
-    if (what == "fill" && (value == 0 || value == 1)) {
-        sdk::Ads().Fill = value == 1;
-    } else if (what == "revenue" && value >= 0) {
-        sdk::Ads().Revenue = value;
-    } else {
-        throw BadCommand("needs fill 0|1 or revenue AMOUNT");
-    }
+    std::string line;
+    std::getline(arguments, line);
+    if (const std::string error = sdk::RunAdScript(line); !error.empty()) throw BadCommand(error);
 }
 
 /// The GL context is made on the first shot, so that a run without shots needs no GL at all.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <string>
+
 #include "app/hall_storage_model.h"
+#include "framework/architecture/roles.h"
 #include "framework/ui/ui_types.h"
-#include "framework/utils/time_utils.h"
 
 namespace Tovrin::Common {
 
@@ -10,8 +13,18 @@ namespace Tovrin::Common {
 struct DailyPanelData : UIPanelData {
     int PassCount = 0;
     bool IsSucceed = false;
-    DateTime CompleteTime;
+    std::chrono::year_month_day CompleteTime{};
     FlagMap DataDic;
+};
+
+/// The key of a day among the won daily challenges.
+class DailyChallengeAdpaterString final : public AbstractQuery<std::string> {
+public:
+    DailyChallengeAdpaterString(int year, int month, int day) : Year(year), Month(month), Day(day) {}
+    int Year, Month, Day;
+
+private:
+    std::string OnDo() override;
 };
 
 }  // namespace Tovrin::Common

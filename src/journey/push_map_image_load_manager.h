@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics/sprite.h"
+#include "framework/architecture/capabilities.h"
+#include "framework/architecture/singleton.h"
+#include "framework/resources/asset_bundle_download.h"
+#include "journey/journey_data.h"
+
+namespace Tovrin::Common {
+
+/// The four pictures of a journey photo.
+enum class PushMapImageType { Bg, Photo, Shadow, CardBack };
+
+/// One request: show a picture of photo `id` on `obj`.
+struct PushMapLoadImgCallbackInfo {
+    std::string id;
+    Handle<Node> obj;
+    std::string AssetPath;
+};
+
+/// The one road from a photo id to a picture on screen. It shows a loading picture at once, fetches and opens the
+/// photo's bundle, and then fills every object that is still waiting for it, each with the last picture it asked for.
+/// Opened photo bundles stay for the rest of the run.
+class PushMapImageLoadManager final : public MonoSingleton<PushMapImageLoadManager>, public ICanUseArchitecture {
+public:
+    static constexpr const char* kBgLoading = "common/texture/pushMapBg/push_map_photo_bg_loading.png";
+    static constexpr const char* kCardBackLoading = "common/texture/pushMap/push_map_cardback_loading.png";
+    static constexpr const char* kPhotoLoading = "common/texture/pushMap/push_map_photo_loading.png";
+    /// A failed download is asked for again after this many seconds.
+    static constexpr float kDownloadRetryDelay = 5;
+
+    void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, PushMapLoadImgCallbackInfo request,
+                    std::function<void()> loadEndCall = {});
+    void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, Node& target) {
+        LoadSprite(id, pushMapImageType, {.id = id, .obj = &target});
+    }
+    void RefreshPhotoCfg();
+    /// Fetches a newly won photo's background ahead of its first use.
+    void TryDownLoadBgImgAssetBundle(const std::string& id);
+    /// Opens the downloaded bundles of a photo, so that the table shows it from its first frame.
+    Routine TryPreLoadPhotoRelatedAb(std::string id);
+
+    PhotoConfig photoConfig;
+
+private:
+    struct Request {
+        PushMapLoadImgCallbackInfo info;
+        std::function<void()> loadEndCall;
+    };
+    using Waiting = std::map<Node*, Request>;
+
+    void OnSingletonInit() override;
+    void OnDestroy() override;
+    void OnDownloadEnd(const AssetsBundleDownloadEndEvent& e);
+    void RecordRequest(const std::string& bundle, Request request);
+    void LoadBundle(const std::string& bundle);
+    void ServeRequests(const std::string& bundle);
+    void Download(const std::string& bundle, const std::string& url);
+    static void PutSprite(Node& target, const SpritePtr& sprite);
+    static void ShowLoading(Node& target, PushMapImageType type);
+
+    std::map<std::string, Waiting> assetBundleToCallbackMap;
+    std::vector<std::string> waitDownloadEndAb;
+};
+
+}  // namespace Tovrin::Common
