@@ -89,6 +89,10 @@ void PushMapImageLoadManager::RecordRequest(const std::string& bundle, Request r
     assetBundleToCallbackMap[bundle][target] = std::move(request);
 }
 
+void PushMapImageLoadManager::ForgetTarget(const Node& target) {
+    for (auto& [name, waiting] : assetBundleToCallbackMap) waiting.erase(const_cast<Node*>(&target));
+}
+
 void PushMapImageLoadManager::LoadBundle(const std::string& bundle) {
     Log::Info("PushMapImageLoadManager is loading {}", bundle);
     AssetBundleManager::Instance().SetAssetBundleResident(bundle, true);
