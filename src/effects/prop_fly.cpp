@@ -40,11 +40,13 @@ float Stagger(int icons) {
 }  // namespace
 
 void PropFly::Describe(Fields& fields) {
-    fields.Required("AnimationUnder", &PropFly::AnimationUnder).Required("AnimationOn", &PropFly::AnimationOn);
+    fields.Add("AnimationUnder", &PropFly::AnimationUnder).Add("AnimationOn", &PropFly::AnimationOn);
 }
 ENGINE_COMPONENT(PropFly);
 
 void PropFly::OnCreate() {
+    if (!AnimationUnder) AnimationUnder = UIKit::Root().AnimationUnder;
+    if (!AnimationOn) AnimationOn = UIKit::Root().AnimationOn;
     RegisterEvent(this, &PropFly::OnPropFly);
 }
 

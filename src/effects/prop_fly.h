@@ -18,6 +18,7 @@ public:
     /// The two control points of a curve from one point to another, bent by the given shares of the distance.
     static std::vector<Vec2> GetControlPosList(Vec2 startPos, Vec2 endPos, float xOffsetRatio, float yOffsetRation);
 
+    /// The UI layers to fly under and over the panels; the UI root's own unless the scene sets them.
     Handle<Node> AnimationUnder;
     Handle<Node> AnimationOn;
 

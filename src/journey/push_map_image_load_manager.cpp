@@ -71,7 +71,8 @@ void PushMapImageLoadManager::LoadSprite(const std::string& id, PushMapImageType
     if (!SendQuery<CheckExistAssetsBundleQuery>(name) && !url.empty()) {
         RecordRequest(bundle, std::move(waiting));
         // Also when the download was started ahead of time by someone else: its end must serve this request.
-        if (std::ranges::find(waitDownloadEndAb, bundle) == waitDownloadEndAb.end()) waitDownloadEndAb.push_back(bundle);
+        if (std::ranges::find(waitDownloadEndAb, bundle) == waitDownloadEndAb.end())
+            waitDownloadEndAb.push_back(bundle);
         if (!AssetBundleDownload::Instance().IsAssetDownloading(url)) Download(bundle, url);
     } else if (bundles.IsAssetBundleLoaded(bundle)) {
         RecordRequest(bundle, std::move(waiting));
@@ -86,6 +87,10 @@ void PushMapImageLoadManager::RecordRequest(const std::string& bundle, Request r
     Node* target = request.info.obj.Get();
     for (auto& [name, waiting] : assetBundleToCallbackMap) waiting.erase(target);
     assetBundleToCallbackMap[bundle][target] = std::move(request);
+}
+
+void PushMapImageLoadManager::ForgetTarget(const Node& target) {
+    for (auto& [name, waiting] : assetBundleToCallbackMap) waiting.erase(const_cast<Node*>(&target));
 }
 
 void PushMapImageLoadManager::LoadBundle(const std::string& bundle) {

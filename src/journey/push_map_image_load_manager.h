@@ -40,6 +40,8 @@ public:
     void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, Node& target) {
         LoadSprite(id, pushMapImageType, {.id = id, .obj = &target});
     }
+    /// Drops what the object is waiting for, when something else has been put on it.
+    void ForgetTarget(const Node& target);
     void RefreshPhotoCfg();
     /// Fetches a newly won photo's background ahead of its first use.
     void TryDownLoadBgImgAssetBundle(const std::string& id);

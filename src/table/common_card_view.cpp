@@ -1,8 +1,11 @@
 #include "table/common_card_view.h"
 
 #include "app/hall_model.h"
+#include "app/user_model.h"
 #include "engine/engine.h"
 #include "framework/resources/res_load.h"
+#include "journey/push_map_activity_model.h"
+#include "journey/push_map_image_load_manager.h"
 #include "klondike/card_utillity.h"
 #include "klondike/game_model.h"
 #include "strip/strip_function.h"
@@ -63,6 +66,11 @@ void CommonCardView::UpdateCardBack(int backId) {
         Back->Sprite = BuiltInBack(kStripBack);
         return;
     }
+    if (const std::string photo = JourneyPhotoBack(); !photo.empty()) {
+        PushMapImageLoadManager::Instance().LoadSprite(photo, PushMapImageType::CardBack, Back->GetNode());
+        return;
+    }
+    PushMapImageLoadManager::Instance().ForgetTarget(Back->GetNode());
     if (backId == -1) backId = kDefaultBack;
     const auto& backs = GetModel<HallModel>().ThemeCardBackCfg;
     const auto entry = backs.find(backId);
@@ -75,6 +83,12 @@ void CommonCardView::UpdateCardBack(int backId) {
         if (sprite && request == backRequest_) Back->Sprite = std::move(sprite);
     });
     ResLoad::Instance().LoadLocalSprite(entry->second.url, show, std::to_string(Global<BackDownloads>().WorkIndex++));
+}
+
+/// A journey level shows its photo's back, and so does every game once the player has chosen a photo as the back.
+std::string CommonCardView::JourneyPhotoBack() const {
+    if (GetModel<GameModel>().IsPushMapLevel()) return GetModel<PushMapActivityModel>().GetCurBgOrBackImgId();
+    return GetModel<UserModel>().PlayerTempPushMapCardBack.Value();
 }
 
 void CommonCardView::UpdateCardFlag(bool needShow) {

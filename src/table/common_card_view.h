@@ -26,6 +26,7 @@ public:
 private:
     /// Counts the changes of the back, so that a slow download cannot replace a newer choice.
     int backRequest_ = 0;
+    std::string JourneyPhotoBack() const;
 };
 
 }  // namespace Tovrin::Klondike

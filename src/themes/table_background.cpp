@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
+#include "journey/push_map_image_load_manager.h"
 #include "klondike/game_model.h"
 #include "strip/strip_function.h"
 #include "strip/strip_queries.h"
@@ -146,10 +147,21 @@ void MainBgControl::Completed() {
     if (std::exchange(isFromLoading, false)) SendEvent<MainBgUpdateComplete>();
 }
 
-// A journey photo comes through the journey's photo loader, which this game does not have yet; until then the
-// theme background stays.
 void MainBgControl::SetTempBg(const MainBgTempChangeEvent& e) {
-    Log::Warning("The journey photo {} cannot be shown as a background", e.imgId);
+    ++redraws_;
+    ClearAnimator();
+    PushMapImageLoadManager::Instance().LoadSprite(e.imgId, PushMapImageType::Bg, Bg->GetNode());
+    Completed();
+}
+
+void MainBgControl::ShowStripPicture() {
+    if (ctn_strip->ChildCount() > 0) ctn_strip->Child(0).Destroy();
+    const std::string strip = SendQuery<GetCurStripIdQuery>();
+    const Vec2 area = GetNode().Size();
+    const auto placed = [strip, area](Node& picture) {
+        if (auto* view = picture.Get<StripBg>()) view->Init(strip, area, true);
+    };
+    StripFunction::Instance().SetStripBgPrefabAsync(strip, *ctn_strip, placed, ctn_strip);
 }
 
 void BlurBgControl::Describe(Fields& fields) {

@@ -76,7 +76,6 @@ private:
     void OnClickBonusTime();
     void OnClickExit();
     void LeaveActivity();
-    void TestClick();
     void TestStripClick();
     void ReportNewPlayer(USER_GROUP_EVENT_TYPE group);
 

@@ -20,7 +20,8 @@ DEAL_SECONDS = 3
 
 
 def driver_positions(data_dir):
-    """The consent toggle, the Start button and the stock, from the driver, in logical pixels from the top left."""
+    """The consent toggle, the Start button, the OK of the rules that greet a new player and the stock, from the
+    driver, in logical pixels from the top left."""
     commands = "wait 3\nscene\ntap {toggle}\ntap {start}\nwait 6\nscene\nquit\n"
     driver = [os.path.join(BUILD, "klondike-driver"), "--data-dir", data_dir, "--server", "none"]
     first = subprocess.run(driver, input="wait 3\nscene\nquit\n", capture_output=True, text=True, check=True)
@@ -28,9 +29,10 @@ def driver_positions(data_dir):
     toggle, start = buttons["Toggle"], buttons["Start"]
     script = commands.format(toggle=f"{toggle[0]} {toggle[1]}", start=f"{start[0]} {start[1]}")
     second = subprocess.run(driver, input=script, capture_output=True, text=True, check=True)
-    cards = json.loads(second.stdout.splitlines()[5])["cards"]
-    stock = next((c["x"], c["y"]) for c in cards if c["pile"] == STOCK_PILE)
-    return toggle, start, stock
+    dealt = json.loads(second.stdout.splitlines()[5])
+    rules_ok = next((b["x"], b["y"]) for b in dealt["buttons"] if b["name"] == "ok")
+    stock = next((c["x"], c["y"]) for c in dealt["cards"] if c["pile"] == STOCK_PILE)
+    return toggle, start, rules_ok, stock
 
 
 def read_store(data_dir):
@@ -73,7 +75,7 @@ def xdotool(display, *words):
 class WindowTest(unittest.TestCase):
     def test_clicks_reach_the_game_from_consent_to_a_first_move(self):
         with tempfile.TemporaryDirectory() as scratch, Display() as display:
-            toggle, start, stock = driver_positions(os.path.join(scratch, "driver"))
+            toggle, start, rules_ok, stock = driver_positions(os.path.join(scratch, "driver"))
             data_dir = os.path.join(scratch, "player")
             game = subprocess.Popen([os.path.join(BUILD, "klondike"), "--data-dir", data_dir, "--server", "none"],
                                     env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
@@ -96,6 +98,7 @@ class WindowTest(unittest.TestCase):
                 click(start)
                 self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameCards")), "no deal was stored")
                 time.sleep(DEAL_SECONDS)
+                click(rules_ok)
                 click(stock)
                 self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameUndoCurStack")), "the tap made no move")
             finally:

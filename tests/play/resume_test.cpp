@@ -50,6 +50,8 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
         TapButton(driver, "Toggle");
         TapButton(driver, "Start");
         driver.Send("wait 6");
+        TapButton(driver, "close");  // the rules that greet a new player
+        driver.Send("wait 1");
         for (int draw = 0; draw < kDraws; ++draw) {
             const auto top = StockTop(driver.Send("scene"));
             driver.Send(fmt::format("tap {} {}", top.at("x").get<int>(), top.at("y").get<int>()));

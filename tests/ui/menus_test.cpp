@@ -99,9 +99,12 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
     EXPECT_FALSE(Menu().SolutionObj->IsActive()) << "the solution lives in the pop-up menu in this plan";
 
     auto& hall = GetModel<HallModel>();
+    sdk::Ads().Fill = false;
     for (int press = 1; press <= 4; ++press) {
         Press(*Menu().MagicBtn);
         Wait(ScaleAniBtn::ClickTimeInterval);
+        UIKit::ClosePanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL);
+        Wait(0.5f);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
         CloseAllButMenus();
@@ -124,6 +127,14 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
     Game().Score = 120;
     EXPECT_EQ(Top().ScoreText->Value, "120");
     EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
+
+    bool calledBack = false;
+    SendEvent(ShowPushMapEndTipEvent{.Callback = [&] { calledBack = true; }, .Type = PushMapTaskLimitType::TimeLimit});
+    EXPECT_EQ(Top().endText->Value, "Time’s up");
+    EXPECT_FALSE(Table().CanTouch) << "the caption holds the table until its sender gives it back";
+    Wait(4);
+    EXPECT_TRUE(calledBack);
+    EXPECT_FALSE(Top().EndTipObj->IsActiveSelf());
 }
 
 TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
