@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "../table/table_fixture.h"
@@ -150,17 +152,28 @@ TEST_F(StripViews, TheIdleHintWaitsForAnItemToShow) {
     EXPECT_EQ(picture.ctn_hintObj->Name, Item(picture, 0).Name);
 }
 
-/// A picture configuration as a download would store it.
-void StoreConfiguration(const std::string& json) {
-    const auto file =
-        Device().DataFolder / (std::string(ConfigUtility::ConfigPath) + "common/strip" + ConfigUtility::ConfigSuffix);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << json;
-    StripFunction::Instance().RefreshConfigData(true);
+std::filesystem::path DownloadedConfiguration() {
+    return Device().DataFolder / (std::string(ConfigUtility::ConfigPath) + "common/strip" + ConfigUtility::ConfigSuffix);
 }
 
-TEST_F(StripViews, TheProgressRowHoldsAtMostFiveBubbles) {
-    StoreConfiguration(R"({"version": "2", "data": {
+/// A picture configuration as a download would store it, for the length of one test.
+class StripConfiguration : public StripViews {
+protected:
+    // A folder of its own, since test programs run side by side.
+    StripConfiguration() {
+        Device().DataFolder = std::filesystem::temp_directory_path() / fmt::format("strip-config-{}", getpid());
+    }
+    ~StripConfiguration() override { std::filesystem::remove_all(Device().DataFolder); }
+
+    void Store(const std::string& json) {
+        std::filesystem::create_directories(DownloadedConfiguration().parent_path());
+        std::ofstream(DownloadedConfiguration()) << json;
+        StripFunction::Instance().RefreshConfigData(true);
+    }
+};
+
+TEST_F(StripConfiguration, TheProgressRowHoldsAtMostFiveBubbles) {
+    Store(R"({"version": "2", "data": {
         "1": {"id": "1", "needLevel": 0, "stripType": 0, "changeParts": [1, 2, 3, 4, 5, 6, 7],
               "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""},
         "2": {"id": "2", "needLevel": 1, "stripType": 0, "changeParts": [1],
@@ -181,8 +194,8 @@ TEST_F(StripViews, TheProgressRowHoldsAtMostFiveBubbles) {
     }
 }
 
-TEST_F(StripViews, ACellAfterAGapInTheIdsIsOutOfReachAndAnUnknownPictureIsNoCell) {
-    StoreConfiguration(R"({"version": "2", "data": {
+TEST_F(StripConfiguration, ACellAfterAGapInTheIdsIsOutOfReachAndAnUnknownPictureIsNoCell) {
+    Store(R"({"version": "2", "data": {
         "1": {"id": "1", "needLevel": 0, "stripType": 0, "changeParts": [1],
               "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""},
         "3": {"id": "3", "needLevel": 4, "stripType": 0, "changeParts": [1],
