@@ -154,16 +154,6 @@ void MainBgControl::SetTempBg(const MainBgTempChangeEvent& e) {
     Completed();
 }
 
-void MainBgControl::ShowStripPicture() {
-    if (ctn_strip->ChildCount() > 0) ctn_strip->Child(0).Destroy();
-    const std::string strip = SendQuery<GetCurStripIdQuery>();
-    const Vec2 area = GetNode().Size();
-    const auto placed = [strip, area](Node& picture) {
-        if (auto* view = picture.Get<StripBg>()) view->Init(strip, area, true);
-    };
-    StripFunction::Instance().SetStripBgPrefabAsync(strip, *ctn_strip, placed, ctn_strip);
-}
-
 void BlurBgControl::Describe(Fields& fields) {
     fields.Required("Bg", &BlurBgControl::Bg).Required("canvasGroup", &BlurBgControl::canvasGroup);
 }
