@@ -153,7 +153,8 @@ TEST_F(StripViews, TheIdleHintWaitsForAnItemToShow) {
 }
 
 std::filesystem::path DownloadedConfiguration() {
-    return Device().DataFolder / (std::string(ConfigUtility::ConfigPath) + "common/strip" + ConfigUtility::ConfigSuffix);
+    return Device().DataFolder /
+           (std::string(ConfigUtility::ConfigPath) + "common/strip" + ConfigUtility::ConfigSuffix);
 }
 
 /// A picture configuration as a download would store it, for the length of one test.
