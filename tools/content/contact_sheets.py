@@ -3,7 +3,7 @@
 
 Each card face becomes one sheet of its 52 cards, put together from the face's bundle exactly as the table places the
 marks, followed by a fanned column of each suit as a covered card and the waste show them. A last sheet lays out the
-kit's pictures on the felt and on ivory. The sheets are PNG files, drawn by rsvg-convert.
+kit's pictures, the card backs and the table's marks, on the felt or on ivory. The sheets are PNG files, drawn by rsvg-convert.
 """
 
 import argparse
@@ -84,18 +84,26 @@ def face_sheet(face):
     return sheet(grid_width, height, FELT, "".join(cards + columns))
 
 
-def kit_sheet(common):
-    with zipfile.ZipFile(common) as archive:
-        files = {name[len(PACKAGE):]: archive.read(name) for name in archive.namelist()
-                 if name.endswith(".png") and ("/kit/" in name or "/button/" in name or "/icon/" in name)}
+def bundle_pictures(bundle, folders):
+    with zipfile.ZipFile(bundle) as archive:
+        return {name[len(PACKAGE):]: archive.read(name) for name in archive.namelist()
+                if name.endswith(".png") and any(f"/{folder}/" in name for folder in folders)}
+
+
+def kit_sheet(data):
+    files = bundle_pictures(data / "AssetBundles/common.ab", ("kit", "button", "icon", "glyph", "number"))
+    files |= bundle_pictures(data / "AssetBundles/card.ab", ("texture",))
+    files |= {f"themes/{back.name}": back.read_bytes() for back in sorted((data / "server/themes").glob("card_back_*"))}
     parts, x, y, row_height, width = [], GAP, GAP, 0, 1440
     for name in sorted(files, key=lambda name: (name.split("/")[-2], name)):
         data = files[name]
-        size = int.from_bytes(data[16:20], "big") / 2, int.from_bytes(data[20:24], "big") / 2
+        density = 1 if name.startswith("themes/") else 2
+        size = int.from_bytes(data[16:20], "big") / density, int.from_bytes(data[20:24], "big") / density
         if x + size[0] + GAP > width:
             x, y, row_height = GAP, y + row_height + GAP, 0
         stem = name.split("/")[-1].removesuffix(".png")
-        ground = FELT if "/icon/" in name or ("/kit/" in name and stem in TINTED) else IVORY
+        on_ivory = "/button/" in name or "/number/" in name or ("/kit/" in name and stem not in TINTED)
+        ground = IVORY if on_ivory else FELT
         parts.append(f'<rect x="{x - 4}" y="{y - 4}" width="{size[0] + 8}" height="{size[1] + 8}" fill="{ground}"/>')
         parts.append(picture(data, x, y, *size))
         x, row_height = x + size[0] + GAP, max(row_height, size[1])
@@ -115,7 +123,7 @@ def main():
     arguments.out.mkdir(parents=True, exist_ok=True)
     for number, bundle in FACES.items():
         draw(face_sheet(Face(arguments.data / bundle)), arguments.out / f"card_face_{number}.png")
-    draw(kit_sheet(arguments.data / "AssetBundles/common.ab"), arguments.out / "kit.png")
+    draw(kit_sheet(arguments.data), arguments.out / "kit.png")
 
 
 if __name__ == "__main__":
