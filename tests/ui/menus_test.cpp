@@ -3,6 +3,7 @@
 #include "app/config_model.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "framework/resources/localization.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_tasks.h"
@@ -10,12 +11,12 @@
 #include "klondike/commands_stack_utility.h"
 #include "sdk/ads.h"
 #include "table/table_fixture.h"
-#include "ui/game_hint_tip.h"
-#include "ui/game_menu.h"
-#include "ui/game_result.h"
-#include "ui/game_top_menu.h"
-#include "ui/journey_task_text.h"
+#include "ui/menus/game_hint_tip.h"
+#include "ui/menus/game_menu.h"
+#include "ui/menus/game_top_menu.h"
+#include "ui/menus/journey_task_text.h"
 #include "ui/panel_data.h"
+#include "ui/result/game_result.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -89,6 +90,15 @@ TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
     EXPECT_FALSE(Menu().AutoBtn->IsActive());
     SendEvent<ShowMenuEvent>();
     EXPECT_TRUE(Menu().MenuObj->IsActive());
+
+    const Vec2 waste = Table().Pile(PilesType::Waste).GetLow()->GetNode().Position();
+    SendEvent(ShowHintLightEvent{.targetPos = waste, .gameCamera = &Camera::Main()});
+    const Node& lamp = Menu().ani_lamp->GetNode();
+    Wait(0.3f);
+    ASSERT_TRUE(lamp.IsActive());
+    EXPECT_LT(glm::distance(ScreenPosition(lamp), Camera::Main().WorldToScreen(waste)), 1.0f);
+    Wait(0.6f);
+    EXPECT_FALSE(lamp.IsActive());
 }
 
 TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
@@ -113,6 +123,31 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
     Press(*Menu().perspectiveObj);
     EXPECT_EQ(hall.HallPerspectiveTipPopCount, 0) << "a press during a reveal does nothing";
     ClosePanels();
+}
+
+TEST_F(MenusTest, LeavingAJourneyLevelReportsItAndDealsANormalGame) {
+    OpenMenus();
+    Deal(kDeal);
+    Game().SetMode(ENUM_GAME_MODE::pushMap);
+    SendEvent<ShowMenuEvent>();
+    Wait(0.1f);
+    const auto reports = Count<LevelReportEvent>();
+    for (const bool leave : {false, true}) {
+        Press(*Menu().ctn_btnExit);
+        auto* question = UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP);
+        ASSERT_NE(question, nullptr);
+        const auto* data = question->Info.Data.As<CommonQuestionTipPanelData>();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->des, Localization::GetString("quit_journey"));
+        (leave ? data->yesAction : data->noAction)();
+        Settle();
+        EXPECT_EQ(UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP), nullptr);
+        EXPECT_EQ(*reports, leave ? 1 : 0);
+        Wait(ScaleAniBtn::ClickTimeInterval);
+    }
+    EXPECT_EQ(Game().Mode(), ENUM_GAME_MODE::normal);
+    EXPECT_FALSE(Menu().ctn_btnExit->IsActiveSelf());
+    ExpectViewsMatchModel();
 }
 
 TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
