@@ -136,5 +136,52 @@ TEST_F(JourneyPanelsTest, AfterTheLastLevelTheMapStaysUsableAndOffersToAskForMor
     EXPECT_TRUE(IsPanelOpen(PrefabRes::PREFAB_COMMON_QUESTION_TIP));
 }
 
+TEST_F(JourneyPanelsTest, ALimitRunsOutThreeAdsExtendItAndTheFourthTimeItFails) {
+    using PrefabRes::PUSH_MAP_FAIL_PROP_PANEL;
+    using PrefabRes::PUSH_MAP_LEVEL_FAIL_PANEL;
+    UnlockByWinning();
+    Journey().ClearWaitShowPhoto();
+    const auto& types = Journey().pushMapLevelConfig.type;
+    const int kStepLimitedLevel = static_cast<int>(
+        std::ranges::find_if(types, [](const auto& type) { return type[0] == 1 && type[1] >= 0 && type[1] <= 11; }) -
+        types.begin());
+    Journey().pushMapUserData->completeLevel = kStepLimitedLevel;
+    TapShown(kMenu, "btn_pushMap");
+    TapShown(PUSH_MAP_PANEL, "play");
+    ASSERT_EQ(Journey().GetLimitType(), PushMapTaskLimitType::StepLimit);
+    const int allowed = Journey().GetNowPushMapLevelTaskParam().at(0);
+    auto& game = GetModel<GameModel>();
+
+    for (int extension = 1; extension <= PushMapActivityModel::MaxFailCount; ++extension) {
+        SCOPED_TRACE(extension);
+        game.Moves = allowed + (extension - 1) * PushMapActivityModel::StepLimitVideoRewardCount - 1;
+        Wait(kFrame);
+        EXPECT_FALSE(Journey().IsTaskEnd.Value()) << "one move is left";
+        game.Moves = game.Moves.Value() + 1;
+        Wait(kCaption);
+        ASSERT_TRUE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
+        EXPECT_EQ(TextOf(PUSH_MAP_FAIL_PROP_PANEL, "numText"), "+30");
+        if (extension == 1) Shot("journey_extension");
+        TapShown(PUSH_MAP_FAIL_PROP_PANEL, "video");
+        ASSERT_TRUE(sdk::Ads().Showing());
+        clock += 4;
+        sdk::Ads().CloseShowing();
+        Wait(1);
+        EXPECT_FALSE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
+        EXPECT_EQ(Journey().NowLevelFailCount.Value(), extension);
+        EXPECT_FALSE(Journey().IsTaskEnd.Value());
+    }
+    game.Moves = allowed + PushMapActivityModel::MaxFailCount * PushMapActivityModel::StepLimitVideoRewardCount;
+    Wait(kCaption);
+    ASSERT_TRUE(IsPanelOpen(PUSH_MAP_LEVEL_FAIL_PANEL)) << "no fourth extension";
+    Shot("journey_failed");
+    TapShown(PUSH_MAP_LEVEL_FAIL_PANEL, "retry");
+    Wait(1);
+    EXPECT_EQ(Journey().NowLevelFailCount.Value(), 0);
+    EXPECT_FALSE(Journey().IsTaskEnd.Value());
+    EXPECT_EQ(Journey().GetCurPushMapLevelIndex(), kStepLimitedLevel) << "the same level again";
+    EXPECT_EQ(game.Moves.Value(), 0);
+}
+
 }  // namespace
 }  // namespace Tovrin::Common::Testing
