@@ -13,10 +13,10 @@
 namespace Tovrin::Common::Testing {
 namespace {
 
-using PrefabRes::PUSH_MAP_LEVEL_SUCCESS_PANEL;
-using PrefabRes::PUSH_MAP_PANEL;
 using PrefabRes::PREFAB_PUSH_MAP_ALBUM_PANEL;
 using PrefabRes::PREFAB_PUSH_NEW_PHOTO_PANEL;
+using PrefabRes::PUSH_MAP_LEVEL_SUCCESS_PANEL;
+using PrefabRes::PUSH_MAP_PANEL;
 
 constexpr const char* kMenu = "common/prefab/prefab_game_menu.prefab";
 /// Long enough for the top bar's caption and for every flight and fill of the map.

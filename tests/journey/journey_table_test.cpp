@@ -29,11 +29,11 @@ protected:
         Journey().unlockPushMapNeedLevel = 1;
         SendCommand<ReduceUnlockPushMapNeedLevelCommand>();
         const std::string deal = SelfPlayingDeal();
-        Journey().pushMapLevelConfig = {{"1", {deal, deal}},
-                                        {{0, static_cast<int>(Target::FinishGame)},
-                                         {0, static_cast<int>(Target::CountToFoundation)}},
-                                        {{0}, {0, 1}},
-                                        {0, 0}};
+        Journey().pushMapLevelConfig = {
+            {"1", {deal, deal}},
+            {{0, static_cast<int>(Target::FinishGame)}, {0, static_cast<int>(Target::CountToFoundation)}},
+            {{0}, {0, 1}},
+            {0, 0}};
         SendCommand<GetPushMapLevelCommand>();
         Settle();
         ASSERT_TRUE(Game().IsPushMapLevel());

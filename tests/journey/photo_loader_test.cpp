@@ -79,8 +79,8 @@ TEST_F(PhotoLoaderTest, AnUnknownPhotoKeepsItsLoadingPictureAndAFailedDownloadIs
     RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
         if (e.name == "missing.ab" && !e.succeed) ++failures;
     });
-    Loader().photoConfig.data["900"] = {.id = "900", .photoAbName = "missing",
-                                        .photoAbUrl = "http://game.invalid/journey/missing.ab"};
+    Loader().photoConfig.data["900"] = {
+        .id = "900", .photoAbName = "missing", .photoAbUrl = "http://game.invalid/journey/missing.ab"};
     Node& waiting = Picture();
     Loader().LoadSprite("900", PushMapImageType::Photo, waiting);
     Wait(PushMapImageLoadManager::kDownloadRetryDelay - 1);

@@ -119,10 +119,11 @@ void PushMapAlbumPanel::OnClickPhoto(const std::string& id) {
 }
 
 void PushMapAlbumPanel::OnClickVideoBtn() {
-    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::SetPushMapPhotoAdBg, WhileAlive(this, [this] {
-        SendCommand<SetPushMapAsClassicBgCommand>(curSelectId);
-        btn_video->SetActive(curSelectId != GetModel<UserModel>().PlayerTempPushMapBg.Value());
-    }));
+    SendCommand<ShowRewardAdCommand>(
+        ENUM_AD_LOCATION::SetPushMapPhotoAdBg, WhileAlive(this, [this] {
+            SendCommand<SetPushMapAsClassicBgCommand>(curSelectId);
+            btn_video->SetActive(curSelectId != GetModel<UserModel>().PlayerTempPushMapBg.Value());
+        }));
 }
 
 void PushMapAlbumPanel::OnClickClosePhoto() {
@@ -147,7 +148,8 @@ void PushMapAlbumPanel::OnScrolled(Vec2) {
     sliderFade_.Kill();
     tween::Kill(*img_slider);
     img_slider->Tint = kWhite;
-    sliderFade_ = tween::After(*img_slider, kSliderIdleTime, [this] { tween::Tint(*img_slider, kClear, kSliderFadeTime); });
+    sliderFade_ =
+        tween::After(*img_slider, kSliderIdleTime, [this] { tween::Tint(*img_slider, kClear, kSliderFadeTime); });
 }
 
 void PushMapAlbumPanel::OnSliderChanged(float value) {
@@ -162,8 +164,8 @@ Routine PushMapAlbumPanel::CollectorReport() {
     auto& journey = GetModel<PushMapActivityModel>();
     if (journey.unlockImgIds.size() <= 1 || journey.haveReportPhotoCollector.Value()) co_return;
     Platform::Instance().OnReportEvent(ReportEvent::UserGroup, ReportKey::type,
-                                       std::to_string(static_cast<int>(USER_GROUP_EVENT_TYPE::beautyCollector)), "",
-                                       "", "", true);
+                                       std::to_string(static_cast<int>(USER_GROUP_EVENT_TYPE::beautyCollector)), "", "",
+                                       "", true);
     journey.haveReportPhotoCollector = true;
 }
 
@@ -241,8 +243,14 @@ void PushMapNewPhotoPanel::OnClickClose() {
     Node& copy = source.Clone(UIKit::Root().Container(UILevel::AnimationOn));
     copy.SetPosition(source.Position());
     source.SetActive(false);
-    PropFlyParam flight{.Start = ctn_img ? copy.Position() : start, .End = endPos_, .IsOn = true, .Obj = &copy,
-                        .doNotDealObj = true, .EndScale = kFlightEndScale, .IsPop = false, .IsHaveSound = false};
+    PropFlyParam flight{.Start = ctn_img ? copy.Position() : start,
+                        .End = endPos_,
+                        .IsOn = true,
+                        .Obj = &copy,
+                        .doNotDealObj = true,
+                        .EndScale = kFlightEndScale,
+                        .IsPop = false,
+                        .IsHaveSound = false};
     flight.Callback = [copy = Handle<Node>(&copy), architecture = &GetArchitecture()] {
         if (copy) copy->Destroy();
         architecture->SendEvent(PushMapRewardImageAniEndEvent{});

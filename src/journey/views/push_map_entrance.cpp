@@ -65,8 +65,7 @@ Routine PushMapEntrance::ClearReportGuard() {
 
 void PushMapEntrance::RefreshLabel() {
     const int needed = GetModel<PushMapActivityModel>().unlockPushMapNeedLevel.Value();
-    text_unlockDes->Value =
-        fmt::format(fmt::runtime(Localization::GetString("push_map_unlock_left_level")), needed);
+    text_unlockDes->Value = fmt::format(fmt::runtime(Localization::GetString("push_map_unlock_left_level")), needed);
     img_lock->SetActive(needed > 0);
 }
 

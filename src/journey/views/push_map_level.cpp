@@ -124,8 +124,9 @@ void PushMapLevel::DoCompleteTweenAni() {
     Image& fill = *PathSegment(curPathIndex).Child(0).Get<Image>();
     const float seconds = curPathIndex == kPathCount ? kLastCompleteTweenTime : kCompleteTweenTime;
     fill.FillAmount = 0;
-    tween::To(fill, [&fill] { return fill.FillAmount; }, [&fill](float amount) { fill.FillAmount = amount; },
-              FullFill(), seconds)
+    tween::To(
+        fill, [&fill] { return fill.FillAmount; }, [&fill](float amount) { fill.FillAmount = amount; }, FullFill(),
+        seconds)
         .Delay(kCompleteTweenDelay)
         .Ease(Ease::Linear);
 }

@@ -18,9 +18,9 @@
 #include "journey/views/push_map_panel_data.h"
 #include "klondike/level_commands.h"
 #include "klondike/timer_commands.h"
-#include "ui/widgets/sprite_and_color_switch.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
+#include "ui/widgets/sprite_and_color_switch.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -167,7 +167,8 @@ void PushMapPanel::BuildLevelList() {
 /// The group of the next level; while a won photo level has yet to be shown, the group that holds it, so that both
 /// it and the next level are in view.
 int PushMapPanel::OpeningGroup() const {
-    const bool showWonPhoto = isCompleteLevelIsImage && GetModel<PushMapActivityModel>().needShowTweenCompleteLevel.Value();
+    const bool showWonPhoto =
+        isCompleteLevelIsImage && GetModel<PushMapActivityModel>().needShowTweenCompleteLevel.Value();
     const int level = showWonPhoto ? completeTweenLevelIndex - 1 : completeTweenLevelIndex;
     return totalLevelGroupCount - 1 - level / PushMapLevel::kLevelsPerGroup;
 }
@@ -256,8 +257,7 @@ Routine PushMapPanel::CompleteLevelRoutine() {
         if (won) ctn_pointOut->SetPosition(PointerPlace(*won));
         ani_pointOut->Play(isTargetLevelIsImage ? kJumpWithoutLightClip : kJumpClip);
         if (next) {
-            tween::Move(*ctn_pointOut, PointerPlace(*next), COMPLETE_JUMP_ANI_TIME)
-                .Delay(COMPLETE_READY_JUMP_ANI_TIME);
+            tween::Move(*ctn_pointOut, PointerPlace(*next), COMPLETE_JUMP_ANI_TIME).Delay(COMPLETE_READY_JUMP_ANI_TIME);
         }
         co_await WaitSeconds(kRoutineWait);
         ShowFigure(static_cast<int>(journey.GetLevelLocatorType(selectTweenLevelIndex - 1)));

@@ -41,9 +41,9 @@ public:
     void OnClickRequest();
     void OnClickAlbum();
 
-    Handle<Node> scroll_level, scroll_bg, img_title, img_bg, img_figureHeart, img_figureNew, img_figureHard, ctn_pointOut,
-        ctn_allLevel, ctn_allText, ctn_longStay, ctn_singleBgGroup, ctn_blockClick, btn_album, btn_upBackArrow,
-        btn_downBackArrow, btn_requestUpdate;
+    Handle<Node> scroll_level, scroll_bg, img_title, img_bg, img_figureHeart, img_figureNew, img_figureHard,
+        ctn_pointOut, ctn_allLevel, ctn_allText, ctn_longStay, ctn_singleBgGroup, ctn_blockClick, btn_album,
+        btn_upBackArrow, btn_downBackArrow, btn_requestUpdate;
     Handle<SpriteAndColorSwitch> img_levelType;
     Handle<Animator> ani_pointOut;
     Handle<Text> text_spot;

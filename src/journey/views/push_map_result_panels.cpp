@@ -51,7 +51,8 @@ ENGINE_COMPONENT(PushMapLevelFailedPanel);
 ENGINE_COMPONENT(PushMapFailPropPanel);
 
 void PushMapTipPanel::Describe(Fields& fields) {
-    fields.Handler("OnClickPlay", &PushMapTipPanel::OnClickPlay).Handler("OnClickClose", &PushMapTipPanel::OnClickClose);
+    fields.Handler("OnClickPlay", &PushMapTipPanel::OnClickPlay)
+        .Handler("OnClickClose", &PushMapTipPanel::OnClickClose);
 }
 
 void PushMapTipPanel::OnClickPlay() {
@@ -155,8 +156,7 @@ void PushMapFailPropPanel::OnClickVideo() {
         UIKit::OpenPanel(PrefabRes::COMMON_TIP, {.Level = UILevel::AlwayTop, .Data = HintData{.TextID = "no_ads"}});
         return;
     }
-    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::PushMapFailWatchVideo,
-                                     WhileAlive(this, [this] { OnReward(); }));
+    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::PushMapFailWatchVideo, WhileAlive(this, [this] { OnReward(); }));
 }
 
 void PushMapFailPropPanel::OnReward() {
@@ -182,8 +182,14 @@ void PushMapFailPropPanel::FlyIcon() {
     Node& copy = propImg->GetNode().Clone(&UIKit::Root().GetNode());
     copy.SetPosition(propImg->GetNode().Position());
     propImg->GetNode().SetActive(false);
-    PropFlyParam flight{.Start = copy.Position(), .End = end, .IsOn = true, .Obj = &copy, .doNotDealObj = true,
-                        .EndScale = kPropFlyEndScale, .IsPop = false, .IsHaveSound = false};
+    PropFlyParam flight{.Start = copy.Position(),
+                        .End = end,
+                        .IsOn = true,
+                        .Obj = &copy,
+                        .doNotDealObj = true,
+                        .EndScale = kPropFlyEndScale,
+                        .IsPop = false,
+                        .IsHaveSound = false};
     flight.Callback = [copy = Handle<Node>(&copy), architecture = &GetArchitecture()] {
         if (copy) copy->Destroy();
         architecture->SendEvent(PushMapAddLimitNumEvent{});
