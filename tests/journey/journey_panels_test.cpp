@@ -1,4 +1,5 @@
 #include "../ui/start_fixture.h"
+#include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "app/user_model.h"
@@ -134,6 +135,32 @@ TEST_F(JourneyPanelsTest, AfterTheLastLevelTheMapStaysUsableAndOffersToAskForMor
     EXPECT_FALSE(Map().ctn_pointOut->IsActive()) << "no level is left to point at";
     TapShown(PUSH_MAP_PANEL, "btn_requestUpdate");
     EXPECT_TRUE(IsPanelOpen(PrefabRes::PREFAB_COMMON_QUESTION_TIP));
+}
+
+TEST_F(JourneyPanelsTest, AJourneyLevelOutlivesARelaunchAndLeavingItBringsDrawThreeBack) {
+    UnlockByWinning();
+    Journey().ClearWaitShowPhoto();
+    auto& hall = GetModel<HallModel>();
+    hall.DrawThreeState = true;
+    TapShown(kMenu, "btn_pushMap");
+    TapShown(PUSH_MAP_PANEL, "play");
+    ASSERT_TRUE(GetModel<GameModel>().IsPushMapLevel());
+    EXPECT_FALSE(hall.DrawThreeState) << "journey levels are dealt one at a time";
+
+    Relaunch();
+    ASSERT_TRUE(WaitForGame());
+    ASSERT_TRUE(GetModel<GameModel>().IsPushMapLevel()) << "the level is still on the table";
+    SendEvent<GameVictoryEvent>();
+    for (float waited = 0; waited < kCaption; waited += kFrame) {
+        if (sdk::Ads().Showing()) sdk::Ads().CloseShowing();
+        Wait(kFrame);
+    }
+    TapShown(PUSH_MAP_LEVEL_SUCCESS_PANEL, "map");
+    Wait(kMapAnimations);
+    TapShown(PUSH_MAP_PANEL, "close");
+    EXPECT_FALSE(GetModel<GameModel>().IsPushMapLevel());
+    EXPECT_TRUE(hall.DrawThreeState);
+    EXPECT_EQ(Journey().CompleteLevel(), 1);
 }
 
 TEST_F(JourneyPanelsTest, ALimitRunsOutThreeAdsExtendItAndTheFourthTimeItFails) {

@@ -19,6 +19,7 @@
 #include "framework/utils/quarn_util.h"
 #include "journey/journey_commands.h"
 #include "journey/push_map_activity_model.h"
+#include "journey/push_map_image_load_manager.h"
 #include "klondike/card_utillity.h"
 #include "klondike/game_model.h"
 #include "klondike/level_file_commands.h"
@@ -131,6 +132,10 @@ Routine LoadingScene::Init() {
     StartAdService();
     co_await AssetBundleManager::Instance().Initialize();
     co_await LoadResidentBundles();
+    if (GetModel<GameModel>().IsPushMapLevel()) {
+        co_await PushMapImageLoadManager::Instance().TryPreLoadPhotoRelatedAb(
+            GetModel<PushMapActivityModel>().GetCurBgOrBackImgId());
+    }
     LoadThemeConfig();
     ShowUpdatePanel();
     loadBundle = true;
