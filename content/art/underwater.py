@@ -235,7 +235,10 @@ def _thumbnail(water, number):
     width, height = THUMBNAIL
     fish = "".join(at(x, y, _fish_sketch(LOOKS[water.looks[n]]), scale=0.6)
                    for n, (x, y) in enumerate(((200, 420), (480, 640), (300, 860))))
-    return svg(width, height, at(0, 0, backdrop(water, number), fish, scale=width / WIDTH), density=1)
+    weeds = "".join(at(x, HEIGHT - 360, _weed(water.weed)) for x in (20, 480, 600))
+    # The thumbnail is narrower than the screen: it keeps the sea floor and lets the top of the water go.
+    scale = width / WIDTH
+    return svg(width, height, at(0, height - HEIGHT * scale, backdrop(water, number), weeds, fish, scale=scale), density=1)
 
 
 def _fish_sketch(look):

@@ -8,13 +8,13 @@
 #include "app/user_model.h"
 #include "engine/assets/bundle.h"
 #include "engine/engine.h"
-#include "framework/hooks.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/utils/quarn_util.h"
 #include "framework/utils/timer.h"
 #include "journey/journey_queries.h"
 #include "klondike/game_model.h"
 #include "strip/strip_queries.h"
+#include "themes/load_image_mgr.h"
 #include "ui/panel_data.h"
 
 namespace Tovrin::Common {
@@ -188,12 +188,11 @@ void FlyBee::LoadOfferedBg() {
         isBgLoaded = true;
         return;
     }
-    if (bg.isAb && Hooks().LoadBundle) {
-        StartRoutine(Hooks().LoadBundle(bg.url, [this](const BundlePtr&) { OnDownloadEnd(); }));
-    } else if (!bg.isAb && Hooks().LoadImage) {
-        StartRoutine(Hooks().LoadImage(bg.url, [this](const TexturePtr&) { OnDownloadEnd(); }, {}));
+    auto& cache = LoadImageMgr::Instance();
+    if (bg.isAb) {
+        StartRoutine(cache.LoadBundle(bg.url, [this](const BundlePtr&) { OnDownloadEnd(); }));
     } else {
-        Log::Error("There is no download cache to fetch the bee's background {}", bg.url);
+        StartRoutine(cache.LoadImage(bg.url, [this](const TexturePtr&) { OnDownloadEnd(); }));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "framework/audio/audio_kit.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
-#include "framework/ui/ui_root.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -40,12 +39,14 @@ float Stagger(int icons) {
 
 }  // namespace
 
+void PropFly::Describe(Fields& fields) {
+    fields.Add("AnimationUnder", &PropFly::AnimationUnder).Add("AnimationOn", &PropFly::AnimationOn);
+}
 ENGINE_COMPONENT(PropFly);
 
-/// The flights cross the whole UI, so they fly in the UI root's two animation layers.
 void PropFly::OnCreate() {
-    AnimationUnder = UIRoot::Instance().AnimationUnder;
-    AnimationOn = UIRoot::Instance().AnimationOn;
+    if (!AnimationUnder) AnimationUnder = UIKit::Root().AnimationUnder;
+    if (!AnimationOn) AnimationOn = UIKit::Root().AnimationOn;
     RegisterEvent(this, &PropFly::OnPropFly);
 }
 

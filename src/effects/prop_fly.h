@@ -13,9 +13,12 @@ namespace Tovrin::Common {
 /// they own or new icons of a prop.
 class PropFly final : public Component, public ICanUseArchitecture {
 public:
+    static void Describe(Fields& fields);
+
     /// The two control points of a curve from one point to another, bent by the given shares of the distance.
     static std::vector<Vec2> GetControlPosList(Vec2 startPos, Vec2 endPos, float xOffsetRatio, float yOffsetRation);
 
+    /// The UI layers to fly under and over the panels; the UI root's own unless the scene sets them.
     Handle<Node> AnimationUnder;
     Handle<Node> AnimationOn;
 

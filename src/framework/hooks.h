@@ -9,7 +9,6 @@
 #include "framework/namespaces.h"
 
 namespace engine {
-class Bundle;
 class Texture;
 }  // namespace engine
 
@@ -48,8 +47,6 @@ struct FrameworkHooks {
 
     /// Makes the routine that fetches a picture through the download cache and hands it over, if it gets one.
     std::function<Routine(std::string url, TextureHandler onLoaded, std::string loadUid)> LoadImage;
-    /// The same for a remote bundle.
-    std::function<Routine(std::string url, std::function<void(std::shared_ptr<Bundle>)> onLoaded)> LoadBundle;
 };
 
 inline FrameworkHooks& Hooks() {

@@ -45,11 +45,12 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
 DesktopWindow::DesktopWindow(GameRun& run) : run_(run) {
     const glm::ivec2 screen = run.Device().ScreenSize;
     // The video driver starts inside the window; the desktop's size is known only after that.
-    window_ = std::make_unique<engine::GlWindow>(
-        engine::GlWindow::Options{.Title = "Klondike", .Size = screen / 2, .Offscreen = false, .Resizable = true});
+    window_ = std::make_unique<engine::GlWindow>(engine::GlWindow::Options{
+        .Title = "Klondike", .Size = screen / 2, .Offscreen = false, .Resizable = true, .Hidden = true});
     const glm::ivec2 size = FitToDesktop(screen);
     SDL_SetWindowSize(window_->Native(), size.x, size.y);
     SDL_SetWindowPosition(window_->Native(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window_->Native());
     SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<engine::Renderer>();
 

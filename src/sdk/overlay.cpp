@@ -9,7 +9,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kStripOrder = 30000;
+/// Below the game's own UI, which sorts from 0: a strip never hides what the game shows over it.
+constexpr int kStripOrder = -1;
 constexpr int kCardOrder = 30001;
 constexpr float kLabelWidth = 620;
 constexpr float kStripTextSize = 26;

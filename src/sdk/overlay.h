@@ -11,8 +11,8 @@ namespace sdk::overlay {
 
 /// A top node that fills the screen with a backdrop and swallows touches.
 engine::Node& MakeCard(std::string name, engine::Color backdrop);
-/// A top node with a labelled strip centred along the bottom of the screen, `bottom` above its edge. Touches pass
-/// through it.
+/// A top node with a labelled strip centred along the bottom of the screen, `bottom` above its edge. It draws over the
+/// table but under the game's UI, and touches pass through it.
 engine::Node& MakeStrip(std::string name, engine::Vec2 size, float bottom, std::string label);
 engine::Text& AddLabel(engine::Node& parent, std::string text, float y, float size);
 void AddButton(engine::Node& parent, std::string name, std::string label, float y, std::function<void()> onClick);

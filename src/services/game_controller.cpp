@@ -92,10 +92,13 @@ void GameController::OnChangeFullWindowCount(const ChangeFullWindowCount& event)
 
 void GameController::OnAllUIFade(const AllUIFadeEvent& event) {
     const Handle<CanvasGroup> group = &UIRoot::Instance().GetNode().GetOrAdd<CanvasGroup>();
+    // The root also holds the cameras, so only its canvas goes off: the picture behind the table stays drawn and
+    // keeps taking the finger.
+    const Handle<Node> canvas = &UIRoot::Instance().Canvas->GetNode();
     tween::Kill(*group);
-    if (event.show) group->GetNode().SetActive(true);
-    tween::Fade(*group, event.show ? 1.0f : 0.0f, event.fadeTime).OnComplete([group, show = event.show] {
-        group->GetNode().SetActive(show);
+    if (event.show) canvas->SetActive(true);
+    tween::Fade(*group, event.show ? 1.0f : 0.0f, event.fadeTime).OnComplete([canvas, show = event.show] {
+        canvas->SetActive(show);
     });
 }
 

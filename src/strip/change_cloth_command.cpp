@@ -37,7 +37,8 @@ void HandTokenToPicture(CommonCard& card, int token, StripType pictureType) {
 void ChangeClothCommand::HandleModelData() {
     auto& strip = GetModel<StripModel>();
     const auto* picture = strip.CurPicture();
-    collectSuccess_ = picture && Card && Card->CardData.CardTokenType > 0;
+    // The table clears the card's token in its data before it turns the card up; the view still shows it.
+    collectSuccess_ = picture && Card && Card->CardView && Card->CardView->Token->GetNode().IsActiveSelf();
     if (!collectSuccess_) return;
     stripType_ = picture->stripType;
     if (stripType_ == StripType::Explore) {

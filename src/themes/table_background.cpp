@@ -10,6 +10,9 @@
 #include "framework/resources/res_load.h"
 #include "journey/push_map_image_load_manager.h"
 #include "klondike/game_model.h"
+#include "strip/strip_function.h"
+#include "strip/strip_queries.h"
+#include "strip/views/strip_bg.h"
 #include "themes/load_image_helper.h"
 #include "themes/theme_commands.h"
 
@@ -58,6 +61,7 @@ void MainBgControl::OnCreate() {
 void MainBgControl::OnMainBgUpdate(const MainBgUpdate& e) {
     const auto& game = GetModel<GameModel>();
     ctn_strip->SetActive(game.Mode() == ENUM_GAME_MODE::strip);
+    if (game.Mode() == ENUM_GAME_MODE::strip) ShowStripPicture();
     if (game.IsPushMapLevel()) return;
     const std::string& photo = GetModel<UserModel>().PlayerTempPushMapBg.Value();
     if (!photo.empty()) return SetTempBg({photo});
@@ -88,6 +92,18 @@ void MainBgControl::OnMainBgUpdate(const MainBgUpdate& e) {
         };
         Bg->GetNode().GetOrAdd<LoadImageHelper>().LoadImage(show, entry.url, redraw);
     }
+}
+
+void MainBgControl::ShowStripPicture() {
+    if (ctn_strip->ChildCount() > 0) ctn_strip->Child(0).Destroy();
+    const std::string stripId = SendQuery<GetCurStripIdQuery>();
+    const auto place = [stripId](Node& picture) {
+        auto* view = picture.Get<StripBg>();
+        if (!view) return Log::Error("The strip picture {} has no StripBg", stripId);
+        const Node* area = picture.Parent() ? picture.Parent()->Parent() : nullptr;
+        view->Init(stripId, area ? area->Size() : picture.Size(), true);
+    };
+    StripFunction::Instance().SetStripBgPrefabAsync(stripId, *ctn_strip, WhileAlive(this, place), ctn_strip);
 }
 
 void MainBgControl::ShowBuiltInPicture(int id) {

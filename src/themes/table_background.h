@@ -31,6 +31,8 @@ private:
     void SetTempBg(const MainBgTempChangeEvent& e);
     void ClearAnimator();
     void ShowBuiltInPicture(int id);
+    /// In strip mode the current picture stands in front of the theme background.
+    void ShowStripPicture();
     Routine LoadBundleBg(ThemeBgConfig entry, int redraw);
     void Completed();
 

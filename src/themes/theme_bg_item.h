@@ -26,6 +26,8 @@ public:
     /// -1 keeps the entry and draws it again.
     void SetIndex(int index, LoadImageHelper* helper);
     void OnClickItem();
+    /// The catalogue key of the entry shown.
+    int NowIndex() const { return nowIndex; }
 
     ThemeItemType itemType = ThemeItemType::bg;
     Handle<RawImage> Bg;

@@ -85,6 +85,7 @@ void GameMenu::Describe(Fields& fields) {
         .Handler("OnClickPerspective", &GameMenu::OnClickPerspective)
         .Handler("OnClickBonusTime", &GameMenu::OnClickBonusTime)
         .Handler("OnClickExit", &GameMenu::OnClickExit)
+        .Handler("TestClick", &GameMenu::TestClick)
         .Handler("TestStripClick", &GameMenu::TestStripClick);
 }
 ENGINE_COMPONENT(GameMenu);
@@ -381,6 +382,10 @@ void GameMenu::LeaveActivity() {
     SendCommand<TryRecoveryDrawStateCommand>();
     SendCommand<GetNormalLevelCommands>(false, false, GetModel<HallModel>().DrawThreeState);
     SendEvent<MainBgUpdate>();
+}
+
+void GameMenu::TestClick() {
+    UIKit::OpenPanel(PrefabRes::PUSH_MAP_PANEL, {.Level = UILevel::Panel, .Action = PanelOpenAction::Normal});
 }
 
 void GameMenu::TestStripClick() {

@@ -76,6 +76,7 @@ private:
     void OnClickBonusTime();
     void OnClickExit();
     void LeaveActivity();
+    void TestClick();
     void TestStripClick();
     void ReportNewPlayer(USER_GROUP_EVENT_TYPE group);
 

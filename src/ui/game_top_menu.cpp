@@ -23,8 +23,6 @@ using Target = PushMapTaskTargetType;
 constexpr Vec2 kJourneyVictoryPlace{0, -584};
 constexpr Vec2 kStripVictoryPlace{0, -300};
 constexpr float kCaptionFadeTime = 0.5f;
-/// How long a caption stands before it gives the table back to its sender.
-constexpr float kCaptionHoldTime = 1.2f;
 constexpr float kRollUpTime = 0.8f;
 constexpr float kFlyTipWait = 2;
 constexpr float kFlyTipTime = 1;
@@ -74,9 +72,12 @@ void GameTopMenu::Describe(Fields& fields) {
         .Required("EndTipCanvasGroup", &GameTopMenu::EndTipCanvasGroup)
         .Required("victoryText", &GameTopMenu::victoryText)
         .Required("endText", &GameTopMenu::endText)
+        .Required("victoryJump", &GameTopMenu::victoryJump)
+        .Required("endJump", &GameTopMenu::endJump)
         .Required("flyPropEndPos", &GameTopMenu::flyPropEndPos)
         .Required("ctn_game", &GameTopMenu::ctn_game)
-        .Required("ctn_strip", &GameTopMenu::ctn_strip);
+        .Required("ctn_strip", &GameTopMenu::ctn_strip)
+        .Required("stripProgress", &GameTopMenu::stripProgress);
 }
 ENGINE_COMPONENT(GameTopMenu);
 
@@ -144,6 +145,7 @@ void GameTopMenu::RefreshGroups() {
     const bool strip = SendQuery<CheckStripModelQuery>();
     ctn_game->SetActive(!strip);
     ctn_strip->SetActive(strip);
+    if (strip) stripProgress->Init();
 }
 
 void GameTopMenu::OnRefresh(const RefreshGameTopMenuEvent& e) {
@@ -277,28 +279,27 @@ void GameTopMenu::FlyTip(const std::string& task) {
                           .Join(tween::Fade(*TopCanvasGroup, 1, kFlyTipTime));
 }
 
-void GameTopMenu::ShowCaption(Text& caption, std::function<void()> callback) {
+void GameTopMenu::ShowCaption(Text& caption, TMPJump& jump, std::function<void()> callback) {
     EndTipCanvasGroup->Alpha = 0;
     EndTipObj->SetActive(true);
     caption.GetNode().SetActive(true);
     SendEvent(SetGameLayerCanTouchEvent{false});
-    tween::MakeSequence(*this)
-        .Append(tween::Fade(*EndTipCanvasGroup, 1, kCaptionFadeTime))
-        .AppendInterval(kCaptionHoldTime)
-        .AppendCallback([this, callback = std::move(callback)] {
+    tween::Fade(*EndTipCanvasGroup, 1, kCaptionFadeTime).OnComplete([this, &jump, callback = std::move(callback)] {
+        jump.DoJump([this, callback] {
             ResetCaptions();
             if (callback) callback();
         });
+    });
 }
 
 void GameTopMenu::OnPushMapVictory(const ShowPushMapVictoryTipEvent& e) {
     EndTipObj->SetAnchoredPosition(kJourneyVictoryPlace);
-    ShowCaption(*victoryText, e.Callback);
+    ShowCaption(*victoryText, *victoryJump, e.Callback);
 }
 
 void GameTopMenu::OnStripVictory(const ShowStripVictoryTipEvent& e) {
     EndTipObj->SetAnchoredPosition(kStripVictoryPlace);
-    ShowCaption(*victoryText, e.Callback);
+    ShowCaption(*victoryText, *victoryJump, e.Callback);
 }
 
 void GameTopMenu::OnPushMapEnd(const ShowPushMapEndTipEvent& e) {
@@ -314,7 +315,7 @@ void GameTopMenu::OnPushMapEnd(const ShowPushMapEndTipEvent& e) {
             endText->Value = Localization::GetString("common_failed");
             break;
     }
-    ShowCaption(*endText, e.Callback);
+    ShowCaption(*endText, *endJump, e.Callback);
 }
 
 void GameTopMenu::ResetCaptions() {

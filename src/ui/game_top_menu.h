@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "framework/architecture/easy_event.h"
 #include "framework/ui/ui_panel.h"
+#include "strip/views/strip_view_panel.h"
+#include "ui/widgets/tmp_jump.h"
 
 namespace Tovrin::Klondike {
 
@@ -32,9 +34,11 @@ public:
     Handle<Node> EndTipObj;
     Handle<CanvasGroup> EndTipCanvasGroup;
     Handle<Text> victoryText, endText;
+    Handle<TMPJump> victoryJump, endJump;
     /// Where granted props land.
     Handle<Node> flyPropEndPos;
     Handle<Node> ctn_game, ctn_strip;
+    Handle<StripProgress> stripProgress;
 
 private:
     void OnCreate() override;
@@ -61,7 +65,7 @@ private:
     void OnResetLimit();
     void OnAddLimit();
     void FlyTip(const std::string& task);
-    void ShowCaption(Text& caption, std::function<void()> callback);
+    void ShowCaption(Text& caption, TMPJump& jump, std::function<void()> callback);
     void OnPushMapVictory(const ShowPushMapVictoryTipEvent& e);
     void OnStripVictory(const ShowStripVictoryTipEvent& e);
     void OnPushMapEnd(const ShowPushMapEndTipEvent& e);

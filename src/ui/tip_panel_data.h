@@ -19,6 +19,7 @@ struct WaitingData : UIPanelData {
     float CloseTime = -1;  ///< Seconds; unless it is above 0 the layer stays until it is closed.
 };
 
+/// The fade to black and back that hides a change of scene.
 struct MaskPanelData : UIPanelData {
     float FadeInTime = 0.2f;
     float BlackTime = 0;

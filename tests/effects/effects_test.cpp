@@ -189,9 +189,6 @@ TEST_F(BeeTest, WaitsWhileTheOfferedBackgroundIsNotAtHand) {
 
 class PropFlyTest : public EffectsTest {
 protected:
-    /// The start scene carries the one that the game uses.
-    PropFlyTest() { Node::Create("PropFly").Add<PropFly>(); }
-
     /// Seconds from the start of the flight to its callback.
     float TimeToLand(PropFlyParam param) {
         auto landed = std::make_shared<float>(-1);

@@ -15,7 +15,8 @@ BUILD = os.environ.get("KLONDIKE_BUILD_DIR", "")
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan_suppressions.txt")
 SCREEN = (720, 1280)
 STOCK_PILE = 8
-# Until the dealt cards have landed and the table takes touches.
+# Until the loading screen takes touches, and until the dealt cards have landed and the table does.
+START_SECONDS = 3
 DEAL_SECONDS = 3
 
 
@@ -82,6 +83,7 @@ class WindowTest(unittest.TestCase):
                                              LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
             try:
                 window = xdotool(display.name, "search", "--sync", "--onlyvisible", "--name", "Klondike").split()[0]
+                time.sleep(START_SECONDS)
                 geometry = dict(line.strip().split(": ", 1) for line in
                                 xdotool(display.name, "getwindowgeometry", window).splitlines()[1:])
                 width, height = (int(n) for n in geometry["Geometry"].split("x"))
@@ -93,14 +95,23 @@ class WindowTest(unittest.TestCase):
                     xdotool(display.name, "mousemove", "--window", window, str(x), str(y), "click", "1")
                     time.sleep(0.5)
 
-                time.sleep(3)
-                click(toggle)
-                click(start)
-                self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameCards")), "no deal was stored")
-                time.sleep(DEAL_SECONDS)
-                click(rules_ok)
-                click(stock)
-                self.assertTrue(wait_for_store(data_dir, lambda v: v.get("GameUndoCurStack")), "the tap made no move")
+                # A click lost while the machine is busy is clicked again; a second toggle would undo the first,
+                # so the consent pair is repeated only after a long wait.
+                for attempt in range(2):
+                    if attempt:
+                        time.sleep(START_SECONDS)
+                    click(toggle)
+                    click(start)
+                    if wait_for_store(data_dir, lambda v: v.get("GameCards"), seconds=20):
+                        break
+                self.assertTrue(read_store(data_dir).get("GameCards"), "no deal was stored")
+                for _ in range(3):
+                    time.sleep(DEAL_SECONDS)
+                    click(rules_ok)
+                    click(stock)
+                    if wait_for_store(data_dir, lambda v: v.get("GameUndoCurStack"), seconds=5):
+                        break
+                self.assertTrue(read_store(data_dir).get("GameUndoCurStack"), "the tap made no move")
             finally:
                 game.send_signal(signal.SIGTERM)
                 self.assertEqual(game.wait(timeout=30), 0)

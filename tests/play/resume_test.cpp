@@ -50,8 +50,7 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
         TapButton(driver, "Toggle");
         TapButton(driver, "Start");
         driver.Send("wait 6");
-        // The rules that greet a new player.
-        TapButton(driver, "ok");
+        TapButton(driver, "close");  // the rules that greet a new player
         driver.Send("wait 1");
         for (int draw = 0; draw < kDraws; ++draw) {
             const auto top = StockTop(driver.Send("scene"));

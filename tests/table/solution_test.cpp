@@ -26,6 +26,16 @@ Solved FirstSolved(const char* file) {
     return solved;
 }
 
+/// Every card is free when its turn comes, so quick play alone wins it.
+std::string SelfPlayingDeal() {
+    std::string deal;
+    for (int place = 0; place < kDeckSize; ++place) {
+        const int turn = place < 28 ? 27 - place : place;
+        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
+    }
+    return deal;
+}
+
 std::string Reply(const std::string& body) {
     return R"({"code":0,"reason":"","data":)" + body + "}";
 }
@@ -162,6 +172,21 @@ TEST_F(SolutionTest, ABadReplyLeavesTheTableInPlaceAndAnImpossibleStepEndsTheRep
     Wait(0.5f);
     EXPECT_TRUE(Table().GetNode().IsActiveSelf());
     ExpectViewsMatchModel();
+}
+
+TEST_F(SolutionTest, AReplyDuringQuickPlayGivesBackATableThatPlaysOn) {
+    const std::string deal = SelfPlayingDeal();
+    Deal(deal);
+    SendEvent(SetQuickPlayEvent{true});
+    Tap(Grip(Table().Pile(PilesType::Table7).GetLow()));
+    Wait(0.1f);
+    ASSERT_FALSE(Table().CheckCanTouch()) << "quick play should be under way";
+    Answer(deal, Reply(R"({"levelid":"","solution":"SW1"})"));
+    ASSERT_FALSE(Table().GetNode().IsActiveSelf());
+    SendEvent<GameSolutionCloseEvent>();
+    Wait(0.5f);
+    for (int second = 0; second < 30 && !Game().GameCards.empty(); ++second) Wait(1);
+    EXPECT_TRUE(Game().GameCards.empty()) << "quick play picks up where it was broken off";
 }
 
 }  // namespace

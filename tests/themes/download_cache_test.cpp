@@ -79,7 +79,7 @@ protected:
     std::deque<Outcome> outcomes_;
 };
 
-TEST_F(DownloadCacheTest, StoresAJpegAsPngAndServesItFromMemoryThenFromTheFileOffline) {
+TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFileOffline) {
     std::vector<std::string> ended;
     RegisterEvent<ResDownloadEndEvent>([&ended](const ResDownloadEndEvent& e) { ended.push_back(e.url); });
     const std::string url = Themes("bg_43.png");

@@ -5,8 +5,11 @@
 #include "app/events.h"
 #include "app/hall_model.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/particles.h"
+#include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
 #include "framework/resources/res_load.h"
+#include "framework/ui/ui_kit.h"
 #include "themes/fish.h"
 #include "themes/load_image_helper.h"
 #include "themes/load_image_mgr.h"
@@ -39,7 +42,6 @@ protected:
 
     int completed = 0;
 
-private:
     Node* background_ = nullptr;
 };
 
@@ -87,6 +89,12 @@ TEST_F(TableBackgroundTest, ALateDownloadNeverReplacesANewerChoice) {
     EXPECT_NE(Picture(), BuiltIn(1));
     EXPECT_EQ(completed, 1);
 
+    Show(44);
+    SendEvent(MainBgTempChangeEvent{"1"});
+    Wait(0.5f);
+    EXPECT_EQ(Animator().ChildCount(), 0) << "a journey photo replaces the theme";
+    EXPECT_NE(Picture(), BuiltIn(1));
+
     Show(99);
     EXPECT_EQ(Picture(), BuiltIn(1));
     EXPECT_EQ(Store().GetInt("NowMainBgId"), 1) << "an unknown background falls back to 1";
@@ -102,6 +110,43 @@ TEST_F(TableBackgroundTest, TheQueueAppliesBackgroundsInTheOrderAsked) {
     Wait(0.5f);
     EXPECT_THAT(chosen, testing::ElementsAre(2, 3)) << "a failed download changes nothing and the queue goes on";
     EXPECT_EQ(GetModel<HallModel>().NowMainBgId, 3);
+}
+
+TEST_F(TableBackgroundTest, ATappedFishWagsFasterForAMomentAndBlowsBubbles) {
+    Show(38);
+    Fish* tapped = nullptr;
+    for (int second = 0; second < 60 && !tapped; ++second) {
+        Wait(1);
+        for (Fish* fish : Animator().GetAllInChildren<Fish>()) {
+            const Vec2 place = fish->GetNode().LocalPosition();
+            if (std::abs(place.x) < 250 && std::abs(place.y) < 500) tapped = fish;
+        }
+    }
+    ASSERT_NE(tapped, nullptr);
+    const auto& skeleton = *tapped->GetNode().Get<Skeleton>();
+    const Vec2 centre = ScreenPosition(tapped->GetNode());
+    Input().FeedDown(centre);
+    Input().FeedUp(centre);
+    Wait(0.05f);
+    EXPECT_GT(skeleton.TimeScale, tapped->oriWagRatio);
+    EXPECT_LE(skeleton.TimeScale, tapped->wagUpRatio);
+    const auto bubbles = [&] { return tapped->GetNode().GetAllInChildren<ParticleSystem>().size(); };
+    EXPECT_EQ(bubbles(), 1u);
+    Wait(tapped->speedUpTime + 0.5f);
+    EXPECT_FLOAT_EQ(skeleton.TimeScale, tapped->oriWagRatio);
+    EXPECT_EQ(bubbles(), 0u) << "the trail lasts two seconds";
+}
+
+TEST_F(TableBackgroundTest, TheBlurLayerShowsTheBackgroundCamerasBlurAndFadesIn) {
+    Node& camera = UIKit::Root().BgCamera->GetNode();
+    camera.GetOrAdd<RapidBlurEffect>();
+    auto* blur = background_->Find("BlurBg")->Get<RawImage>();
+    EXPECT_EQ(blur->Texture, camera.Get<RapidBlurEffect>()->Output());
+    SendEvent(AdjustBlurByAlphaEvent{0.4f});
+    EXPECT_TRUE(blur->GetNode().IsActive());
+    EXPECT_FLOAT_EQ(background_->Find("blur")->Get<CanvasGroup>()->Alpha, 0.4f);
+    SendEvent<HideBlurBgEvent>();
+    EXPECT_FALSE(blur->GetNode().IsActive());
 }
 
 TEST(FishTest, SwimsAtWholeMultiplesOfTheScreenAndNeverAtNone) {

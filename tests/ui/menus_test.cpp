@@ -3,6 +3,7 @@
 #include "app/config_model.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "framework/resources/localization.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_tasks.h"
@@ -89,6 +90,15 @@ TEST_F(MenusTest, BottomBarPlaysTheGameAndGivesWayToAutoCollect) {
     EXPECT_FALSE(Menu().AutoBtn->IsActive());
     SendEvent<ShowMenuEvent>();
     EXPECT_TRUE(Menu().MenuObj->IsActive());
+
+    const Vec2 waste = Table().Pile(PilesType::Waste).GetLow()->GetNode().Position();
+    SendEvent(ShowHintLightEvent{.targetPos = waste, .gameCamera = &Camera::Main()});
+    const Node& lamp = Menu().ani_lamp->GetNode();
+    Wait(0.3f);
+    ASSERT_TRUE(lamp.IsActive());
+    EXPECT_LT(glm::distance(ScreenPosition(lamp), Camera::Main().WorldToScreen(waste)), 1.0f);
+    Wait(0.6f);
+    EXPECT_FALSE(lamp.IsActive());
 }
 
 TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
@@ -99,9 +109,12 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
     EXPECT_FALSE(Menu().SolutionObj->IsActive()) << "the solution lives in the pop-up menu in this plan";
 
     auto& hall = GetModel<HallModel>();
+    sdk::Ads().Fill = false;
     for (int press = 1; press <= 4; ++press) {
         Press(*Menu().MagicBtn);
         Wait(ScaleAniBtn::ClickTimeInterval);
+        UIKit::ClosePanel(PrefabRes::HALL_MAGIC_WAND_TIP_PANEL);
+        Wait(0.5f);
         EXPECT_EQ(hall.HallMagicTipPopCount, std::min(press, 3));
         EXPECT_EQ(Menu().magicAdObj->IsActiveSelf(), press >= 3);
         CloseAllButMenus();
@@ -110,6 +123,31 @@ TEST_F(MenusTest, WandAndRevealTeachThreeTimesThenAskForAnAd) {
     Press(*Menu().perspectiveObj);
     EXPECT_EQ(hall.HallPerspectiveTipPopCount, 0) << "a press during a reveal does nothing";
     ClosePanels();
+}
+
+TEST_F(MenusTest, LeavingAJourneyLevelReportsItAndDealsANormalGame) {
+    OpenMenus();
+    Deal(kDeal);
+    Game().SetMode(ENUM_GAME_MODE::pushMap);
+    SendEvent<ShowMenuEvent>();
+    Wait(0.1f);
+    const auto reports = Count<LevelReportEvent>();
+    for (const bool leave : {false, true}) {
+        Press(*Menu().ctn_btnExit);
+        auto* question = UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP);
+        ASSERT_NE(question, nullptr);
+        const auto* data = question->Info.Data.As<CommonQuestionTipPanelData>();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->des, Localization::GetString("quit_journey"));
+        (leave ? data->yesAction : data->noAction)();
+        Settle();
+        EXPECT_EQ(UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP), nullptr);
+        EXPECT_EQ(*reports, leave ? 1 : 0);
+        Wait(ScaleAniBtn::ClickTimeInterval);
+    }
+    EXPECT_EQ(Game().Mode(), ENUM_GAME_MODE::normal);
+    EXPECT_FALSE(Menu().ctn_btnExit->IsActiveSelf());
+    ExpectViewsMatchModel();
 }
 
 TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
@@ -124,6 +162,14 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
     Game().Score = 120;
     EXPECT_EQ(Top().ScoreText->Value, "120");
     EXPECT_FALSE(Top().TaskObj->IsActiveSelf());
+
+    bool calledBack = false;
+    SendEvent(ShowPushMapEndTipEvent{.Callback = [&] { calledBack = true; }, .Type = PushMapTaskLimitType::TimeLimit});
+    EXPECT_EQ(Top().endText->Value, "Time’s up");
+    EXPECT_FALSE(Table().CanTouch) << "the caption holds the table until its sender gives it back";
+    Wait(4);
+    EXPECT_TRUE(calledBack);
+    EXPECT_FALSE(Top().EndTipObj->IsActiveSelf());
 }
 
 TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {

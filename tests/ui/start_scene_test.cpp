@@ -23,6 +23,9 @@ TEST_F(StartTest, NewPlayerGoesThroughConsentToTheDealtTable) {
     EXPECT_FALSE(IsShown(kLoadingScreen, "Load"));
     EXPECT_FALSE(AssetBundleManager::Instance().IsAssetBundleLoaded("common.ab")) << "no bundle before consent";
     EXPECT_THAT(Reported("ShowStartBtn"), ElementsAre(""));
+    Input().FeedKey(Key::Escape);
+    Wait(0.2f);
+    EXPECT_FALSE(IsPanelOpen(PrefabRes::QUIT_TIP)) << "the back key waits for the loading screen";
 
     Tap(*Find(kLoadingScreen, "Start"));
     EXPECT_TRUE(IsShown(kLoadingScreen, "Tip")) << "Start without the box ticked only asks for it";
@@ -81,6 +84,30 @@ TEST_F(StartTest, UpdatePromptOpensOnlyOnceTheBundlesAreLoaded) {
     EXPECT_FALSE(IsShown(PrefabRes::UPDATE_PANEL, "later"));
     Tap(*Find(PrefabRes::UPDATE_PANEL, "update"));
     EXPECT_TRUE(IsPanelOpen(PrefabRes::UPDATE_PANEL)) << "the store button leaves a forced prompt up";
+}
+
+TEST_F(StartTest, AForcedUpdatePromptKeepsItsPressesFromTheTable) {
+    Launch(kConsented);
+    ASSERT_TRUE(WaitForGame());
+    UIKit::CloseAllPanel();
+    Wait(0.5f);
+    const auto wasteCount = [this] {
+        const auto& cards = std::as_const(GetModel<GameModel>().GameCards);
+        return cards[PilesType::Waste].GetTotalCount();
+    };
+    const Vec2 stock{663, 1280 - 197};
+    const auto press = [&] {
+        Input().FeedDown(stock);
+        Input().FeedUp(stock);
+        Wait(0.6f);
+    };
+    press();
+    ASSERT_EQ(wasteCount(), 1) << "the stock is where the press goes";
+
+    SendEvent(ShowUpdatePanelEvent{UpdatePriority::ForcedUpdate});
+    Wait(0.6f);
+    press();
+    EXPECT_EQ(wasteCount(), 1);
 }
 
 TEST_F(StartTest, ResumesReportTheReturnAndTheTimeAway) {

@@ -41,7 +41,7 @@ GlWindow::GlWindow(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.Offscreen) flags |= SDL_WINDOW_HIDDEN;
+    if (options.Offscreen || options.Hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
                                options.Size.y, flags);
     if (!window_) {

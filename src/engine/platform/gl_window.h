@@ -19,6 +19,8 @@ public:
         /// The offscreen video driver: nothing reaches a display.
         bool Offscreen = false;
         bool Resizable = false;
+        /// Shown later, once placed.
+        bool Hidden = false;
     };
 
     /// Throws std::runtime_error with one sentence when there is no display or no usable GL.

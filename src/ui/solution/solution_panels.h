@@ -33,6 +33,8 @@ public:
 private:
     void OnCreate() override;
     void OnInit(const UIData& uiData) override;
+    /// A replay started again opens the menu that is already there.
+    void OnOpen(const UIData& uiData) override { OnInit(uiData); }
     void OnClose() override;
     void OnProgress(const GameSolutionProgressEvent& e);
     void ResetView();

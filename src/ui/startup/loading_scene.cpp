@@ -10,17 +10,13 @@
 #include "app/web_events.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
-#include "engine/graphics/camera_blur.h"
-#include "engine/text/text.h"
 #include "framework/hooks.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_kit.h"
-#include "framework/utils/quarn_util.h"
 #include "journey/journey_commands.h"
 #include "journey/push_map_activity_model.h"
 #include "journey/push_map_image_load_manager.h"
-#include "klondike/card_utillity.h"
 #include "klondike/game_model.h"
 #include "klondike/level_file_commands.h"
 #include "services/ads/ad_commands.h"
@@ -132,10 +128,7 @@ Routine LoadingScene::Init() {
     StartAdService();
     co_await AssetBundleManager::Instance().Initialize();
     co_await LoadResidentBundles();
-    if (GetModel<GameModel>().IsPushMapLevel()) {
-        co_await PushMapImageLoadManager::Instance().TryPreLoadPhotoRelatedAb(
-            GetModel<PushMapActivityModel>().GetCurBgOrBackImgId());
-    }
+    co_await PreloadJourneyPhoto();
     LoadThemeConfig();
     ShowUpdatePanel();
     loadBundle = true;
@@ -166,6 +159,12 @@ Routine LoadingScene::LoadResidentBundles() {
         const AssetBundleLoaderPtr loader = ResLoad::Instance().LoaderAssetBundleAsync(name);
         co_await loader->WaitDone();
     }
+}
+
+Routine LoadingScene::PreloadJourneyPhoto() {
+    const std::string photo = GetModel<PushMapActivityModel>().GetCurBgOrBackImgId();
+    if (!GetModel<GameModel>().IsPushMapLevel() || photo.empty()) co_return;
+    co_await PushMapImageLoadManager::Instance().TryPreLoadPhotoRelatedAb(photo);
 }
 
 void LoadingScene::LoadThemeConfig() {

@@ -33,8 +33,6 @@ public:
                                             "draw3RandomLevels", "draw3NewDealLevels", "draw3DailyLevels",
                                             "protectLevels",     "stripLevels"};
 
-    bool IsBundleLoaded() const { return loadBundle; }
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -48,6 +46,7 @@ private:
     Routine Init();
     void StartAdService();
     Routine LoadResidentBundles();
+    Routine PreloadJourneyPhoto();
     void LoadThemeConfig();
     Routine LoadCardFace();
     void LoadLevelFiles();
