@@ -71,6 +71,8 @@ protected:
 TEST_F(JourneyPanelsTest, TheWinThatUnlocksItOpensTheMapWherePhotosAreWonAndKept) {
     TapShown(kMenu, "btn_pushMap");
     EXPECT_FALSE(IsPanelOpen(PUSH_MAP_PANEL)) << "still locked: the tap only tells how many wins are missing";
+    Wait(0.4f);
+    Shot("journey_locked_entrance");
     UnlockByWinning();
 
     TapShown(kMenu, "btn_pushMap");
@@ -85,6 +87,7 @@ TEST_F(JourneyPanelsTest, TheWinThatUnlocksItOpensTheMapWherePhotosAreWonAndKept
 
     PlayAndWin();
     EXPECT_TRUE(IsShown(PUSH_MAP_LEVEL_SUCCESS_PANEL, "next"));
+    Shot("journey_success");
     TapShown(PUSH_MAP_LEVEL_SUCCESS_PANEL, "map");
     Wait(kMapAnimations);
     EXPECT_TRUE(MapIsUsable());
