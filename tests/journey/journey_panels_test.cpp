@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "../ui/start_fixture.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
@@ -169,48 +171,66 @@ TEST_F(JourneyPanelsTest, AJourneyLevelOutlivesARelaunchAndLeavingItBringsDrawTh
 TEST_F(JourneyPanelsTest, ALimitRunsOutThreeAdsExtendItAndTheFourthTimeItFails) {
     using PrefabRes::PUSH_MAP_FAIL_PROP_PANEL;
     using PrefabRes::PUSH_MAP_LEVEL_FAIL_PANEL;
+    using Limit = PushMapTaskLimitType;
     UnlockByWinning();
     Journey().ClearWaitShowPhoto();
-    const auto& types = Journey().pushMapLevelConfig.type;
-    const int kStepLimitedLevel = static_cast<int>(
-        std::ranges::find_if(types, [](const auto& type) { return type[0] == 1 && type[1] >= 0 && type[1] <= 11; }) -
-        types.begin());
-    Journey().pushMapUserData->completeLevel = kStepLimitedLevel;
-    TapShown(kMenu, "btn_pushMap");
-    TapShown(PUSH_MAP_PANEL, "play");
-    ASSERT_EQ(Journey().GetLimitType(), PushMapTaskLimitType::StepLimit);
-    const int allowed = Journey().GetNowPushMapLevelTaskParam().at(0);
     auto& game = GetModel<GameModel>();
+    // Moves fail on reaching the allowance, seconds only beyond it.
+    const struct {
+        Limit kind;
+        int extra;
+        const char* shown;
+        std::function<void(int)> spend;
+    } limits[] = {
+        {Limit::StepLimit, PushMapActivityModel::StepLimitVideoRewardCount, "+30",
+         [&](int used) { game.Moves = used; }},
+        {Limit::TimeLimit, PushMapActivityModel::TimeLimitVideoRewardCount, "+45s",
+         [&](int used) { game.TimeCount = used + 1; }},
+    };
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(static_cast<int>(limit.kind));
+        const auto& types = Journey().pushMapLevelConfig.type;
+        const auto level = std::ranges::find_if(types, [&](const auto& type) {
+            return type[0] == static_cast<int>(limit.kind) && type[1] >= 0 && type[1] <= 11;
+        });
+        Journey().pushMapUserData->completeLevel = static_cast<int>(level - types.begin());
+        if (!IsPanelOpen(PUSH_MAP_PANEL)) TapShown(kMenu, "btn_pushMap");
+        TapShown(PUSH_MAP_PANEL, "play");
+        ASSERT_EQ(Journey().GetLimitType(), limit.kind);
+        const int allowed = Journey().GetNowPushMapLevelTaskParam().at(0);
 
-    for (int extension = 1; extension <= PushMapActivityModel::MaxFailCount; ++extension) {
-        SCOPED_TRACE(extension);
-        game.Moves = allowed + (extension - 1) * PushMapActivityModel::StepLimitVideoRewardCount - 1;
-        Wait(kFrame);
-        EXPECT_FALSE(Journey().IsTaskEnd.Value()) << "one move is left";
-        game.Moves = game.Moves.Value() + 1;
+        for (int extension = 1; extension <= PushMapActivityModel::MaxFailCount; ++extension) {
+            SCOPED_TRACE(extension);
+            limit.spend(allowed + (extension - 1) * limit.extra - 1);
+            Wait(kFrame);
+            EXPECT_FALSE(Journey().IsTaskEnd.Value()) << "a move or a second is left";
+            limit.spend(allowed + (extension - 1) * limit.extra);
+            Wait(kCaption);
+            ASSERT_TRUE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
+            EXPECT_EQ(TextOf(PUSH_MAP_FAIL_PROP_PANEL, "numText"), limit.shown);
+            if (extension == 1) Shot("journey_extension");
+            TapShown(PUSH_MAP_FAIL_PROP_PANEL, "video");
+            ASSERT_TRUE(sdk::Ads().Showing());
+            clock += 4;
+            sdk::Ads().CloseShowing();
+            Wait(1);
+            EXPECT_FALSE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
+            EXPECT_EQ(Journey().NowLevelFailCount.Value(), extension);
+            EXPECT_FALSE(Journey().IsTaskEnd.Value());
+        }
+        limit.spend(allowed + PushMapActivityModel::MaxFailCount * limit.extra);
         Wait(kCaption);
-        ASSERT_TRUE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
-        EXPECT_EQ(TextOf(PUSH_MAP_FAIL_PROP_PANEL, "numText"), "+30");
-        if (extension == 1) Shot("journey_extension");
-        TapShown(PUSH_MAP_FAIL_PROP_PANEL, "video");
-        ASSERT_TRUE(sdk::Ads().Showing());
-        clock += 4;
-        sdk::Ads().CloseShowing();
+        ASSERT_TRUE(IsPanelOpen(PUSH_MAP_LEVEL_FAIL_PANEL)) << "no fourth extension";
+        Shot("journey_failed");
+        TapShown(PUSH_MAP_LEVEL_FAIL_PANEL, "retry");
         Wait(1);
-        EXPECT_FALSE(IsPanelOpen(PUSH_MAP_FAIL_PROP_PANEL));
-        EXPECT_EQ(Journey().NowLevelFailCount.Value(), extension);
+        EXPECT_EQ(Journey().NowLevelFailCount.Value(), 0);
         EXPECT_FALSE(Journey().IsTaskEnd.Value());
+        EXPECT_EQ(Journey().GetCurPushMapLevelIndex(), level - types.begin()) << "the same level again";
+        EXPECT_EQ(game.Moves.Value(), 0);
+        // From a journey game the map opens through the game's pop-up menu.
+        UIKit::OpenPanel(PUSH_MAP_PANEL, {.Action = PanelOpenAction::Normal});
     }
-    game.Moves = allowed + PushMapActivityModel::MaxFailCount * PushMapActivityModel::StepLimitVideoRewardCount;
-    Wait(kCaption);
-    ASSERT_TRUE(IsPanelOpen(PUSH_MAP_LEVEL_FAIL_PANEL)) << "no fourth extension";
-    Shot("journey_failed");
-    TapShown(PUSH_MAP_LEVEL_FAIL_PANEL, "retry");
-    Wait(1);
-    EXPECT_EQ(Journey().NowLevelFailCount.Value(), 0);
-    EXPECT_FALSE(Journey().IsTaskEnd.Value());
-    EXPECT_EQ(Journey().GetCurPushMapLevelIndex(), kStepLimitedLevel) << "the same level again";
-    EXPECT_EQ(game.Moves.Value(), 0);
 }
 
 }  // namespace
