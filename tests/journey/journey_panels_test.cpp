@@ -145,12 +145,11 @@ TEST_F(JourneyPanelsTest, AfterTheLastLevelTheMapStaysUsableAndOffersToAskForMor
 TEST_F(JourneyPanelsTest, AJourneyLevelOutlivesARelaunchAndLeavingItBringsDrawThreeBack) {
     UnlockByWinning();
     Journey().ClearWaitShowPhoto();
-    auto& hall = GetModel<HallModel>();
-    hall.DrawThreeState = true;
+    GetModel<HallModel>().DrawThreeState = true;
     TapShown(kMenu, "btn_pushMap");
     TapShown(PUSH_MAP_PANEL, "play");
     ASSERT_TRUE(GetModel<GameModel>().IsPushMapLevel());
-    EXPECT_FALSE(hall.DrawThreeState) << "journey levels are dealt one at a time";
+    EXPECT_FALSE(GetModel<HallModel>().DrawThreeState) << "journey levels are dealt one at a time";
 
     Relaunch();
     ASSERT_TRUE(WaitForGame());
@@ -164,7 +163,7 @@ TEST_F(JourneyPanelsTest, AJourneyLevelOutlivesARelaunchAndLeavingItBringsDrawTh
     Wait(kMapAnimations);
     TapShown(PUSH_MAP_PANEL, "close");
     EXPECT_FALSE(GetModel<GameModel>().IsPushMapLevel());
-    EXPECT_TRUE(hall.DrawThreeState);
+    EXPECT_TRUE(GetModel<HallModel>().DrawThreeState) << "a run later, too";
     EXPECT_EQ(Journey().CompleteLevel(), 1);
 }
 
