@@ -8,16 +8,6 @@ namespace {
 
 using Target = PushMapTaskTargetType;
 
-/// Every card is free when its turn comes, so quick play alone collects it.
-std::string SelfPlayingDeal() {
-    std::string deal;
-    for (int place = 0; place < kDeckSize; ++place) {
-        const int turn = place < 28 ? 27 - place : place;
-        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
-    }
-    return deal;
-}
-
 class JourneyTableTest : public TableTest {
 protected:
     PushMapActivityModel& Journey() { return GetModel<PushMapActivityModel>(); }
