@@ -44,8 +44,9 @@ bool StripModel::CheckStripReadPointData() {
         }
         anyUnseen = anyUnseen || (redPoints.contains(id) && redPoints.at(id));
     }
-    if (std::exchange(userData_.haveRedPoint, anyUnseen) != anyUnseen || anyReached) SaveStripUserData();
-    return anyUnseen;
+    const bool changed = std::exchange(userData_.haveRedPoint, anyUnseen) != anyUnseen || anyReached;
+    if (changed) SaveStripUserData();
+    return changed && anyUnseen;
 }
 
 void StripModel::SaveStripUserData() const {

@@ -24,7 +24,7 @@ public:
     StripUserData& GetCurStripUserData();
     /// Null when no picture is in play or the configuration does not know it.
     const StripConfigData* CurPicture() const;
-    /// Gives each newly reached picture its red point. True while any red point is still to be seen.
+    /// Gives each newly reached picture its red point. True when that changed something and a red point is to be seen.
     bool CheckStripReadPointData();
     void SaveStripUserData() const;
     void SaveReportData() const;

@@ -62,12 +62,12 @@ void GetSolutionController::ShowFailure() {
     if (!UIKit::OpenPanel(PrefabRes::NO_NETWORK_PANEL, {.Data = tip})) tip.CloseAction();
 }
 
-void FadeThroughMask(std::function<void()> onBlack) {
+void FadeThroughMask(std::function<void()> onClear) {
     MaskPanelData mask;
-    mask.OnComplete = onBlack;
+    mask.OnComplete = onClear;
     const PanelOptions options{
         .Action = PanelOpenAction::Normal, .Data = mask, .OpenAudio = false, .CloseAudio = false};
-    if (!UIKit::OpenPanel(PrefabRes::COMMON_MASK_PANEL, options)) onBlack();
+    if (!UIKit::OpenPanel(PrefabRes::COMMON_MASK_PANEL, options)) onClear();
 }
 
 }  // namespace Tovrin::Klondike

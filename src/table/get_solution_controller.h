@@ -30,8 +30,8 @@ private:
     void ShowFailure();
 };
 
-/// Fades to black through the mask panel and runs `onBlack` there; at once when the panel cannot be opened, so that
-/// a missing template never strands the player behind a hidden table.
-void FadeThroughMask(std::function<void()> onBlack);
+/// Fades to black and back through the mask panel, and runs `onClear` once the screen is clear again; at once when the
+/// panel cannot be opened, so that a missing template never strands the player behind a hidden table.
+void FadeThroughMask(std::function<void()> onClear);
 
 }  // namespace Tovrin::Klondike

@@ -1,5 +1,9 @@
 #include <httplib.h>
 
+#include <atomic>
+#include <thread>
+
+#include "engine/ui/image.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/hooks.h"
@@ -7,6 +11,7 @@
 #include "framework/resources/localization.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
+#include "framework/ui/widgets.h"
 #include "framework/utils/file_utils.h"
 #include "framework/utils/time_utils.h"
 #include "framework/utils/timer.h"
@@ -70,6 +75,19 @@ TEST_F(ServicesTest, ALookupOverABadLanguageFileIsEmptyAndIsTriedAgain) {
     EXPECT_EQ(Localization::GetString("a"), "b");
 }
 
+TEST_F(ServicesTest, ADigitWithoutItsPictureOrTemplateIsLoggedAndSkipped) {
+    auto& cache = AssetBundleManager::Instance();
+    cache.AddAssetCache("digit", std::make_shared<Template>(R"({"components":{"Image":{}}})"));
+    cache.AddAssetCache("n/4.png", std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}));
+    Node& number = Node::Create("number");
+    auto& digits = number.Add<PictureNumber>();
+    digits.GetNumber("n/{0}.png", 404, "digit");
+    ASSERT_EQ(number.ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NE(number.Child(i).Get<Image>()->Sprite, nullptr);
+    digits.GetNumber("n/{0}.png", 4, "missing");
+    EXPECT_EQ(number.ChildCount(), 2);
+}
+
 struct Note : UIPanelData {
     int Number = 0;
 };
@@ -111,9 +129,18 @@ struct EmptyArchitecture : Architecture<EmptyArchitecture> {
     void Init() override {}
 };
 
-TEST_F(ServicesTest, OnlyADownloadThatIsSavedInsideTheFolderSucceeds) {
+TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
+    constexpr int kHoldMilliseconds = 300, kFrames = 120, kFrameMilliseconds = 16;
     httplib::Server server;
     server.Get("/ok/.*", [](const auto&, httplib::Response& reply) { reply.set_content("bytes", "text/plain"); });
+    // Holds each bundle a while, so that the server sees how many arrive at once.
+    std::atomic<int> inFlight = 0, mostAtOnce = 0;
+    server.Get("/slow/.*", [&](const auto&, httplib::Response& reply) {
+        mostAtOnce = std::max(mostAtOnce.load(), ++inFlight);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMilliseconds));
+        --inFlight;
+        reply.set_content("bytes", "text/plain");
+    });
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     server.set_keep_alive_max_count(1);
     std::jthread listening([&] { server.listen_after_bind(); });
@@ -127,15 +154,22 @@ TEST_F(ServicesTest, OnlyADownloadThatIsSavedInsideTheFolderSucceeds) {
     });
     downloads.RequestAssetBundleAsync("lost", origin + "/404");
     downloads.RequestAssetBundleAsync("../escaped", origin + "/ok/escaped");
+    // A folder where the file should go makes the write fail.
+    std::filesystem::create_directories(AssetBundleUtility::GetPersistentDataPath("blocked.ab"));
+    downloads.RequestAssetBundleAsync("blocked", origin + "/ok/blocked");
     for (int i = 0; i < 12; ++i)
-        downloads.RequestAssetBundleAsync(fmt::format("{}.ab", i), fmt::format("{}/ok/{}", origin, i));
-    for (int frame = 0; frame < 60; ++frame) {
+        downloads.RequestAssetBundleAsync(fmt::format("{}.ab", i), fmt::format("{}/slow/{}", origin, i));
+    // Frames of real time, so that a finished download frees its place while the others still run.
+    for (int frame = 0; frame < kFrames; ++frame) {
         Step();
-        Http().AwaitNewTransfers(10);
+        Http().AwaitNewTransfers(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMilliseconds));
     }
     server.stop();
 
-    EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped"));
+    EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped", "blocked"));
+    // The test server itself serves only a few at once; the limit is what is checked here.
+    EXPECT_LE(mostAtOnce, 10);
     EXPECT_EQ(FileUtils::GetSpecifyFilesInFolder(Device().DataFolder).size(), 12u);
     EXPECT_TRUE(AssetBundleUtility::CheckPersistentFileExsits("11.ab"));
 }

@@ -6,6 +6,7 @@
 #include "app/user_model.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_model.h"
+#include "ui/result/game_result.h"
 
 #include "sdk/ad_script.h"
 #include "services/ads/ad_commands.h"
@@ -121,6 +122,26 @@ TEST_F(AdsTest, TheBeeRewardArrivesAfterItsPanelHasGoneAndASkippedAdGrantsNothin
     Pass(0.5f);
     Networks().CloseShowing();
     Pass(sdk::Ad::kRewardSeconds);
+    EXPECT_EQ(wands, 1);
+}
+
+TEST_F(AdsTest, ALosePanelsWandIsGrantedAfterThePanelHasGone) {
+    StartAds();
+    Pass(0.5f);
+    int wands = 0;
+    RegisterEvent<UseMagicWandEvent>([&](UseMagicWandEvent&) { ++wands; });
+    GetModel<HallModel>().FreeMagic = true;  // the free one is used up
+    UIKit::OpenPanel(PrefabRes::GAME_LOSE_PANEL);
+    Pass(0.5f);
+    auto* lose = UIKit::GetPanel<GameLosePanel>(PrefabRes::GAME_LOSE_PANEL);
+    ASSERT_NE(lose, nullptr);
+    lose->OnClickBtn(1);  // the wand
+    Pass(0.1f);
+    ASSERT_EQ(Networks().Showing(), sdk::AdFormat::Rewarded);
+    UIKit::CloseAllPanel();
+    Pass(sdk::Ad::kRewardSeconds);
+    Networks().CloseShowing();
+    Pass(0.2f);
     EXPECT_EQ(wands, 1);
 }
 

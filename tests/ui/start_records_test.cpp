@@ -68,6 +68,8 @@ TEST_F(StartTest, TheDaysLevelCountStartsAgainOnANewDay) {
     };
     launchAfter(7, kNoon - kDay);
     EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 0) << "the day after";
+    launchAfter(7, kNoon - 3 * kDay);
+    EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 0) << "after days away";
     launchAfter(7, kNoon - 3600);
     EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 7) << "the same day";
 }

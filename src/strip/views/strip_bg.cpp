@@ -170,6 +170,7 @@ void StripBg::PlayLightBurst(Node& layer) {
     Node& effect = strip_light->GetNode();
     effect.SetActive(false);
     if (const auto* image = layer.Get<Image>()) strip_light->ShapeSprite = image->Sprite;
+    strip_light->Area = layer.Size();
     effect.SetLocalPosition(layer.LocalPosition());
     effect.SetActive(true);
 }

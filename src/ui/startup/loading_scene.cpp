@@ -16,6 +16,8 @@
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_commands.h"
 #include "journey/push_map_activity_model.h"
+#include "journey/push_map_image_load_manager.h"
+#include "klondike/game_model.h"
 #include "klondike/level_file_commands.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
@@ -126,6 +128,7 @@ Routine LoadingScene::Init() {
     StartAdService();
     co_await AssetBundleManager::Instance().Initialize();
     co_await LoadResidentBundles();
+    co_await PreloadJourneyPhoto();
     LoadThemeConfig();
     ShowUpdatePanel();
     loadBundle = true;
@@ -156,6 +159,12 @@ Routine LoadingScene::LoadResidentBundles() {
         const AssetBundleLoaderPtr loader = ResLoad::Instance().LoaderAssetBundleAsync(name);
         co_await loader->WaitDone();
     }
+}
+
+Routine LoadingScene::PreloadJourneyPhoto() {
+    const std::string photo = GetModel<PushMapActivityModel>().GetCurBgOrBackImgId();
+    if (!GetModel<GameModel>().IsPushMapLevel() || photo.empty()) co_return;
+    co_await PushMapImageLoadManager::Instance().TryPreLoadPhotoRelatedAb(photo);
 }
 
 void LoadingScene::LoadThemeConfig() {

@@ -46,6 +46,7 @@ private:
     Routine Init();
     void StartAdService();
     Routine LoadResidentBundles();
+    Routine PreloadJourneyPhoto();
     void LoadThemeConfig();
     Routine LoadCardFace();
     void LoadLevelFiles();

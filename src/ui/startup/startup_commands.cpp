@@ -47,7 +47,8 @@ void TryRecordUserLoginCommand::HandleModelData() {
     auto& user = GetModel<UserModel>();
     const std::int64_t now = TimeUtils::GetCurTimeNum();
     const auto first = static_cast<std::int64_t>(user.EveryDayFirstLoginTime.Value());
-    if (first != 0 && !TimeUtils::IsAdjacentNaturalDay(first, now)) return;
+    // Any later date resets the day, so that a day without play does not stop the count for good.
+    if (first != 0 && TimeUtils::IsSameDay(first, now)) return;
     user.EveryDayFirstLoginTime = static_cast<float>(now);
     user.TodayPlayLevels = 0;
 }

@@ -1,4 +1,4 @@
-#include "ui/game_menu.h"
+#include "ui/menus/game_menu.h"
 
 #include "app/app_commands.h"
 #include "app/app_queries.h"
@@ -336,8 +336,9 @@ void GameMenu::OnClickMagic() {
         RefreshPropButtons();
         return;
     }
+    // The reward may come after the menu has gone, and is granted all the same.
     SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::HallMagicWandRewardAd,
-                                     [this] { SendEvent<UseMagicWandEvent>(); });
+                                     [&game = GetArchitecture()] { game.SendEvent(UseMagicWandEvent{}); });
 }
 
 void GameMenu::OnClickPerspective() {
@@ -349,10 +350,10 @@ void GameMenu::OnClickPerspective() {
         RefreshPropButtons();
         return;
     }
-    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::HallPerspectiveRewardAd, [this] {
-        GetModel<HallModel>().ThisLevelRevealRewardCount += 1;
-        if (!TimerMgr::Instance().GetTimer(TimerType::CorePlayTimer)) SendCommand<StartCorePlayTimerCommand>();
-        SendCommand<StartPerspectiveTimerCommand>();
+    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::HallPerspectiveRewardAd, [&game = GetArchitecture()] {
+        game.GetModel<HallModel>().ThisLevelRevealRewardCount += 1;
+        if (!TimerMgr::Instance().GetTimer(TimerType::CorePlayTimer)) game.SendCommand(StartCorePlayTimerCommand());
+        game.SendCommand(StartPerspectiveTimerCommand());
     });
 }
 

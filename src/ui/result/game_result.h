@@ -42,7 +42,7 @@ public:
 private:
     void OnInit(const UIData& uiData) override;
     void OnStart() override;
-    void UseWand(bool reportNewPlayer);
+    static void UseWand(IArchitecture& game, Handle<UIPanel> panel, bool reportNewPlayer);
 };
 
 }  // namespace Tovrin::Klondike

@@ -1,4 +1,4 @@
-#include "ui/game_result.h"
+#include "ui/result/game_result.h"
 
 #include <fmt/format.h>
 
@@ -128,10 +128,11 @@ void GameLosePanel::OnStart() {
     Free->SetActive(!GetModel<HallModel>().FreeMagic);
 }
 
-void GameLosePanel::UseWand(bool reportNewPlayer) {
+/// The reward may come after the panel has gone, and is granted all the same.
+void GameLosePanel::UseWand(IArchitecture& game, Handle<UIPanel> panel, bool reportNewPlayer) {
     if (reportNewPlayer) Platform::Instance().OnReportEvent(ReportEvent::UserGroup, USER_GROUP_EVENT_TYPE::magicUser);
-    SendEvent<UseMagicWandEvent>();
-    CloseSelf();
+    game.SendEvent(UseMagicWandEvent{});
+    if (panel) panel->CloseSelf();
 }
 
 void GameLosePanel::OnClickBtn(int type) {
@@ -147,9 +148,11 @@ void GameLosePanel::OnClickBtn(int type) {
         const bool newPlayer = IsNewPlayer(GetModel<HallModel>());
         if (Free->IsActiveSelf()) {
             SendCommand<ChangeFreeMagicCommand>();
-            return UseWand(newPlayer);
+            return UseWand(GetArchitecture(), this, newPlayer);
         }
-        SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::ShowMagicWandAds, [this, newPlayer] { UseWand(newPlayer); });
+        SendCommand<ShowRewardAdCommand>(
+            ENUM_AD_LOCATION::ShowMagicWandAds,
+            [&game = GetArchitecture(), panel = Handle<UIPanel>(this), newPlayer] { UseWand(game, panel, newPlayer); });
     } else if (type == kClose) {
         CloseSelf();
         SendEvent<CloseGameLosePanel>();

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+
+#include "app/app_commands.h"
+#include "app/config_model.h"
+#include "app/config_utility.h"
+#include "app/events.h"
+#include "app/storage_keys.h"
+#include "app/stored_values.h"
+#include "app/user_model.h"
+#include "app/web_events.h"
+#include "engine/core/device.h"
+#include "framework/utils/file_utils.h"
+#include "klondike/level_model.h"
+#include "net/server_fixture.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using ::testing::UnorderedElementsAre;
+
+constexpr const char* kLevelFolder = "/static/level/klondike/klondike/";
+constexpr const char* kDeal = "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0XjSPLE2R7QbKiNhF";
+/// Later than the built-in version file.
+constexpr std::int64_t kServerTimestamp = 1'800'000'000;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class ConfigFilesTest : public ServerTest {
+protected:
+    /// Starts the two steps of the version check, as the start-up does, and lets the downloads end.
+    std::vector<std::string> CheckVersions() {
+        SendCommand<LoadVersionConfigCommand>();
+        SendEvent<WebGetVersionConfigEvent>();
+        Pass(0.5f);
+        std::vector<std::string> targets;
+        for (const Request& request : TakeRequests()) targets.push_back(request.target);
+        return targets;
+    }
+
+    /// The server offers the built-in versions with these changes, and answers files from `files`.
+    void Offer(const std::map<std::string, std::string>& levelVersions,
+               const std::map<std::string, std::string>& commonVersions = {}) {
+        VersionConfig offered = GetUtility<ConfigUtility>().GetLocalFile<VersionConfig>("config/configVersion");
+        offered.timestamp = kServerTimestamp;
+        offered.levelBaseUrl.clear();
+        for (const auto& [name, version] : levelVersions) offered.klondikeLevels[name] = version;
+        for (const auto& [name, version] : commonVersions) offered.common[name] = version;
+        const std::string reply = R"({"code":0,"reason":"","data":)" + JsonUtils::ToJson(offered) + "}";
+        AnswerWith([this, reply](const Request& request) -> std::optional<Reply> {
+            if (request.target == "/appcfg") return Reply{200, reply};
+            if (files.contains(request.target)) return files.at(request.target);
+            return Reply{404, "<html>missing</html>"};
+        });
+    }
+
+    const FileVersions& HeldLevels() { return GetModel<ConfigModel>().Version.klondikeLevels; }
+    std::filesystem::path ConfigFolder() { return Device().DataFolder / "config"; }
+
+    std::map<std::string, Reply> files;
+};
+
+TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever) {
+    const std::string newer = std::string(R"({"version":"1.0.1","data":[")") + kDeal + R"("]})";
+    files[std::string(kLevelFolder) + "fixedLevels_1.0.1.json"] = {200, newer};
+    Offer({{"fixedLevels", "1.0.1"}, {"randomLevels", "0.9.9"}, {"guideLevels", "1.0.0"}});
+
+    EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg", std::string(kLevelFolder) + "fixedLevels_1.0.1.json"));
+    EXPECT_THAT(GetModel<LevelModel>().LevelConfig["fixedLevels"].data, ElementsAre(kDeal));
+    EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1");
+    EXPECT_EQ(HeldLevels().at("randomLevels"), "1.0.0");
+    EXPECT_EQ(ReadFile(ConfigFolder() / "fixedLevels.json"), newer);
+    EXPECT_EQ(GetModel<ConfigModel>().Version.timestamp, kServerTimestamp);
+
+    Relaunch();
+    EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg"));
+    EXPECT_THAT(GetUtility<ConfigUtility>().LoadConfig<LevelConfig>("fixedLevels").data, ElementsAre(kDeal));
+    EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1");
+}
+
+TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNothing) {
+    const std::string stripFile =
+        ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "content/config/common/strip.json");
+    files[std::string(kLevelFolder) + "fixedLevels_2.0.0.json"] = {200, "<html>Welcome to the hotel wifi</html>"};
+    files[std::string(kLevelFolder) + "randomLevels_2.0.0.json"] = {200, R"({"version":"2.0.0"})"};
+    files[std::string(kLevelFolder) + "dailyLevels_2.0.0.json"] = {200, R"({"version":"2.0.0","data":["short"]})"};
+    files["/static/common/strip/2.0.0.json"] = {200, stripFile};
+    Offer({{"fixedLevels", "2.0.0"},
+           {"guideLevels", "2.0.0"},
+           {"randomLevels", "2.0.0"},
+           {"dailyLevels", "2.0.0"},
+           {"../../escape", "2.0.0"},
+           {"a/b", "2.0.0"},
+           {"a\\b", "2.0.0"},
+           {std::string("nul\0x", 5), "2.0.0"},
+           {"configVersion", "2.0.0"}},
+          {{"strip", "2.0.0"}});
+    // The common files cannot be written.
+    std::filesystem::create_directories(ConfigFolder());
+    std::ofstream(ConfigFolder() / "common") << "in the way";
+    auto& levels = GetModel<LevelModel>().LevelConfig;
+    const auto before = levels["fixedLevels"].data;
+
+    const auto targets = CheckVersions();
+    EXPECT_THAT(targets, UnorderedElementsAre("/appcfg", std::string(kLevelFolder) + "fixedLevels_2.0.0.json",
+                                              std::string(kLevelFolder) + "guideLevels_2.0.0.json",
+                                              std::string(kLevelFolder) + "randomLevels_2.0.0.json",
+                                              std::string(kLevelFolder) + "dailyLevels_2.0.0.json",
+                                              "/static/common/strip/2.0.0.json"));
+    for (const auto& [name, version] : HeldLevels()) EXPECT_EQ(version, "1.0.0") << name;
+    EXPECT_EQ(HeldLevels().size(), 13u);
+    EXPECT_EQ(GetModel<ConfigModel>().Version.common.at("strip"), "1.0.0");
+    EXPECT_EQ(levels["fixedLevels"].data, before);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Device().DataFolder)) {
+        if (entry.is_regular_file()) written.push_back(std::filesystem::relative(entry.path(), Device().DataFolder));
+    }
+    EXPECT_THAT(written, ::testing::IsSupersetOf({"config/configVersion.json", "config/common"}));
+    EXPECT_THAT(written, ::testing::Each(::testing::Not(::testing::HasSubstr("Levels"))));
+    EXPECT_THAT(written, ::testing::Each(::testing::Not(::testing::HasSubstr("escape"))));
+}
+
+TEST_F(ConfigFilesTest, AnAppUpdateWithANewerVersionFileDiscardsOlderDownloads) {
+    std::filesystem::create_directories(ConfigFolder());
+    std::ofstream(ConfigFolder() / "configVersion.json") << R"({"version":"0.1.0","timestamp":1})";
+    std::ofstream(ConfigFolder() / "fixedLevels.json") << R"({"version":"0.1.0","data":[")" << kDeal << R"("]})";
+
+    const VersionConfig held = GetUtility<ConfigUtility>().LoadVersionConfig();
+    EXPECT_EQ(held.klondikeLevels.size(), 13u);
+    EXPECT_THAT(held.common, ElementsAre(Pair("pushMap", "1.0.0"), Pair("photo", "1.0.0"), Pair("strip", "1.0.0")));
+    EXPECT_FALSE(std::filesystem::exists(ConfigFolder()));
+}
+
+TEST_F(ConfigFilesTest, TheClientConfigKeepsWhatItsReplyLacks) {
+    auto& config = GetModel<ConfigModel>();
+    config.AdsConfig.cooldown = 12;
+    config.CommonConfig.showGDPR = 1;
+    for (const char* reply : {R"({"code":0,"reason":""})", R"({"code":0,"data":{"update":1}})", "rubbish",
+                              R"({"code":-1,"data":{"adstrategy":{"cooldown":5}}})"}) {
+        AnswerWith([reply](const Request&) { return Reply{200, reply}; });
+        SendEvent<WebGetClientConfigEvent>();
+        Pass(0.2f);
+        EXPECT_EQ(config.AdsConfig.cooldown, 12) << reply;
+        EXPECT_EQ(config.CommonConfig.showGDPR, 1u) << reply;
+    }
+
+    AnswerWith([](const Request&) {
+        return Reply{200, R"({"code":0,"data":{"adstrategy":{"cooldown":1e12},"funs":{"showGDPR":0}}})"};
+    });
+    SendEvent<WebGetClientConfigEvent>();
+    Pass(0.2f);
+    EXPECT_EQ(config.AdsConfig.CooldownSeconds(), INT_MAX);
+    EXPECT_EQ(config.CommonConfig.showGDPR, 0u);
+    EXPECT_THAT(Store().GetString(StorageKeys::AdsConfig), ::testing::HasSubstr(R"("cooldown":1000000000000.0,)"));
+}
+
+TEST_F(ConfigFilesTest, ACooldownOutsideTheRangeOfAnIntSaturates) {
+    const std::vector<std::pair<float, int>> cases = {
+        {29.9f, 29}, {1e12f, INT_MAX}, {-1e12f, INT_MIN}, {INFINITY, INT_MAX}, {NAN, 0}};
+    for (const auto& [cooldown, seconds] : cases) {
+        EXPECT_EQ(AdsConfig{.cooldown = cooldown}.CooldownSeconds(), seconds) << cooldown;
+    }
+}
+
+TEST_F(ConfigFilesTest, DamagedStoredValuesReadAsTheirDefaults) {
+    for (const char* key : {StorageKeys::AdsConfig, StorageKeys::CommonConfig, StorageKeys::AdRewardUnlockBg,
+                            StorageKeys::DailyChallengeList, StorageKeys::FirstDayRevenueRecord}) {
+        Store().SetString(key, "{\"damaged");
+    }
+    Store().SetString(StorageKeys::FirstDayRevenue, "12abc");
+    Relaunch();
+
+    const auto& config = GetModel<ConfigModel>();
+    EXPECT_EQ(config.AdsConfig.cooldown, AppConfig::AdsConfigDefault.cooldown);
+    EXPECT_EQ(config.CommonConfig.showGDPR, AppConfig::CommonConfig.showGDPR);
+    EXPECT_THAT(GetModel<UserModel>().AdRewardUnlockBg, IsEmpty());
+    EXPECT_EQ(ParseRevenue(GetModel<UserModel>().FirstDayRevenue.Value()), 0);
+    EXPECT_EQ(ParseRevenue("0.25"), 0.25);
+    // Nothing stored was overwritten by reading it.
+    EXPECT_EQ(Store().GetString(StorageKeys::AdsConfig), "{\"damaged");
+}
+
+}  // namespace
+}  // namespace Tovrin::Common::Testing

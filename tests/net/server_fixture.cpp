@@ -1,0 +1,94 @@
+#include "net/server_fixture.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/game_architecture.h"
+#include "engine/net/http.h"
+#include "framework/ui/ui_kit.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr double kTransferWait = 0.5;
+
+}  // namespace
+
+ServerTest::ServerTest() {
+    std::string folder = ::testing::TempDir() + "server_XXXXXX";
+    folder_ = mkdtemp(folder.data());
+    const auto record = [this](const httplib::Request& request, httplib::Response& response) {
+        Request seen{request.method, request.target, request.body, request.headers};
+        std::optional<Reply> answer;
+        {
+            const std::lock_guard lock(mutex_);
+            requests_.push_back(seen);
+            if (script_) answer = script_(seen);
+        }
+        const Reply given = answer.value_or(Reply{});
+        response.status = given.status;
+        response.set_content(given.body, "application/json");
+    };
+    server_.Get(".*", record);
+    server_.Post(".*", record);
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    listener_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+    Launch({});
+}
+
+ServerTest::~ServerTest() {
+    EXPECT_EQ(Faults(), std::vector<std::string>());
+    engine_.reset();
+    server_.stop();
+    listener_.join();
+    std::filesystem::remove_all(folder_);
+}
+
+void ServerTest::Launch(const KeyValueStore::Values& stored) {
+    EngineConfig config;
+    config.Device.ContentFolder = KLONDIKE_DATA_DIR;
+    config.Device.DataFolder = folder_;
+    engine_.emplace(config);
+    for (const auto& [key, value] : stored) {
+        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
+        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
+    }
+    Http().SetServer(ServerUrl());
+    GameArchitecture::Interface();
+    UIKit::Root();
+}
+
+void ServerTest::Relaunch() {
+    EXPECT_EQ(Faults(), std::vector<std::string>());
+    const KeyValueStore::Values stored = Store().All();
+    engine_.reset();
+    Launch(stored);
+}
+
+void ServerTest::Pass(float seconds) {
+    for (float passed = 0; passed < seconds; passed += kFrame) {
+        engine_->Step(kFrame);
+        Http().AwaitNewTransfers(kTransferWait);
+    }
+}
+
+std::vector<ServerTest::Request> ServerTest::TakeRequests() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(requests_, {});
+}
+
+void ServerTest::AnswerWith(Script script) {
+    const std::lock_guard lock(mutex_);
+    script_ = std::move(script);
+}
+
+std::string ServerTest::ServerUrl() const {
+    return fmt::format("http://127.0.0.1:{}", port_);
+}
+
+}  // namespace Tovrin::Common::Testing

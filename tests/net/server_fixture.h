@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/store/key_value_store.h"
+#include "framework/architecture/capabilities.h"
+
+namespace Tovrin::Common::Testing {
+
+/// The whole architecture without a scene, over a fresh data folder, talking to a game server on the loopback that
+/// records every request and answers as the test says. Any fault fails the test.
+class ServerTest : public ::testing::Test, public ICanUseArchitecture {
+protected:
+    struct Request {
+        std::string method;
+        std::string target;  ///< The path and query, as they arrived.
+        std::string body;
+        httplib::Headers headers;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body = R"({"code":0})";
+    };
+    using Script = std::function<std::optional<Reply>(const Request&)>;
+
+    ServerTest();
+    ~ServerTest() override;
+
+    /// Steps frames, giving each new transfer time to end.
+    void Pass(float seconds);
+    /// Starts a second run on the same data folder and store.
+    void Relaunch();
+    /// The requests so far, and forgets them.
+    std::vector<Request> TakeRequests();
+    /// How the server answers from now on; a request the script leaves alone gets `{"code":0}`.
+    void AnswerWith(Script script);
+
+    std::string ServerUrl() const;
+
+private:
+    void Launch(const KeyValueStore::Values& stored);
+
+    std::filesystem::path folder_;
+    std::optional<Engine> engine_;
+    httplib::Server server_;
+    std::thread listener_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::vector<Request> requests_;
+    Script script_;
+};
+
+}  // namespace Tovrin::Common::Testing

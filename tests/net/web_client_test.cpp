@@ -1,0 +1,228 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/user_model.h"
+#include "app/web_events.h"
+#include "engine/net/http.h"
+#include "net/server_fixture.h"
+#include "net/web_manager.h"
+#include "services/platform.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+constexpr const char* kAllEscapedMarks = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
+
+class WebClientTest : public ServerTest {
+protected:
+    /// The one request that the last frames sent.
+    Request OnlyRequest() {
+        Pass(0.2f);
+        auto requests = TakeRequests();
+        EXPECT_EQ(requests.size(), 1u);
+        return requests.empty() ? Request{} : requests.front();
+    }
+
+    std::string ReplyOf(WebCommand command, bool post) {
+        std::string reply;
+        command.callBack = [&](const std::string& text) { reply = text; };
+        if (post) {
+            WebManager::Instance().Post(std::move(command));
+        } else {
+            WebManager::Instance().Get(std::move(command));
+        }
+        Pass(0.3f);
+        return reply;
+    }
+};
+
+TEST_F(WebClientTest, AQueryAndAFormEscapeTheirValuesByteForByte) {
+    WebVariables pairs;
+    pairs.InputInt("drawcount", -1);
+    pairs.InputString("levelid", "a b/\xc3\xa9");
+    pairs.InputString("marks", kAllEscapedMarks);
+    pairs.InputString("kept", "-_.~*()Az09\x7f\x1f");
+    pairs.InputBool("on", true);
+    pairs.InputFloat("ratio", 0.25f);
+    pairs.InputDouble("big", 1e6);
+    const std::string marks = "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60";
+    const std::string rest = "&marks=" + marks + "&kept=-_.~*()Az09%7f%1f&on=1&ratio=0.25&big=1000000";
+
+    WebManager::Instance().Get({"/solution/klondike", {}, pairs});
+    const Request get = OnlyRequest();
+    EXPECT_EQ(get.method, "GET");
+    EXPECT_EQ(get.target, "/solution/klondike?drawcount=-1&levelid=a+b%2f%c3%a9" + rest);
+    EXPECT_EQ(get.body, "");
+
+    WebManager::Instance().Post({"/event/report/", {}, pairs});
+    const Request post = OnlyRequest();
+    EXPECT_EQ(post.target, "/event/report/");
+    EXPECT_EQ(post.body, "drawcount=-1&levelid=a%20b%2f%c3%a9" + rest);
+    EXPECT_EQ(post.headers.find("Content-Type")->second, "application/x-www-form-urlencoded");
+
+    WebManager::Instance().Get({"/appcfg"});
+    EXPECT_EQ(OnlyRequest().target, "/appcfg");
+}
+
+/// Takes one request on a loopback port and keeps its bytes as they came: the server library drops empty headers.
+class RawListener {
+public:
+    RawListener() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(socket_, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawListener() {
+        thread_.join();
+        ::close(socket_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+    /// Everything before the body, once the request has come.
+    std::string Head() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return received_.substr(0, received_.find("\r\n\r\n") + 4);
+    }
+
+private:
+    void Serve() {
+        const int connection = ::accept(socket_, nullptr, nullptr);
+        char buffer[4096];
+        while (received_.find("\r\n\r\n") == std::string::npos) {
+            const auto count = ::recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            received_.append(buffer, static_cast<std::size_t>(count));
+        }
+        const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n{\"code\":0}";
+        ::send(connection, reply.data(), reply.size(), 0);
+        ::close(connection);
+    }
+
+    int socket_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string received_;
+};
+
+TEST_F(WebClientTest, EveryRequestCarriesTheCommonHeadersInOrderWithAnEmptySessionBeforeTheLogin) {
+    const auto& user = GetModel<UserModel>();
+    RawListener listener;
+    Http().SetServer(listener.Url());
+    WebManager::Instance().Get({"/appcfg"});
+    Pass(0.2f);
+    const std::string head = listener.Head();
+    const std::string expected = fmt::format(
+        "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAccept: */*\r\ndeviceid: {}\r\nsessionid:\r\n"
+        "channel: Google\r\ngameid: 2\r\nversion: 1.4.2\r\ngametype: 2\r\nplan: {}\r\nlaunch: {}\r\n"
+        "thirdpartyid: {{\"adjust_adid\":\"{}\",\"googleads_id\":\"{}\"}}\r\n\r\n",
+        listener.Url().substr(std::string_view("http://127.0.0.1:").size()), user.DeviceId, user.ReportPlan,
+        user.LaunchGameNum, Platform::Instance().GetAdjustId(), user.AdID);
+    EXPECT_EQ(head, expected);
+}
+
+TEST_F(WebClientTest, AFailedRequestRepliesWithTheNetErrorCodeAndAFailedFetchWithFalse) {
+    AnswerWith([](const Request&) { return Reply{404, "<html>not here</html>"}; });
+    EXPECT_THAT(ReplyOf({"/appcfg"}, false), ::testing::StartsWith(R"({"code":-10001,"reason":")"));
+    EXPECT_THAT(ReplyOf({"/account/login"}, true), ::testing::StartsWith(R"({"code":-10001,"reason":")"));
+
+    std::optional<bool> fetched;
+    WebManager::Instance().GetText(ServerUrl() + "/static/x.json", [&](bool succeed, const std::string& text) {
+        fetched = succeed;
+        EXPECT_EQ(text, "");
+    });
+    Pass(0.2f);
+    EXPECT_EQ(fetched, false);
+    // The file fetch goes without the common headers.
+    EXPECT_EQ(TakeRequests().back().headers.count("deviceid"), 0u);
+}
+
+TEST_F(WebClientTest, ALevelEndReportSendsItsFieldsInOrderWithTheFailModeOnlyForALoss) {
+    WebLevelEndReportEvent report{.levelid = "12 3",
+                                  .level = 7,
+                                  .mode = ENUM_ENTER_GAME_LEVEL_TYPE::NewDeal,
+                                  .failmode = ENUM_GAME_FAILED_TYPE::Restart,
+                                  .result = ENUM_EXIT_GAME_LEVEL_TYPE::lose,
+                                  .leveltype = LEVEL_TYPE::normal,
+                                  .score = 10,
+                                  .moves = 4,
+                                  .validmove = 3,
+                                  .startat = 1'700'000'000'123,
+                                  .draw3 = 1,
+                                  .quickplay = true};
+    SendEvent(report);
+    EXPECT_EQ(OnlyRequest().body,
+              "levelid=12%203&level=7&failmode=4&mode=2&result=2&leveltype=1&score=10&moves=4&validmoves=3"
+              "&background=0&cardback=0&cardface=0&undo=0&hint=0&magicwand=0&deadend=0&startat=1700000000123"
+              "&duration=0&endat=0&draw3=1&quickplay=1&afktimes=%5b%5d&beginvalidmoves=0&flippedmoves=0"
+              "&deadlockstockcount=0&quickplaycount=0&foundationtotablecount=0&pushmap_magiccount=0"
+              "&pushmap_timepropcount=0&pushmap_steppropcount=0&revealusecount=0");
+
+    report.result = ENUM_EXIT_GAME_LEVEL_TYPE::win;
+    report.levellocation = "daily";
+    report.overtimepoint = {15, 42};
+    SendEvent(report);
+    const std::string body = OnlyRequest().body;
+    EXPECT_THAT(body, ::testing::StartsWith("levelid=12%203&levellocation=daily&level=7&mode=2&result=1&"));
+    EXPECT_THAT(body, ::testing::HasSubstr("&afktimes=%5b15%2c42%5d&"));
+}
+
+TEST_F(WebClientTest, AReportCarriesTheNamesOfItsEventAndKey) {
+    Platform::Instance().OnReportEvent(ReportEvent::CommonBtnClick, ReportKey::unkown, "ok");
+    EXPECT_EQ(OnlyRequest().body, "eventtype=CommonBtnClick&eventkey=&eventvalue=ok&extra1=&extra2=&extra3=&deals=0");
+    Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json, "{}");
+    EXPECT_THAT(OnlyRequest().body, ::testing::StartsWith("eventtype=FirebaseNotify&eventkey=json&eventvalue=%7b%7d&"));
+}
+
+TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryIt) {
+    AnswerWith([](const Request& request) -> std::optional<Reply> {
+        if (request.target != "/account/login") return std::nullopt;
+        return Reply{200, R"({"code":0,"reason":"","data":{"userid":7,"sessionid":"s-1","areacode":"RU"}})"};
+    });
+    SendEvent<WebUserLoginEvent>();
+    const Request login = OnlyRequest();
+    EXPECT_THAT(login.body, ::testing::MatchesRegex(
+                                R"(deviceinfo=[^&]+&userdata=%7b%22stats%22%3a%7b%22funTimeLevelCount%22%3a0%7d%7d)"));
+
+    const auto& user = GetModel<UserModel>();
+    EXPECT_EQ(user.Sessionid, "s-1");
+    EXPECT_EQ(user.Userid, 7);
+    EXPECT_EQ(user.AreaCode.Value(), "RU");
+    WebManager::Instance().Post({"/notify/init"});
+    EXPECT_EQ(OnlyRequest().headers.find("sessionid")->second, "s-1");
+}
+
+TEST_F(WebClientTest, ALoginThatFailsOrAnswersRubbishLeavesThePlayerWithoutASession) {
+    const std::vector<std::string> replies = {
+        R"({"code":3,"reason":"no","data":{"userid":7,"sessionid":"s-1","areacode":"RU"}})",
+        R"({"code":0,"reason":""})",
+        R"({"code":0,"data":{"userid":7,"sessionid":"s\r\nX-Injected: 1","areacode":"RU"}})",
+        R"({"code":0,"data":{"userid":7,"sessionid":"s\u0000","areacode":"RU"}})",
+        "<html>502 Bad Gateway</html>",
+        "",
+        R"({"code":0,"data":[]})",
+    };
+    for (const std::string& reply : replies) {
+        AnswerWith([&](const Request&) { return Reply{200, reply}; });
+        SendEvent<WebUserLoginEvent>();
+        Pass(0.2f);
+        TakeRequests();
+        const auto& user = GetModel<UserModel>();
+        EXPECT_EQ(user.Sessionid, "") << reply;
+        EXPECT_EQ(user.AreaCode.Value(), "US") << reply;
+    }
+}
+
+}  // namespace
+}  // namespace Tovrin::Common::Testing

@@ -1,0 +1,218 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "../table/table_fixture.h"
+#include "app/config_model.h"
+#include "app/config_utility.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/resources/localization.h"
+#include "framework/resources/res_load.h"
+#include "framework/ui/ui_root.h"
+#include "klondike/level_commands.h"
+#include "strip/strip_commands.h"
+#include "strip/strip_function.h"
+#include "strip/strip_queries.h"
+#include "strip/views/strip_bg.h"
+#include "strip/views/strip_item.h"
+#include "strip/views/strip_view_panel.h"
+
+namespace Tovrin::Klondike::Testing {
+namespace {
+
+constexpr Vec2 kScreen{720.0f, 1280.0f};
+constexpr float kStep = 1.0f / 60.0f;
+
+/// A strip level on the real table, with its picture behind it as the table background places it.
+class StripViews : public TableTest {
+protected:
+    StripViews() { GetModel<ConfigModel>().CommonConfig.funTimeTest = ABTest::UseB; }
+
+    /// Starts the picture's level and places its picture; the level data is then set by hand.
+    StripBg& Play(const std::string& id) {
+        SendCommand<SetCurStripLevelCommand>(id);
+        SendCommand<GetStripLevelCommand>();
+        Settle();
+        return Place(id);
+    }
+
+    StripBg& Place(const std::string& id) {
+        if (background_) background_->Destroy();
+        Node& background = Node::Create("background");
+        background.SetLayer(engine::Layer::Background);
+        background.Add<Canvas>();
+        background.SetSize(kScreen);
+        background_ = &background;
+        Node& container = Node::Create("ctn_strip", &background);
+        container.Stretch();
+        Handle<StripBg> placed;
+        StripFunction::Instance().SetStripBgPrefabAsync(
+            id, container, [&placed](Node& picture) { placed = picture.Get<StripBg>(); }, &container);
+        for (int frame = 0; frame < 30 && !placed; ++frame) Wait(kStep);
+        EXPECT_TRUE(placed) << id;
+        placed->Init(id, kScreen, true);
+        Wait(kStep);
+        return *placed;
+    }
+
+    /// Hands out a magnifier as a collected token would, without the flight.
+    void GiveMagnifier(bool plus) {
+        SendCommand<ChangeMagnifierStateCommand>(plus ? 2 : 1);
+        SendEvent(MagnifierStateChangeEvent{.isPlus = plus, .active = true});
+    }
+
+    Node& Item(StripBg& picture, int index) { return *picture.GetNode().Find(fmt::format("ctn_hidden_{}", index)); }
+
+    /// Drags the shown lens until its middle lies over the point, and keeps the finger there.
+    void DragLensTo(StripBg& picture, Vec2 screen) {
+        Vec2 at = ScreenPosition(*picture.img_curMagnifier);
+        Input().FeedDown(at);
+        Wait(kStep);
+        for (int step = 1; step <= 10; ++step) {
+            Input().FeedMove(at + (screen - at) * (step / 10.0f));
+            Wait(kStep);
+        }
+    }
+
+    bool Found(int index) { return SendQuery<IsItemBeFoundQuery>(index); }
+
+    Handle<Node> background_;
+};
+
+TEST_F(StripViews, ThePictureCoversTheTableAndARebuildKeepsTheClothsTakenOff) {
+    EXPECT_NEAR(StripBg::CoverScale({720, 1280}), 720.0f / 1080, 1e-4);
+    EXPECT_NEAR(StripBg::CoverScale({720, 1600}), 1600.0f / 1920, 1e-4);
+
+    Play("1");
+    GetModel<StripModel>().GetCurStripUserData().stripedCloth = {1};
+    StripBg& rebuilt = Place("1");
+    EXPECT_FALSE(rebuilt.GetNode().Find("cloth_1")->IsActiveSelf());
+    EXPECT_TRUE(rebuilt.GetNode().Find("cloth_2")->IsActiveSelf());
+    EXPECT_NEAR(rebuilt.GetNode().Scale().x, 720.0f / 1080, 1e-4);
+}
+
+// Picture 2 hides item 0 at depth 1 and item 1 at depth 2.
+TEST_F(StripViews, ALensFindsOnlyItemsOfItsDepthAndTheFindGoesOnAfterTheFingerLifts) {
+    StripBg& picture = Play("2");
+    GiveMagnifier(false);
+    DragLensTo(picture, ScreenPosition(Item(picture, 1)));
+    Wait(1.5f);
+    EXPECT_FALSE(Found(1)) << "a normal lens does not see under the second cloth";
+
+    DragLensTo(picture, ScreenPosition(Item(picture, 0)));
+    Wait(0.5f);
+    Input().FeedUp(Input().PointerPosition());
+    Wait(1.0f);
+    EXPECT_TRUE(Found(0));
+    EXPECT_EQ(SendQuery<GetMagnifierStateQuery>(), 0);
+    Wait(2.5f);
+    EXPECT_FALSE(SendQuery<CheckStripWinQuery>());
+
+    GiveMagnifier(true);
+    DragLensTo(picture, ScreenPosition(Item(picture, 1)));
+    Wait(1.5f);
+    Input().FeedUp(Input().PointerPosition());
+    EXPECT_TRUE(Found(1));
+    EXPECT_TRUE(SendQuery<CheckStripWinQuery>());
+}
+
+TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {
+    StripBg& picture = Play("2");
+    GiveMagnifier(false);
+    const Vec2 item = ScreenPosition(Item(picture, 0));
+    DragLensTo(picture, item);
+    Wait(0.8f);
+    DragLensTo(picture, item + Vec2{0, 400});
+    Wait(1.0f);
+    Input().FeedUp(Input().PointerPosition());
+    EXPECT_FALSE(Found(0));
+
+    // However far the finger goes, the lens stays where it can be seen.
+    DragLensTo(picture, {5000, 5000});
+    const Vec2 lens = picture.img_curMagnifier->LocalPosition();
+    EXPECT_LE(std::abs(lens.x), picture.screenSize.x / 2);
+    EXPECT_GE(lens.y, picture.magnifierYPosRange.y);
+    EXPECT_LE(lens.y, picture.magnifierYPosRange.x);
+    Input().FeedUp(Input().PointerPosition());
+}
+
+TEST_F(StripViews, TheIdleHintWaitsForAnItemToShow) {
+    StripBg& picture = Play("2");
+    GiveMagnifier(false);
+    // Before the first drag no item shows, so there is nothing to hint at.
+    Wait(16.0f);
+    EXPECT_FALSE(picture.ctn_hintObj);
+
+    DragLensTo(picture, {60, 1200});
+    Input().FeedUp(Input().PointerPosition());
+    Wait(16.0f);
+    ASSERT_TRUE(picture.ctn_hintObj);
+    EXPECT_EQ(picture.ctn_hintObj->Name, Item(picture, 0).Name);
+}
+
+std::filesystem::path DownloadedConfiguration() {
+    return Device().DataFolder /
+           (std::string(ConfigUtility::ConfigPath) + "common/strip" + ConfigUtility::ConfigSuffix);
+}
+
+/// A picture configuration as a download would store it, for the length of one test.
+class StripConfiguration : public StripViews {
+protected:
+    // A folder of its own, since test programs run side by side.
+    StripConfiguration() {
+        Device().DataFolder = std::filesystem::temp_directory_path() / fmt::format("strip-config-{}", getpid());
+    }
+    ~StripConfiguration() override { std::filesystem::remove_all(Device().DataFolder); }
+
+    void Store(const std::string& json) {
+        std::filesystem::create_directories(DownloadedConfiguration().parent_path());
+        std::ofstream(DownloadedConfiguration()) << json;
+        StripFunction::Instance().RefreshConfigData(true);
+    }
+};
+
+TEST_F(StripConfiguration, TheProgressRowHoldsAtMostFiveBubbles) {
+    Store(R"({"version": "2", "data": {
+        "1": {"id": "1", "needLevel": 0, "stripType": 0, "changeParts": [1, 2, 3, 4, 5, 6, 7],
+              "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""},
+        "2": {"id": "2", "needLevel": 1, "stripType": 0, "changeParts": [1],
+              "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""}}})");
+    Node* row =
+        ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab", UIRoot::Instance().Panel.Get());
+    ASSERT_TRUE(row);
+    auto& progress = *row->Get<StripProgress>();
+    const auto shown = [&progress] {
+        int count = 0;
+        for (Node* bubble : progress.img_progressBg->GetNode().Children()) count += bubble->IsActiveSelf();
+        return count;
+    };
+    for (const auto& [id, bubbles] : {std::pair{"1", 5}, std::pair{"2", 2}}) {
+        SendCommand<SetCurStripLevelCommand>(id);
+        progress.Init();
+        EXPECT_EQ(shown(), bubbles) << id;
+    }
+}
+
+TEST_F(StripConfiguration, ACellAfterAGapInTheIdsIsOutOfReachAndAnUnknownPictureIsNoCell) {
+    Store(R"({"version": "2", "data": {
+        "1": {"id": "1", "needLevel": 0, "stripType": 0, "changeParts": [1],
+              "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""},
+        "3": {"id": "3", "needLevel": 4, "stripType": 0, "changeParts": [1],
+              "prefabPath": "strip_1/picture.prefab", "abName": "strip_1", "abUrl": "", "iconUrl": ""}}})");
+    Node* cell =
+        ResLoad::Instance().Instantiate("common/prefab/strip/strip_item.prefab", UIRoot::Instance().Panel.Get());
+    ASSERT_TRUE(cell);
+    auto& item = *cell->Get<StripItem>();
+    item.Init("3", false);
+    EXPECT_EQ(item.text_unlockTip->Value, Localization::GetString("to_be_unlocked"));
+    EXPECT_FALSE(item.btn_viewOrPlay->GetNode().IsActiveSelf());
+
+    item.Init("x", false);
+    EXPECT_TRUE(item.img_comingSoonIcon->GetNode().IsActiveSelf());
+    EXPECT_FALSE(item.btn_viewOrPlay->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tovrin::Klondike::Testing
