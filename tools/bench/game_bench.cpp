@@ -84,7 +84,9 @@ double GameBench::StartToFirstDeal() {
 double GameBench::Frame() {
     const double start = FrameClock::Now();
     engine::Http().AwaitNewTransfers();
+    const double stepStart = FrameClock::Now();
     run_->Step(kFrame);
+    lastStep_ = FrameClock::Now() - stepStart;
     gameSeconds_ += kFrame;
     const glm::ivec2 size = window_.DrawableSize();
     lastDrawn_ = renderer_->Draw({0, 0, size.x, size.y});
@@ -121,8 +123,10 @@ void GameBench::Tap(float x, float y, FrameClock* clock) {
     const engine::Vec2 point{x, engine::Device().ScreenSize.y - y};
     engine::Input().FeedDown(point);
     const double down = Frame();
+    lastTapStep_ = lastStep_;
     engine::Input().FeedUp(point);
     const double up = Frame();
+    lastTapStep_ += lastStep_;
     if (clock) {
         clock->Add(down);
         clock->Add(up);

@@ -46,6 +46,9 @@ public:
     /// Frames drawn since the count was last taken.
     int TakeDrawnFrames() { return std::exchange(drawnFrames_, 0); }
     const FrameClock& AllFrames() const { return allFrames_; }
+    /// The game's own part of the last tap's two frames, with the store's commits at their ends, and without the
+    /// drawing.
+    double LastTapStep() const { return lastTapStep_; }
 
 private:
     void Launch();
@@ -58,6 +61,8 @@ private:
     FrameClock allFrames_;
     int drawnFrames_ = 0;
     bool lastDrawn_ = true;
+    double lastStep_ = 0;
+    double lastTapStep_ = 0;
 };
 
 }  // namespace bench

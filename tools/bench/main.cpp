@@ -145,7 +145,8 @@ void MoveWithLongHistory(benchmark::State& state) {
             game.Run(0.1);
         }
         for (int move = 0; move < kMeasuredMoves; ++move) {
-            game.Tap(stock->first, stock->second, &moves);
+            game.Tap(stock->first, stock->second);
+            moves.Add(game.LastTapStep());
             game.Run(0.1);
         }
     }
