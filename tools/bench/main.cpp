@@ -28,7 +28,7 @@ constexpr double kFramesPerSecond = 60;
 constexpr double kPercent = 100;
 constexpr double kMilliseconds = 1000;
 constexpr int kStockPile = 8;
-/// The panels of the bottom menu that a player opens first, each shown for a second and closed with the back key.
+/// The panels of the bottom menu that a player opens first, each shown for a second and closed again.
 const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
 
 /// The GL context, the floor and the game, shared by the figures in the order they run.
@@ -118,7 +118,8 @@ void PanelsFirstOpening(benchmark::State& state) {
         for (const std::string& panel : kMenuPanels) {
             game.TapButton(panel, &panels);
             game.Run(1, &panels);
-            game.Back(&panels);
+            // The back key would open the quit prompt over the panel, so the panel's own close button shuts it.
+            if (!game.TapButton("close", &panels)) game.Back(&panels);
             game.RunToRest(2, &panels);
         }
     }
@@ -150,11 +151,13 @@ void MoveWithLongHistory(benchmark::State& state) {
             game.Run(0.1);
         }
     }
-    Report(state, moves.Median(), Shared().floor.Frame, 1);
-    state.counters["undo_groups"] = static_cast<double>(
+    const auto groups = static_cast<int>(
         nlohmann::json::parse(engine::Store().GetString(Tovrin::Klondike::CommandsStackUtility::GameUndoStack, "[]"),
                               nullptr, false)
             .size());
+    if (groups < kUndoGroups) state.SkipWithError(fmt::format("the taps left {} undo groups", groups).c_str());
+    Report(state, moves.Median(), Shared().floor.Frame, 1);
+    state.counters["undo_groups"] = groups;
 }
 
 void TableAtRest(benchmark::State& state) {
