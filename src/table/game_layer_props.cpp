@@ -108,7 +108,8 @@ void GameLayer::FinishWandMove(const CardHandle& card, const MagicWandEvent& mov
     SendCommand<CheckIsVictoryCommand>();
     if (!HasGame()) return;
     StartHintTimeCount();
-    CanTouch = !IsJourneyTargetMet();
+    CanTouch = true;
+    CollectWhenJourneyTargetMet();
     if (isNoSolution_) SendCommand<CheckHasVaildStepCommand>(GameSetting.Draw3);
     isCanUseMagicWand_ = true;
     TryJump(card, move.To);
