@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "play/recording_server.h"
 #include "play/table_hand.h"
@@ -26,7 +28,8 @@ nlohmann::json OpenCalendar(DriverProcess& driver) {
 }
 
 TEST(Daily, ADailyLeftInMidGameIsWonAfterARelaunchAndCrowned) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "klondike-daily-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("klondike-daily-test-{}", getpid());
     std::filesystem::remove_all(folder);
     const RecordingServer server;
     const std::vector<std::string> flags{"--data-dir", folder.string(),       "--server",    server.BaseUrl(),

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -68,7 +69,8 @@ void ExpectTheChangedTable(DriverProcess& driver) {
 }
 
 TEST(Settings, EverySwitchTakesEffectAndSurvivesARelaunch) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "klondike-settings-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("klondike-settings-test-{}", getpid());
     std::filesystem::remove_all(folder);
     const std::vector<std::string> flags{"--data-dir", folder.string(), "--server",
                                          "none",       "--device-id",   "0123456789abcdef"};
