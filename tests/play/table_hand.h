@@ -14,7 +14,8 @@ void StartFirstDeal(DriverProcess& driver);
 std::string ShippedSolution(const std::string& deal, bool drawThree);
 
 /// Plays the steps `first` to `last` (one past the end) of a solution line through touches: a tap on the stock for a
-/// draw, a drag for every other step. Fails the test at the first step that the table refuses.
+/// draw, a drag for every other step, on the right-handed table. Fails the test at the first step that the table
+/// refuses.
 void PlaySolution(DriverProcess& driver, const std::string& solution, int first = 0, int last = -1);
 /// The number of steps in a solution line.
 int SolutionLength(const std::string& solution);
