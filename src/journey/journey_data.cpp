@@ -1,5 +1,7 @@
 #include "journey/journey_data.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 
@@ -33,9 +35,28 @@ int PushMapConfigData::LevelCount() const {
     return count;
 }
 
+namespace {
+
+/// Bundle names become file names, and asset paths keys: plain words only.
+bool IsPlainName(const std::string& name, bool allowFolder = false) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    return std::ranges::all_of(name, [allowFolder](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+               (allowFolder && c == '/');
+    });
+}
+
+}  // namespace
+
 void PhotoConfig::ReadJson(JsonReader json) {
     ReadRecordFields(json, *this);
     RequireContent(!data.empty(), "the file lists no photo");
+    for (const auto& [id, photo] : data) {
+        RequireContent(photo.id == id, "a photo is filed under another id");
+        RequireContent(IsPlainName(photo.photoAbName) && IsPlainName(photo.bgAbName),
+                       "a photo's bundle name is not a plain name");
+        RequireContent(IsPlainName(photo.bgAssetPath, true), "a photo's background path is not a plain path");
+    }
 }
 
 }  // namespace Tovrin::Common

@@ -29,6 +29,8 @@ PushMapTaskTargetType TargetKindOf(const std::vector<int>& type);
 PushMapTaskLimitType LimitKindOf(const std::vector<int>& type);
 /// How long a level's `param` entry must be, the limit amount included.
 std::size_t ParamCountOf(PushMapTaskTargetType kind);
+/// The target's cards, ranks, colours, suits, counts and columns exist.
+bool ParamsInRange(PushMapTaskTargetType kind, const std::vector<int>& param);
 
 /// What a journey level asks of the player.
 class PushMapTargetTask {

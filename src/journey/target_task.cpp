@@ -43,6 +43,37 @@ std::size_t ParamCountOf(PushMapTaskTargetType kind) {
     }
 }
 
+bool ParamsInRange(PushMapTaskTargetType kind, const std::vector<int>& param) {
+    const auto within = [&param](std::size_t at, int low, int high) {
+        return at < param.size() && param[at] >= low && param[at] <= high;
+    };
+    constexpr int kLastCard = 51, kKing = 13, kMostCards = 52, kRed = 1, kDiamond = 3;
+    const int firstColumn = static_cast<int>(PilesType::Table1), lastColumn = static_cast<int>(PilesType::Table7);
+    switch (kind) {
+        case CardToFoundation:
+        case CardToFlip:
+            return within(1, 0, kLastCard);
+        case TwoCardsToFoundation:
+            return within(1, 0, kLastCard) && within(2, 0, kLastCard);
+        case NumToFoundation:
+        case NumToFlip:
+            return within(1, 1, kMostCards) && within(2, 1, kKing);
+        case ColorToFoundation:
+        case ColorToFlip:
+            return within(1, 1, kMostCards) && within(2, 0, kRed) && within(3, 1, kKing);
+        case CountToFoundation:
+            return within(1, 1, kMostCards);
+        case CountColorToFoundation:
+            return within(1, 1, kMostCards) && within(2, 0, kRed);
+        case SuitToFlip:
+            return within(1, 1, kMostCards) && within(2, 0, kDiamond);
+        case ClearTableColumn:
+            return within(1, firstColumn, lastColumn);
+        default:
+            return true;
+    }
+}
+
 bool PushMapTargetTask::IsTargetCard(int cardId) const {
     const int rank = ValueOf(cardId) + 1;
     switch (kind_) {

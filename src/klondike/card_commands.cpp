@@ -11,7 +11,9 @@
 namespace Tovrin::Klondike {
 
 bool CanMoveCardQuery::OnDo() {
-    const auto& cards = GetModel<GameModel>().GameCards;
+    auto& cards = GetModel<GameModel>().GameCards;
+    // A missing target is an empty pile, which a King may fill; an empty table between games stays empty.
+    if (!cards.empty()) cards.Ensure(To);
     const auto& source = cards[From].Up;
     if (From == PilesType::Stock || Count <= 0 || Count > std::ssize(source)) return false;
     return RuleUtility::CanMoveCards(cards, From, To, source[source.size() - Count].Id, Count);

@@ -31,6 +31,8 @@ void PushMapLevelConfig::ReadJson(JsonReader json) {
         RequireContent(type[level].size() >= 2, "a journey level lacks its limit or target kind");
         RequireContent(param[level].size() >= ParamCountOf(TargetKindOf(type[level])),
                        "a journey level lacks a parameter");
+        RequireContent(ParamsInRange(TargetKindOf(type[level]), param[level]) && param[level][0] >= 0,
+                       "a journey level's target names a card, column or count that does not exist");
     }
 }
 

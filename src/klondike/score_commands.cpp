@@ -7,7 +7,7 @@
 namespace Tovrin::Klondike {
 
 int ChangeScoreCommand::Points() const {
-    if (IsFoundation(to)) return IsFoundation(from) ? 0 : ChargeScore;
+    if (IsFoundation(to)) return ChargeScore;
     if (from == PilesType::Waste && IsTable(to)) return ValidMoveScore;
     if (IsTable(from) && to == PilesType::Waste) return -ValidMoveScore;
     if (IsFoundation(from) && (to == PilesType::Waste || IsTable(to))) return -ChargeScore;
@@ -15,6 +15,7 @@ int ChangeScoreCommand::Points() const {
 }
 
 void ChangeScoreCommand::HandleModelData() {
+    if (IsFoundation(from) && IsFoundation(to)) return;  // Not even the score is written.
     auto& game = GetModel<GameModel>();
     game.Score = std::max(game.Score.Value() + Points(), 0);
     game.SaveScore();

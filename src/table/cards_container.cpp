@@ -43,6 +43,13 @@ CardList CardsContainer::TakeUpCards(int count) {
     return run;
 }
 
+CardList CardsContainer::TakeAllTopFirst() {
+    CardList cards(UpCards.rbegin(), UpCards.rend());
+    cards.insert(cards.end(), DownCards.rbegin(), DownCards.rend());
+    Clear();
+    return cards;
+}
+
 void CardsContainer::Clear() {
     UpCards.clear();
     DownCards.clear();

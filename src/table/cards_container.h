@@ -30,6 +30,8 @@ public:
     void Remove(CardHandle card);
     /// Takes out the top face-up cards, lowest first.
     CardList TakeUpCards(int count);
+    /// Empties the pile, handing back its cards from the top down: the face-up ones, then the face-down ones.
+    CardList TakeAllTopFirst();
     void Clear();
 
     /// Makes the card's node a child of the pile's, where it is.

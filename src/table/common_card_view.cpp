@@ -65,6 +65,8 @@ void CommonCardView::UpdateCardFace(CardSuit suit, CardValue value) {
 
 void CommonCardView::UpdateCardBack(int backId) {
     const int request = ++backRequest_;
+    // Whatever this back shows now, a journey photo still on its way must not land on it later.
+    PushMapImageLoadManager::Instance().ForgetTarget(Back->GetNode());
     if (GetModel<GameModel>().Mode() == ENUM_GAME_MODE::strip) {
         Back->Sprite = BuiltInBack(kStripBack);
         return;
@@ -73,7 +75,6 @@ void CommonCardView::UpdateCardBack(int backId) {
         PushMapImageLoadManager::Instance().LoadSprite(photo, PushMapImageType::CardBack, Back->GetNode());
         return;
     }
-    PushMapImageLoadManager::Instance().ForgetTarget(Back->GetNode());
     if (backId == -1) backId = kDefaultBack;
     const auto& backs = GetModel<HallModel>().ThemeCardBackCfg;
     const auto entry = backs.find(backId);

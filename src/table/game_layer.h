@@ -185,6 +185,7 @@ private:
     void RegisterActivityEvents();
     bool IsJourney() const;
     bool IsJourneyTargetMet() const;
+    void CollectWhenJourneyTargetMet();
     bool IsJourneyDecided() const;
     bool IsStrip() const;
     bool IsMagnifierActive() const;

@@ -26,8 +26,19 @@ bool GameLayer::IsJourney() const {
     return SendQuery<CheckPushMapModeQuery>();
 }
 
+/// Once a level has ended, the task is that of the next level, which the cards on the table must not be judged by.
 bool GameLayer::IsJourneyTargetMet() const {
-    return IsJourney() && HasGame() && SendQuery<CheckPushMapLevelSuccessQuery>();
+    return IsJourney() && HasGame() && !SendQuery<CheckPushMapTaskEndQuery>() &&
+           SendQuery<CheckPushMapLevelSuccessQuery>();
+}
+
+/// A target that asks for the whole game is finished by collecting the rest.
+void GameLayer::CollectWhenJourneyTargetMet() {
+    if (!IsJourneyTargetMet()) return;
+    CanTouch = false;
+    if (GetModel<PushMapActivityModel>().GetTargetType() == PushMapTaskTargetType::FinishGame) {
+        SendEvent<AutoCollectionEvent>();
+    }
 }
 
 bool GameLayer::IsJourneyDecided() const {

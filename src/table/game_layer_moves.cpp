@@ -138,7 +138,7 @@ void GameLayer::OnOpenTableCard(const OpenTableCardEvent& e) {
     if (!card) return;
     column.DownCards.pop_back();
     column.AddUpCard(card);
-    if (IsJourneyTargetMet()) CanTouch = false;
+    CollectWhenJourneyTargetMet();
 
     const bool collectsCloth = IsStrip() && !e.IsAutoCollection && e.TokenCard != kNoToken;
     card->UpdateFaceUp(true, kTurnUpTime, IsRevealed(), [this, card, to = e.To, collectsCloth] {

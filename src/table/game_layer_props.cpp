@@ -114,7 +114,8 @@ void GameLayer::FinishWandMove(const CardHandle& card, const MagicWandEvent& mov
     SendCommand<CheckIsVictoryCommand>();
     if (!HasGame()) return;
     StartHintTimeCount();
-    CanTouch = !collectsCloth && !IsJourneyTargetMet();
+    CanTouch = !collectsCloth;
+    CollectWhenJourneyTargetMet();
     if (isNoSolution_) SendCommand<CheckHasVaildStepCommand>(GameSetting.Draw3);
     isCanUseMagicWand_ = true;
     TryJump(card, move.To);

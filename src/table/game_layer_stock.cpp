@@ -101,9 +101,7 @@ void GameLayer::OnWasteBackCards(const WasteBackCardsEvent& e) {
 void GameLayer::OnResetOpenCards() {
     CardsContainer& waste = Pile(PilesType::Waste);
     const int shown = waste.UpCount();
-    CardList newestFirst(waste.UpCards.rbegin(), waste.UpCards.rend());
-    newestFirst.insert(newestFirst.end(), waste.DownCards.rbegin(), waste.DownCards.rend());
-    waste.Clear();
+    const CardList newestFirst = waste.TakeAllTopFirst();
 
     // Only the cards of the fan are seen to return, in the order they overlapped.
     const int total = static_cast<int>(newestFirst.size());

@@ -274,9 +274,7 @@ void GameSolution::Recycle() {
     CardsContainer& waste = Pile(PilesType::Waste);
     CardsContainer& stock = Pile(PilesType::Stock);
     const int shown = waste.UpCount();
-    CardList newestFirst(waste.UpCards.rbegin(), waste.UpCards.rend());
-    newestFirst.insert(newestFirst.end(), waste.DownCards.rbegin(), waste.DownCards.rend());
-    waste.Clear();
+    const CardList newestFirst = waste.TakeAllTopFirst();
     const int total = static_cast<int>(newestFirst.size());
     for (int i = 0; i < total; ++i) {
         const CardHandle& card = newestFirst[i];

@@ -105,9 +105,7 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
         imageDic.emplace(url, texture);
     };
     if (const auto known = imageDic.find(url); known != imageDic.end()) {
-        const TexturePtr texture = known->second;
-        if (loadEnd) loadEnd(texture);
-        if (exCall) exCall(texture, exParam);
+        deliver(TexturePtr(known->second));
         co_return;
     }
 

@@ -15,7 +15,7 @@
 #include "themes/load_image_mgr.h"
 #include "themes/theme_commands.h"
 #include "themes/theme_panel.h"
-#include "ui/reward_panels.h"
+#include "ui/ads/reward_panels.h"
 #include "ui/tip_panel_data.h"
 
 namespace Tovrin::Common {

@@ -65,6 +65,29 @@ class TextsTest(unittest.TestCase):
             self.assertEqual(missing, [], weight)
 
 
+def contrast(first, second):
+    def luminance(colour):
+        channels = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class LookTest(unittest.TestCase):
+    LEAST_CONTRAST = 4.5
+    LIGHT_GROUNDS = ("#FBF6EA", "#EFE6D0")  # The ivory of the dialogs and the sand of their rows.
+    DARK_GROUNDS = ("#0B2A1E", "#17663F")  # The night of the bars and the darkest felt.
+
+    def test_every_text_colour_reads_on_the_grounds_of_its_kind(self):
+        colours = found_in("content", r'"Text":\s*{[^{}]*?"Color":\s*"(#[0-9A-Fa-f]{6})')
+        for colour in colours:
+            grounds = self.LIGHT_GROUNDS if contrast(colour, "#000000") < contrast(colour, "#FFFFFF") else self.DARK_GROUNDS
+            with self.subTest(colour):
+                self.assertGreaterEqual(min(contrast(colour, ground) for ground in grounds), self.LEAST_CONTRAST)
+
+
 class AssetsTest(unittest.TestCase):
     resident = {key: data for name in ("config", "card", "background", "common")
                 for key, data in read_bundle(f"AssetBundles/{name}.ab").items()}

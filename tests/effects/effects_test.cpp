@@ -12,16 +12,6 @@
 namespace Tovrin::Klondike::Testing {
 namespace {
 
-/// Every card is free when its turn comes, so quick play alone wins it.
-std::string SelfPlayingDeal() {
-    std::string deal;
-    for (int place = 0; place < kDeckSize; ++place) {
-        const int turn = place < 28 ? 27 - place : place;
-        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
-    }
-    return deal;
-}
-
 class EffectsTest : public TableTest {
 protected:
     EffectsTest() {

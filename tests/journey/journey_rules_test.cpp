@@ -3,6 +3,7 @@
 #include "framework/utils/json_utils.h"
 #include "journey/journey_commands.h"
 #include "journey/journey_queries.h"
+#include "klondike/level_file_commands.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -107,6 +108,41 @@ TEST_F(JourneyRules, MovesFailAtTheLimitSecondsBeyondItAndEachOnlyOnce) {
     const auto& newDeals = Record<NewDealGameEvent>();
     SendCommand<CheckRecoverCardsCommand>(false);
     EXPECT_EQ(newDeals.at(0).gameMode, ENUM_GAME_MODE::pushMap);
+}
+
+TEST_F(JourneyRules, StoredAndDownloadedValuesOutsideTheirRangeAreHeldToIt) {
+    EXPECT_EQ(Journey().GetRealPushMapWinLevelCount(), 0) << "no record before the unlock";
+    Store().SetString("PUSH_MAP_USER_DATA", R"({"completeLevel":-4,"noLimitLevel":-4})");
+    Relaunch();
+    EXPECT_EQ(Journey().CompleteLevel(), 0);
+
+    // A shorter path than the progress: the player has cleared it, and a win moves nothing on.
+    Store().SetString("PUSH_MAP_USER_DATA", R"({"completeLevel":9,"noLimitLevel":9})");
+    Relaunch();
+    UsePathOfThreeLevels();
+    EXPECT_TRUE(Journey().IsAllLevelComplete());
+    EXPECT_EQ(Journey().GetCurTargetLevel(), 3);
+    SendCommand<CurPushMapLevelCompleteCommand>();
+    EXPECT_EQ(Journey().CompleteLevel(), 9);
+    EXPECT_EQ(Journey().GetRealPushMapWinLevelCount(), 10);
+
+    PlayLevel({7, static_cast<int>(Target::CountToFoundation)}, {0, 3});
+    EXPECT_EQ(Journey().GetLimitType(), PushMapTaskLimitType::NoLimit) << "an unknown limit is none";
+
+    const auto before = Journey().pushMapLevelConfig.data;
+    const std::string deal = R"(")" + std::string(kOrderedDeal) + R"(")";
+    for (const char* target : {"[[0, 10]], \"param\": [[0, 9]]", "[[0, 2]], \"param\": [[0, 52]]",
+                               "[[0, 11]], \"param\": [[0, 1, 4]]", "[[1, 0]], \"param\": [[-5]]"}) {
+        SCOPED_TRACE(target);
+        SendCommand<UpdatePushMapLevelCommands>(R"({"version": "2", "data": [)" + deal + R"(], "type": )" + target +
+                                                R"(, "sign": [0]})");
+        EXPECT_EQ(Journey().pushMapLevelConfig.data, before) << "the level table in use stays";
+    }
+    SendCommand<UpdatePushMapLevelCommands>(R"({"version": "2", "data": [)" + deal +
+                                            R"(], "type": [[0, 10]], "param": [[0, 7]], "sign": [0]})");
+    EXPECT_EQ(Journey().pushMapLevelConfig.version, "2") << "while a sound one is taken";
+    EXPECT_ANY_THROW(JsonUtils::FormJson<PhotoConfig>(
+        R"({"data": {"2": {"id": "2", "photoAbName": "../../store", "bgAbName": "b", "bgAssetPath": "b/b.png"}}})"));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ TEST_F(CardActions, MovesScoreAndAnUndoTakesThePointsBackButCountsAsAMove) {
               R"(["Tovrin.Klondike.ChangeMoveStepCommand","{\"isDecrease\":false}"]]])");
     EXPECT_EQ(Store().GetString("GameUndoCurStack"), "null");
     SendCommand<ClickCardCommand>(Table1, 1);
+    Store().SetInt("GameScore", -1);
     Move(Foundation1, Foundation2);
+    EXPECT_EQ(Store().GetInt("GameScore"), -1);
     EXPECT_EQ(Game().Score.Value(), 25);
     Game().Score = 10;
     Move(Foundation2, Table1);
@@ -98,6 +100,12 @@ TEST_F(CardActions, RefusedMovesAndTapsChangeNothing) {
     EXPECT_EQ(shakes.size(), 2u);
     EXPECT_EQ(Cards(), table);
     EXPECT_EQ(Game().Moves.Value(), 0);
+
+    GameCards lonelyKing;
+    lonelyKing.Ensure(Table1) = Pile("Kc");
+    Cards() = lonelyKing;
+    EXPECT_TRUE(SendQuery<CanMoveCardQuery>(Table1, Table2, nullptr, 1));
+    EXPECT_TRUE(Cards().Contains(Table2));
 }
 
 TEST_F(CardActions, UndoRecordsThatAreUnknownOrDoNotFitAreIgnored) {

@@ -6,7 +6,7 @@
 #include "app/user_model.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_model.h"
-#include "ui/game_result.h"
+#include "ui/result/game_result.h"
 
 #include "sdk/ad_script.h"
 #include "services/ads/ad_commands.h"

@@ -7,7 +7,7 @@
 #include "services/ads/ad_commands.h"
 #include "services/ads/bonus_time.h"
 #include "services/ads_fixture.h"
-#include "ui/bonus_time_tips.h"
+#include "ui/ads/bonus_time_tips.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {

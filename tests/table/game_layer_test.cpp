@@ -23,16 +23,6 @@ const SolvedDeal kDrawThree{
     "H1GK1AK1AH1CK1AK1BK1BJ1CH1AH1CI1AI1CH1DK1"};
 /// The beginning of the draw-one solution.
 const std::string kOpening = "cSW1WF1cSW1WH1bSW1WI1FE2FB1FI1WC1";
-/// Every card is free when its turn comes, so quick play alone wins it.
-std::string SelfPlayingDeal() {
-    std::string deal;
-    for (int place = 0; place < kDeckSize; ++place) {
-        const int turn = place < 28 ? 27 - place : place;
-        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
-    }
-    return deal;
-}
-
 class GameLayerTest : public TableTest {
 protected:
     int Wins() { return GetModel<HallModel>().GamesWon1 + GetModel<HallModel>().GamesWon3; }

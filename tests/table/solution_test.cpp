@@ -26,16 +26,6 @@ Solved FirstSolved(const char* file) {
     return solved;
 }
 
-/// Every card is free when its turn comes, so quick play alone wins it.
-std::string SelfPlayingDeal() {
-    std::string deal;
-    for (int place = 0; place < kDeckSize; ++place) {
-        const int turn = place < 28 ? 27 - place : place;
-        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
-    }
-    return deal;
-}
-
 std::string Reply(const std::string& body) {
     return R"({"code":0,"reason":"","data":)" + body + "}";
 }

@@ -54,6 +54,15 @@ void TableTest::Launch(const KeyValueStore::Values& stored) {
     Settle();
 }
 
+std::string TableTest::SelfPlayingDeal() {
+    std::string deal;
+    for (int place = 0; place < kDeckSize; ++place) {
+        const int turn = place < 28 ? 27 - place : place;
+        deal += kDealAlphabet[CardIdOf(turn % kSuitSize, turn / kSuitSize)];
+    }
+    return deal;
+}
+
 void TableTest::Relaunch() {
     TearDown();
     const KeyValueStore::Values stored = Store().All();

@@ -33,6 +33,9 @@ protected:
     void SetLeftHand(bool left);
     void ClosePanels();
 
+    /// A deal in which every card is free when its turn comes, so quick play alone wins it.
+    static std::string SelfPlayingDeal();
+
     /// A screen point on the strip that a covered card still shows.
     static Vec2 Grip(const CardHandle& card);
     Vec2 ScreenPoint(PilesType pile);

@@ -2,7 +2,7 @@
 
 #include "app/resource_tables.h"
 #include "panels_fixture.h"
-#include "ui/reward_panels.h"
+#include "ui/ads/reward_panels.h"
 
 namespace Tovrin::Testing {
 namespace {

@@ -11,12 +11,12 @@
 #include "klondike/commands_stack_utility.h"
 #include "sdk/ads.h"
 #include "table/table_fixture.h"
-#include "ui/game_hint_tip.h"
-#include "ui/game_menu.h"
-#include "ui/game_result.h"
-#include "ui/game_top_menu.h"
-#include "ui/journey_task_text.h"
+#include "ui/menus/game_hint_tip.h"
+#include "ui/menus/game_menu.h"
+#include "ui/menus/game_top_menu.h"
+#include "ui/menus/journey_task_text.h"
 #include "ui/panel_data.h"
+#include "ui/result/game_result.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {

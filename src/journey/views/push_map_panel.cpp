@@ -150,6 +150,9 @@ void PushMapPanel::PlaceTitle() {
 void PushMapPanel::BuildLevelList() {
     scroll_level->SetSizeDelta({kListWidth, scroll_level->SizeDelta().y});
     levelList_ = std::make_unique<CustomList>(scroll_level.Get());
+    // Starts where it opens, so that no cell is made for the top of the path on the way.
+    const float cellHeight = ctn_allLevel->Child(0).Size().y;
+    ctn_allLevel->SetAnchoredPosition({0, static_cast<float>(OpeningGroup()) * cellHeight + kListTop - kGroupShift});
     levelList_->initList([this](Node& cell, int index) { FillGroup(cell, index); }, totalLevelGroupCount,
                          {.top = kListTop, .bottom = kListBottom});
     scroll_level->Get<ScrollView>()->onValueChanged.Add(this, [this](Vec2) {

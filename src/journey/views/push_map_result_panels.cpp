@@ -14,7 +14,7 @@
 #include "klondike/timer_commands.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads/ad_sdk.h"
-#include "ui/game_top_menu.h"
+#include "ui/menus/game_top_menu.h"
 #include "ui/tip_panel_data.h"
 
 namespace Tovrin::Common {

@@ -1,4 +1,4 @@
-#include "ui/game_menu.h"
+#include "ui/menus/game_menu.h"
 
 #include "app/app_commands.h"
 #include "app/app_queries.h"

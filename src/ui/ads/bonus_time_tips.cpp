@@ -1,4 +1,4 @@
-#include "ui/bonus_time_tips.h"
+#include "ui/ads/bonus_time_tips.h"
 
 #include <fmt/format.h>
 

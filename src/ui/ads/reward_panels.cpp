@@ -1,4 +1,4 @@
-#include "ui/reward_panels.h"
+#include "ui/ads/reward_panels.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/game_top_menu.h"
+#include "ui/menus/game_top_menu.h"
 
 #include "app/hall_model.h"
 #include "engine/engine.h"
@@ -12,7 +12,7 @@
 #include "klondike/events.h"
 #include "klondike/game_model.h"
 #include "strip/strip_queries.h"
-#include "ui/journey_task_text.h"
+#include "ui/menus/journey_task_text.h"
 
 namespace Tovrin::Klondike {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/game_hint_tip.h"
+#include "ui/menus/game_hint_tip.h"
 
 #include "app/events.h"
 #include "engine/engine.h"

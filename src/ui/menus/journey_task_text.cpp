@@ -1,4 +1,4 @@
-#include "ui/journey_task_text.h"
+#include "ui/menus/journey_task_text.h"
 
 #include <fmt/args.h>
 #include <fmt/format.h>

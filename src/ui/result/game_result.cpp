@@ -1,4 +1,4 @@
-#include "ui/game_result.h"
+#include "ui/result/game_result.h"
 
 #include <fmt/format.h>
 

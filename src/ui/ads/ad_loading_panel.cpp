@@ -1,4 +1,4 @@
-#include "ui/ad_loading_panel.h"
+#include "ui/ads/ad_loading_panel.h"
 
 #include "engine/scene/fields.h"
 

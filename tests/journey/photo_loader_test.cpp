@@ -1,0 +1,94 @@
+#include "../themes/themes_fixture.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/image.h"
+#include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/res_load.h"
+#include "journey/push_map_image_load_manager.h"
+
+namespace Tovrin::Common::Testing {
+namespace {
+
+class PhotoLoaderTest : public ThemesTest {
+protected:
+    PushMapImageLoadManager& Loader() { return PushMapImageLoadManager::Instance(); }
+
+    Node& Picture() {
+        Node& node = Node::Create("picture", &Owner());
+        node.Add<Image>();
+        return node;
+    }
+
+    static TexturePtr Shown(const Node& node) {
+        const auto* image = node.Get<Image>();
+        return image && image->Sprite ? image->Sprite->GetTexture() : nullptr;
+    }
+    static TexturePtr Asset(const std::string& path) { return ResLoad::Instance().GetAssetCache<Texture>(path); }
+};
+
+TEST_F(PhotoLoaderTest, ABuiltInPhotoFillsEveryObjectAndAnOpenBundleAtOnce) {
+    Node& photo = Picture();
+    Node& shadow = Picture();
+    Loader().LoadSprite("2", PushMapImageType::Photo, photo);
+    Loader().LoadSprite("2", PushMapImageType::Shadow, shadow);
+    EXPECT_EQ(Shown(photo), Asset(PushMapImageLoadManager::kPhotoLoading));
+    Wait(0.2f);
+    ASSERT_NE(Asset("photo_2/photo_2.png"), nullptr);
+    EXPECT_EQ(Shown(photo), Asset("photo_2/photo_2.png"));
+    EXPECT_EQ(Shown(shadow), Asset("photo_2/photo_shadow_2.png"));
+
+    Node& again = Picture();
+    Loader().LoadSprite("2", PushMapImageType::Photo, again);
+    EXPECT_EQ(Shown(again), Asset("photo_2/photo_2.png")) << "an open bundle serves in the same call";
+}
+
+TEST_F(PhotoLoaderTest, ADownloadedPhotoServesTheLastRequestOfEachObject) {
+    Node& reused = Picture();
+    Node& shadow = Picture();
+    Loader().LoadSprite("10", PushMapImageType::Photo, reused);
+    Loader().LoadSprite("10", PushMapImageType::Shadow, shadow);
+    Loader().LoadSprite("11", PushMapImageType::Photo, reused);
+    Wait(1);
+    ASSERT_NE(Asset("photo_11/photo_11.png"), nullptr);
+    EXPECT_EQ(Shown(reused), Asset("photo_11/photo_11.png")) << "the earlier photo never lands on a reused object";
+    EXPECT_EQ(Shown(shadow), Asset("photo_10/photo_shadow_10.png"));
+
+    Relaunch(true);
+    Node& offline = Picture();
+    Loader().LoadSprite("10", PushMapImageType::Photo, offline);
+    Wait(0.2f);
+    EXPECT_EQ(Shown(offline), Asset("photo_10/photo_10.png")) << "a downloaded bundle is kept";
+}
+
+TEST_F(PhotoLoaderTest, ABackgroundAskedForWhileItIsFetchedAheadAppears) {
+    Node& table = Node::Create("table", &Owner());
+    auto& background = table.Add<RawImage>();
+    Loader().TryDownLoadBgImgAssetBundle("12");
+    Loader().LoadSprite("12", PushMapImageType::Bg, table);
+    Wait(1);
+    ASSERT_NE(Asset("photo_bg_12/photo_bg_12.png"), nullptr);
+    EXPECT_EQ(background.Texture, Asset("photo_bg_12/photo_bg_12.png"));
+}
+
+TEST_F(PhotoLoaderTest, AnUnknownPhotoKeepsItsLoadingPictureAndAFailedDownloadIsAskedForAgainLater) {
+    Node& unknown = Picture();
+    Loader().LoadSprite("700", PushMapImageType::Photo, unknown);
+    Wait(0.2f);
+    EXPECT_EQ(Shown(unknown), Asset(PushMapImageLoadManager::kPhotoLoading));
+
+    int failures = 0;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
+        if (e.name == "missing.ab" && !e.succeed) ++failures;
+    });
+    Loader().photoConfig.data["900"] = {
+        .id = "900", .photoAbName = "missing", .photoAbUrl = "http://game.invalid/journey/missing.ab"};
+    Node& waiting = Picture();
+    Loader().LoadSprite("900", PushMapImageType::Photo, waiting);
+    Wait(PushMapImageLoadManager::kDownloadRetryDelay - 1);
+    EXPECT_EQ(failures, 1) << "no new request in every frame";
+    Wait(PushMapImageLoadManager::kDownloadRetryDelay);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
+}
+
+}  // namespace
+}  // namespace Tovrin::Common::Testing
