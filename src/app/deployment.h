@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 // Everything that differs from one deployment to the next: addresses, ad unit ids and tokens. All are dummies.
@@ -64,6 +66,14 @@ inline constexpr std::pair<const char*, const char*> mEventMap[] = {
     {"FirstDayRevenue0_3", "test17"},
     {"FirstDayRevenue0_2", "test18"},
 };
+
+/// The token of a milestone, or the empty text for a name without one.
+inline std::string GetCodeByEevnt(std::string_view eve) {
+    for (const auto& [name, token] : mEventMap) {
+        if (name == eve) return token;
+    }
+    return {};
+}
 }  // namespace AdjustEventMap
 
 }  // namespace Tovrin::Common

@@ -11,10 +11,10 @@ namespace {
 const Vec2 kDesignSize{720, 1280};
 
 /// The device description of the login. The machine's own name and hardware are never read.
-struct LoginDeviceInfo {
+struct DeviceInfo {
     std::string operatingSystem;
     std::string processorType;
-    int processorFrequency = 0;
+    int processorFrequency = -1;  ///< MHz; the host does not tell it.
     int processorCount = 0;
     int systemMemorySize = 0;
     std::string deviceName;
@@ -121,8 +121,7 @@ std::string Platform::GetSystemCountry() const {
 }
 
 std::string Platform::GetSaveDeviceInfoJson() const {
-    return JsonUtils::ToJson(
-        LoginDeviceInfo{.operatingSystem = Device().OperatingSystem, .deviceModel = Device().Model});
+    return JsonUtils::ToJson(DeviceInfo{.operatingSystem = Device().OperatingSystem, .deviceModel = Device().Model});
 }
 
 float Platform::GetSafeAreaMaxY() const {

@@ -31,11 +31,9 @@ void Platform::OnAFReportEvent(AFReportEvent eventType) const {
 }
 
 std::string Platform::GetAdjustCode(const std::string& milestone) const {
-    for (const auto& [name, token] : AdjustEventMap::mEventMap) {
-        if (name == milestone) return token;
-    }
-    Log::Error("No attribution event token was found for {}", milestone);
-    return {};
+    std::string token = AdjustEventMap::GetCodeByEevnt(milestone);
+    if (token.empty()) Log::Error("No attribution event token was found for {}", milestone);
+    return token;
 }
 
 void Platform::ReportFireBaseCrashLog(const std::string& log) const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/ui/image.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/hooks.h"
@@ -10,6 +11,7 @@
 #include "framework/resources/localization.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
+#include "framework/ui/widgets.h"
 #include "framework/utils/file_utils.h"
 #include "framework/utils/time_utils.h"
 #include "framework/utils/timer.h"
@@ -71,6 +73,19 @@ TEST_F(ServicesTest, ALookupOverABadLanguageFileIsEmptyAndIsTriedAgain) {
     EXPECT_EQ(Localization::GetString("a"), "");
     AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>(R"({"a":"b"})"));
     EXPECT_EQ(Localization::GetString("a"), "b");
+}
+
+TEST_F(ServicesTest, ADigitWithoutItsPictureOrTemplateIsLoggedAndSkipped) {
+    auto& cache = AssetBundleManager::Instance();
+    cache.AddAssetCache("digit", std::make_shared<Template>(R"({"components":{"Image":{}}})"));
+    cache.AddAssetCache("n/4.png", std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}));
+    Node& number = Node::Create("number");
+    auto& digits = number.Add<PictureNumber>();
+    digits.GetNumber("n/{0}.png", 404, "digit");
+    ASSERT_EQ(number.ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NE(number.Child(i).Get<Image>()->Sprite, nullptr);
+    digits.GetNumber("n/{0}.png", 4, "missing");
+    EXPECT_EQ(number.ChildCount(), 2);
 }
 
 struct Note : UIPanelData {
@@ -139,6 +154,9 @@ TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSu
     });
     downloads.RequestAssetBundleAsync("lost", origin + "/404");
     downloads.RequestAssetBundleAsync("../escaped", origin + "/ok/escaped");
+    // A folder where the file should go makes the write fail.
+    std::filesystem::create_directories(AssetBundleUtility::GetPersistentDataPath("blocked.ab"));
+    downloads.RequestAssetBundleAsync("blocked", origin + "/ok/blocked");
     for (int i = 0; i < 12; ++i)
         downloads.RequestAssetBundleAsync(fmt::format("{}.ab", i), fmt::format("{}/slow/{}", origin, i));
     // Frames of real time, so that a finished download frees its place while the others still run.
@@ -149,7 +167,7 @@ TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSu
     }
     server.stop();
 
-    EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped"));
+    EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped", "blocked"));
     // The test server itself serves only a few at once; the limit is what is checked here.
     EXPECT_LE(mostAtOnce, 10);
     EXPECT_EQ(FileUtils::GetSpecifyFilesInFolder(Device().DataFolder).size(), 12u);

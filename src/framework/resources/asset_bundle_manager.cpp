@@ -1,5 +1,7 @@
 #include "framework/resources/asset_bundle_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "framework/utils/file_utils.h"
@@ -54,11 +56,15 @@ void AssetBundleManager::ReadPathMap() {
     if (const auto text = bundle ? bundle->Load<TextAsset>(path) : nullptr) assetsPathMapping.Initialize(text->Text);
 }
 
+/// Counts bundles, not listings: a bundle that names a dependency twice still counts once.
 void AssetBundleManager::MakeSharedBundlesResident() {
-    std::map<std::string, int> dependants;
-    for (const std::string& name : manifest.GetAllAssetBundleNames()) {
-        for (const std::string& dependency : manifest.GetAllDependencies(name)) {
-            if (++dependants[dependency] == kDependantsOfAResident) SetAssetBundleResident(dependency, true);
+    const std::vector<std::string> names = manifest.GetAllAssetBundleNames();
+    for (const std::string& shared : names) {
+        const auto dependsOnShared = [&](const std::string& name) {
+            return std::ranges::count(manifest.GetAllDependencies(name), shared) > 0;
+        };
+        if (std::ranges::count_if(names, dependsOnShared) >= kDependantsOfAResident) {
+            SetAssetBundleResident(shared, true);
         }
     }
 }

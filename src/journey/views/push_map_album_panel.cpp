@@ -163,9 +163,7 @@ Routine PushMapAlbumPanel::CollectorReport() {
     co_await WaitSeconds(kCollectorReportDelay);
     auto& journey = GetModel<PushMapActivityModel>();
     if (journey.unlockImgIds.size() <= 1 || journey.haveReportPhotoCollector.Value()) co_return;
-    Platform::Instance().OnReportEvent(ReportEvent::UserGroup, ReportKey::type,
-                                       std::to_string(static_cast<int>(USER_GROUP_EVENT_TYPE::beautyCollector)), "", "",
-                                       "", true);
+    Platform::Instance().OnReportEvent(ReportEvent::UserGroup, USER_GROUP_EVENT_TYPE::beautyCollector, true);
     journey.haveReportPhotoCollector = true;
 }
 
