@@ -1,10 +1,21 @@
 #include "table/base_card.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/hall_model.h"
 #include "engine/engine.h"
 #include "engine/scene/collider.h"
 
 namespace Tovrin::Klondike {
+namespace {
+
+/// By suit and by value, each from the unknown one at -1.
+constexpr std::array<std::string_view, kSuitSize + 1> kSuitNames{"Unknow", "Club", "Heart", "Spade", "Diamond"};
+constexpr std::array<std::string_view, kRankSize + 1> kValueNames{
+    "Unknow", "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+
+}  // namespace
 
 void BaseCardData::SetCardID(int id) {
     cardId = id;
@@ -90,6 +101,11 @@ void BaseCard::OnRecycled() {
     node.SetActive(false);
     // The victory show parks cards that the table still holds; only the pool may kill their handles.
     if (IsRecycled) node.Recycle();
+}
+
+std::string BaseCard::ToString() const {
+    return fmt::format("{} {}", kSuitNames.at(static_cast<std::size_t>(static_cast<int>(CardData.CardSuit) + 1)),
+                       kValueNames.at(static_cast<std::size_t>(static_cast<int>(CardData.CardValue) + 1)));
 }
 
 }  // namespace Tovrin::Klondike

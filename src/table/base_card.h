@@ -54,6 +54,9 @@ public:
     /// Parks the card in a clean state. Running it twice does no harm.
     void OnRecycled() override;
 
+    /// The suit and the value, for the log: "Heart Ace".
+    std::string ToString() const;
+
     BaseCardData CardData;
     Handle<CommonCardView> CardView;
     /// Holds the new state already while a flip plays.

@@ -112,6 +112,10 @@ void CommonCard::OnRecycled() {
     drag_ = false;
     for (const Tween& running : {rotateTween_, shakeTween_, jumpSequence_}) running.Kill();
     tween::Kill(GetNode());
+    // A token's jump may have been cut short; the view's own place is reset with the card.
+    Node& token = CardView->Token->GetNode();
+    token.SetLocalPosition({token.LocalPosition().x, kTokenRestHeight});
+    token.SetScale(1);
     BaseCard::OnRecycled();
 }
 

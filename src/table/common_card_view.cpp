@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kDefaultBack = 1;
 constexpr int kStripBack = 5;
+/// The large value mark sits a little right of and below the normal one.
+constexpr Vec2 kLargerValueOffset{0.05f, -0.05f};
 
 /// Numbers the requests for downloaded backs.
 struct BackDownloads {
@@ -48,6 +50,7 @@ void CommonCardView::SetCardMaskVisible(bool visible) {
 void CommonCardView::ChangeNumShowState(bool larger) {
     Value->SetEnabled(!larger);
     LargerValue->GetNode().SetActive(larger);
+    LargerValue->GetNode().SetLocalPosition(kLargerValueOffset);
 }
 
 void CommonCardView::UpdateCardFace(CardSuit suit, CardValue value) {

@@ -244,6 +244,8 @@ private:
     bool isAutoCollection_ = false;
     bool needBlockAutoCollection_ = false;
     bool isCanUseMagicWand_ = true;
+    /// A wand move is in the air.
+    bool isWandPlaying_ = false;
     bool isStopAutoHint_ = false;
     bool isNoSolution_ = false;
     bool isDaily_ = false;

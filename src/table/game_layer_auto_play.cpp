@@ -90,6 +90,8 @@ void GameLayer::OnAutoCollection() {
     game.ValidMovesFinal = game.ValidMoves.Value();
     SendEvent<HideAutoCollectEvent>();
     isAutoCollection_ = true;
+    // The rising foundation sounds start from the lowest again for the collection.
+    moveFunctionIndex_ = 0;
     StopHintTimeCount();
     autoCollection_ = StartRoutine(AutoCollection());
     if (IsJourney()) SendCommand<StopCorePlayTimerCommand>();

@@ -70,6 +70,8 @@ void GameLayer::ClearViews() {
 
 void GameLayer::ClearAllCards() {
     dragGroup_.clear();
+    // A wand move in the air ends with its card.
+    isWandPlaying_ = false;
     for (const auto& [id, card] : std::exchange(Cards, {})) RecycleCard(card);
     for (const auto& [type, pile] : containers_) {
         pile->Clear();

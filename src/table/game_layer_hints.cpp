@@ -106,14 +106,16 @@ void GameLayer::CreateHintAction(const HintData& step) {
     for (const CardHandle& copy : hintCards_) {
         const auto setAlpha = [copy](float alpha) { copy->SetAlpha(alpha); };
         action.Insert(0, tween::LocalMove(copy->GetNode(), target, kCopyFlightTime).Ease(Ease::InOutQuad));
-        action.Insert(kCopyFlightTime + kCopyRestTime, tween::Value(*copy, 1, 0, kCopyFadeTime, setAlpha));
+        action.Insert(kCopyFlightTime + kCopyRestTime, tween::Value(*copy, copy->Alpha(), 0, kCopyFadeTime, setAlpha));
         target.y -= places_.FaceUpStep();
     }
     hintAction_ = action.OnComplete([this] { RecycleHintCards(); });
 }
 
+/// Last first, so that the pool hands them out again in the order they were made.
 void GameLayer::RecycleHintCards() {
-    for (const CardHandle& copy : std::exchange(hintCards_, {})) RecycleCard(copy);
+    const CardList copies = std::exchange(hintCards_, {});
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) RecycleCard(*copy);
 }
 
 /// The caption is left to close by itself.

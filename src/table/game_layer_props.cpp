@@ -18,7 +18,8 @@ namespace Tovrin::Klondike {
 namespace {
 
 constexpr float kWandSwingTime = 1.1f;
-constexpr float kWandLiftDistance = 1.5f;
+/// How far the wand lifts a card before it flies.
+constexpr float kWandLiftDistance = 150 / kPixelsPerUnit;
 constexpr float kWandLiftTime = 0.5f;
 constexpr float kWandFlipTime = 0.2f;
 constexpr float kWandHoverTime = 0.3f;
@@ -66,6 +67,8 @@ void GameLayer::OnMagicWand(const MagicWandEvent& e) {
     Pile(e.To).AddUpCard(card);
     Node& node = card->GetNode();
     node.SetActive(true);
+    card->SetColliderEnable(true);
+    isWandPlaying_ = true;
     SwingWandAt(GameCamera->WorldToScreen(node.Position()));
 
     const Vec2 lifted = node.LocalPosition() + WandLift(e.From);
@@ -96,6 +99,8 @@ void GameLayer::FinishWandMove(const CardHandle& card, const MagicWandEvent& mov
     if (collectsCloth) {
         CollectCloth(card, move.TokenCard);
         card->CardData.CardTokenType = kNoToken;
+        // The cloth's flight to the picture gives touch back when it is over.
+        SendEvent(SetGameLayerCanTouchEvent{false});
     }
     SendCommand<ChangeMoveStepCommand>();
     SendCommand<ChangeScoreCommand>(move.From, move.To);
@@ -105,10 +110,11 @@ void GameLayer::FinishWandMove(const CardHandle& card, const MagicWandEvent& mov
     CloseWandGap(move);
 
     if (!collectsCloth) CheckCanSendQuickPlay();
+    isWandPlaying_ = false;
     SendCommand<CheckIsVictoryCommand>();
     if (!HasGame()) return;
     StartHintTimeCount();
-    CanTouch = true;
+    CanTouch = !collectsCloth;
     CollectWhenJourneyTargetMet();
     if (isNoSolution_) SendCommand<CheckHasVaildStepCommand>(GameSetting.Draw3);
     isCanUseMagicWand_ = true;
@@ -159,8 +165,10 @@ Routine GameLayer::TurnHiddenCards(bool revealed) {
             RelayPile(column, kFlipToMaskTime);
         }
     }
-    // A deal, a wand move or a collection that is under way gives touch back itself.
-    if (isCanUseMagicWand_) SendEvent(SetGameLayerCanTouchEvent{true});
+    // A deal, a wand move or a collection that is under way gives touch back itself, and so does the end of a game.
+    if (!IsDeal && !isWandPlaying_ && !isAutoCollection_ && HasGame() && !IsJourneyDecided()) {
+        SendEvent(SetGameLayerCanTouchEvent{true});
+    }
 }
 
 }  // namespace Tovrin::Klondike

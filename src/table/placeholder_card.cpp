@@ -30,11 +30,14 @@ void PlaceholderCard::SetColliderEnable(bool enable) {
 
 void PlaceholderCard::StartAction(bool show) {
     Node& node = GetNode();
-    for (SpriteRenderer* sprite : node.GetAllInChildren<SpriteRenderer>()) sprite->Tint = {1, 1, 1, 0};
-    FadeTo(show ? 1 : 0, kFadeInTime);
+    for (SpriteRenderer* sprite : node.GetAllInChildren<SpriteRenderer>(false)) {
+        tween::Kill(*sprite);
+        sprite->Tint = {1, 1, 1, 0};
+        tween::Fade(*sprite, show ? 1 : 0, kFadeInTime).Ease(Ease::OutQuad);
+    }
     const Vec2 rest = node.LocalPosition();
     node.SetLocalPosition(rest + Vec2{0, kSettleHeight});
-    tween::LocalMoveY(node, rest.y, kSettleTime);
+    tween::LocalMoveY(node, rest.y, kSettleTime).Ease(Ease::OutQuad);
 }
 
 void PlaceholderCard::FadeTo(float alpha, float seconds) {

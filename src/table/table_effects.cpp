@@ -54,10 +54,13 @@ void UseMagicWandAction::Describe(Fields& fields) {
 ENGINE_COMPONENT(UseMagicWandAction);
 
 void UseMagicWandAction::ShowAction(Vec2 screenPos) {
+    Log::Info("111:({:.1f}, {:.1f})", screenPos.x, screenPos.y);
     Node& node = GetNode();
-    node.SetPosition(node.LocalToWorld(ScreenToLocal(node, screenPos)));
-    // The wand comes from the side that has room for it.
-    const char* side = screenPos.x < Device().ScreenSize.x / 2 ? "R" : "L";
+    const Vec2 point = node.LocalToWorld(ScreenToLocal(node, screenPos));
+    node.SetPosition(point);
+    Log::Info("({:.1f}, {:.1f})", point.x, point.y);
+    // The wand comes from the side that has room for it: the right of a card left of the middle.
+    const char* side = point.x < 0 ? "R" : "L";
     MaginWand->SetTrigger(side);
     Light->SetTrigger(side);
     tween::After(*this, kWandLifetime, [this] { CloseSelf(); });

@@ -154,6 +154,12 @@ TEST_F(GameLayerTest, ARefusedRequestSparesTheGameAndALaterDealCancelsAnEarlier)
     ExpectViewsMatchModel();
 }
 
+TEST_F(GameLayerTest, NamesACardBySuitAndValue) {
+    Deal(kDrawOne.Deal);
+    EXPECT_EQ(Table().Cards.at(CardIdOf(2, 12))->ToString(), "Spade King");
+    EXPECT_EQ(Table().Cards.at(CardIdOf(1, 0))->ToString(), "Heart Ace");
+}
+
 TEST_F(GameLayerTest, EveryVictoryShowPlaysToItsResultAndLeavesACleanTable) {
     const auto results = CountResults();
     for (int show = 1; show <= CardsCongratulationAnimConfigUtility::kConfigCount && !HasFailure(); ++show) {

@@ -1,0 +1,61 @@
+#include "play/recording_server.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "local_server/game_api.h"
+
+namespace play {
+namespace {
+
+constexpr auto kHost = "127.0.0.1";
+constexpr auto kJsonType = "application/json";
+
+}  // namespace
+
+RecordingServer::RecordingServer(nlohmann::json clientConfig) {
+    // A connection kept alive would hold the shutdown for seconds.
+    server_.set_keep_alive_max_count(1);
+    // The logger sees a request after its form is read.
+    server_.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        const std::lock_guard lock(mutex_);
+        requests_.push_back({request.method, request.path, request.params});
+    });
+    if (!clientConfig.is_null()) {
+        // Handlers are tried in the order they were added, so this one comes before the game's own.
+        server_.Get(
+            "/clientconfig",
+            [reply = nlohmann::json{{"code", 0}, {"reason", ""}, {"data", clientConfig}}.dump()](
+                const httplib::Request&, httplib::Response& response) { response.set_content(reply, kJsonType); });
+    }
+    local_server::AddGameApi(server_, KLONDIKE_DATA_DIR);
+    const int port = server_.bind_to_any_port(kHost);
+    if (port < 0) throw std::runtime_error("the recording server has no port");
+    accepting_ = std::async(std::launch::async, [this] { server_.listen_after_bind(); });
+    // stop() is lost on a server that does not run yet.
+    while (!server_.is_running() && accepting_.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
+    }
+    baseUrl_ = fmt::format("http://{}:{}", kHost, port);
+}
+
+RecordingServer::~RecordingServer() {
+    server_.stop();
+    if (accepting_.valid()) accepting_.wait();
+}
+
+std::vector<RecordingServer::Request> RecordingServer::Requests(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<Request> found;
+    for (const Request& request : requests_) {
+        if (request.Path == path) found.push_back(request);
+    }
+    return found;
+}
+
+std::string FieldOf(const RecordingServer::Request& request, const std::string& name) {
+    const auto field = request.Fields.find(name);
+    return field == request.Fields.end() ? "" : field->second;
+}
+
+}  // namespace play

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <httplib.h>
+#include <future>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// The game server's stand-in, as a test sees it: it answers as the local server does, keeps every request that
+/// reaches it, and can hand out a client configuration of the test's own.
+class RecordingServer {
+public:
+    struct Request {
+        std::string Method, Path;
+        httplib::Params Fields;
+    };
+
+    /// `clientConfig`, when not null, is the data of every "/clientconfig" reply.
+    explicit RecordingServer(nlohmann::json clientConfig = nullptr);
+    RecordingServer(const RecordingServer&) = delete;
+    ~RecordingServer();
+
+    /// The driver's `--server` flag for this server.
+    const std::string& BaseUrl() const { return baseUrl_; }
+    /// The requests to `path` so far, oldest first.
+    std::vector<Request> Requests(const std::string& path) const;
+
+private:
+    httplib::Server server_;
+    std::future<void> accepting_;
+    std::string baseUrl_;
+    mutable std::mutex mutex_;
+    std::vector<Request> requests_;
+};
+
+/// The value of a form or query field, or "" when the request has none.
+std::string FieldOf(const RecordingServer::Request& request, const std::string& name);
+
+}  // namespace play

@@ -1,0 +1,153 @@
+#include "play/table_hand.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "table/solution_utility.h"
+
+namespace play {
+namespace {
+
+using Tovrin::Klondike::SolutionCommand;
+using Tovrin::Klondike::SolutionPilesType;
+using Tovrin::Klondike::SolutionUtility;
+
+// Where the piles lie on the 720x1280 screen when they are empty.
+constexpr int kPileStep = 101;
+constexpr int kLeftPileX = 57;
+constexpr int kTopRowY = 197;
+constexpr int kColumnsY = 365;
+constexpr int kStockX = 663;
+constexpr int kQuickPlayRowY = 632;
+
+/// A run of cards is picked up by the visible strip at the top of its first card, this far above the card's centre.
+constexpr int kStripAboveCentre = 62;
+/// The finger travels this far before the drag begins, as a real finger does.
+constexpr int kDragStart = 16;
+constexpr double kSettleSeconds = 0.3;
+constexpr int kMaxSettleWaits = 30;
+
+int PileOf(SolutionPilesType pile) {
+    return static_cast<int>(pile);
+}
+
+bool IsFoundation(int pile) {
+    return pile >= PileOf(SolutionPilesType::H);
+}
+
+std::pair<int, int> EmptyPileAt(int pile) {
+    if (IsFoundation(pile)) return {kLeftPileX + kPileStep * (pile - PileOf(SolutionPilesType::H)), kTopRowY};
+    return {kLeftPileX + kPileStep * (pile - PileOf(SolutionPilesType::A)), kColumnsY};
+}
+
+/// The face-up cards of a pile, the one that covers the others last.
+std::vector<nlohmann::json> FaceUpCards(const nlohmann::json& scene, int pile) {
+    std::vector<nlohmann::json> cards;
+    for (const auto& card : scene.at("cards")) {
+        if (card.at("pile") == pile && card.at("faceUp") == true) cards.push_back(card);
+    }
+    std::ranges::stable_sort(cards, [](const auto& a, const auto& b) {
+        return std::pair{a.at("y").template get<int>(), a.at("x").template get<int>()} <
+               std::pair{b.at("y").template get<int>(), b.at("x").template get<int>()};
+    });
+    return cards;
+}
+
+std::string MovesShown(const nlohmann::json& scene) {
+    const auto& texts = scene.at("texts");
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        if (texts[i].at("text") == "Moves") return texts[i + 1].at("text");
+    }
+    return "";
+}
+
+/// Waits until no card is in flight, and returns the scene then.
+nlohmann::json Settle(DriverProcess& driver) {
+    driver.Send(fmt::format("wait {}", kSettleSeconds));
+    nlohmann::json scene = driver.Send("scene");
+    for (int i = 0; i < kMaxSettleWaits; ++i) {
+        if (std::ranges::none_of(scene.at("cards"), [](const auto& card) { return card.at("pile").is_null(); })) break;
+        driver.Send("wait 0.1");
+        scene = driver.Send("scene");
+    }
+    return scene;
+}
+
+bool Play(DriverProcess& driver, const SolutionCommand& step) {
+    const nlohmann::json before = driver.Send("scene");
+    if (step.From == SolutionPilesType::S) {
+        driver.Send(fmt::format("tap {} {}", kStockX, kTopRowY));
+        return MovesShown(Settle(driver)) != MovesShown(before);
+    }
+    const auto run = FaceUpCards(before, PileOf(step.From));
+    if (static_cast<int>(run.size()) < step.Count) return false;
+    const auto& held = run[run.size() - step.Count];
+    const int lift = step.Count > 1 ? kStripAboveCentre : 0;
+    const int x = held.at("x"), y = held.at("y").get<int>() - lift;
+    const auto onto = FaceUpCards(before, PileOf(step.To));
+    const auto [toX, toY] = onto.empty() ? EmptyPileAt(PileOf(step.To))
+                                         : std::pair{onto.back().at("x").get<int>(), onto.back().at("y").get<int>()};
+    driver.Send(fmt::format("down {} {}", x, y));
+    driver.Send(fmt::format("move {} {}", x, y + kDragStart));
+    driver.Send(fmt::format("move {} {}", toX, toY - lift + kDragStart));
+    driver.Send(fmt::format("wait {}", kSettleSeconds));
+    driver.Send("up");
+    return MovesShown(Settle(driver)) != MovesShown(before);
+}
+
+}  // namespace
+
+void StartFirstDeal(DriverProcess& driver) {
+    driver.Send("wait 0.5");
+    TapButton(driver, "Toggle");
+    TapButton(driver, "Start");
+    driver.Send("wait 6");
+    TapButton(driver, "close");  // the rules that greet a new player
+    driver.Send("wait 1");
+    TapButton(driver, "settings");
+    driver.Send("wait 1");
+    driver.Send(fmt::format("tap 360 {}", kQuickPlayRowY));
+    driver.Send("wait 0.5");
+    TapButton(driver, "close");
+    driver.Send("wait 1");
+}
+
+std::string ShippedSolution(const std::string& deal, bool drawThree) {
+    std::ifstream file(fmt::format("{}/server/solutions/{}", KLONDIKE_DATA_DIR, drawThree ? "draw3.txt" : "draw1.txt"));
+    for (std::string shipped, solution; file >> shipped >> solution;) {
+        if (shipped == deal) return solution;
+    }
+    return "";
+}
+
+int SolutionLength(const std::string& solution) {
+    const auto steps = SolutionUtility::Parse(solution);
+    int length = 0;
+    for (const SolutionCommand& step : steps ? *steps : std::vector<SolutionCommand>{}) length += step.Repeat;
+    return length;
+}
+
+void PlaySolution(DriverProcess& driver, const std::string& solution, int first, int last) {
+    const auto steps = SolutionUtility::Parse(solution);
+    ASSERT_TRUE(steps) << solution;
+    int index = 0;
+    for (const SolutionCommand& step : *steps) {
+        for (int repeat = 0; repeat < step.Repeat; ++repeat, ++index) {
+            if (index < first || (last >= 0 && index >= last)) continue;
+            ASSERT_TRUE(Play(driver, step)) << "step " << index << " of " << solution;
+        }
+    }
+}
+
+bool ShowsText(const nlohmann::json& scene, const std::string& text) {
+    return std::ranges::any_of(scene.at("texts"), [&](const auto& shown) { return shown.at("text") == text; });
+}
+
+bool ShowsPanel(const nlohmann::json& scene, const std::string& prefab) {
+    return std::ranges::any_of(scene.at("panels"), [&](const auto& panel) { return panel == prefab; });
+}
+
+}  // namespace play

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "play/driver_process.h"
+
+namespace play {
+
+/// Takes a new player past the consent gate and the rules to the first deal, and turns quick play off so that the
+/// table makes no move by itself while a solution line is played.
+void StartFirstDeal(DriverProcess& driver);
+
+/// The shipped winning line of a deal, or "" when none ships.
+std::string ShippedSolution(const std::string& deal, bool drawThree);
+
+/// Plays the steps `first` to `last` (one past the end) of a solution line through touches: a tap on the stock for a
+/// draw, a drag for every other step, on the right-handed table. Fails the test at the first step that the table
+/// refuses.
+void PlaySolution(DriverProcess& driver, const std::string& solution, int first = 0, int last = -1);
+/// The number of steps in a solution line.
+int SolutionLength(const std::string& solution);
+
+/// True when the scene shows this text.
+bool ShowsText(const nlohmann::json& scene, const std::string& text);
+/// True when a panel made from this template is open.
+bool ShowsPanel(const nlohmann::json& scene, const std::string& prefab);
+
+}  // namespace play
