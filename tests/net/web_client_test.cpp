@@ -244,6 +244,31 @@ TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryI
     EXPECT_EQ(OnlyRequest().headers.find("sessionid")->second, "s-1");
 }
 
+TEST_F(WebClientTest, PushTokensAndANotificationWaitForTheLoginAndLeaveOnce) {
+    AnswerWith([](const Request& request) -> std::optional<Reply> {
+        if (request.target != "/account/login") return std::nullopt;
+        return Reply{200, R"({"code":0,"reason":"","data":{"userid":7,"sessionid":"s-1","areacode":"US"}})"};
+    });
+    auto& user = GetModel<UserModel>();
+    user.FirebaseMessiagingToken = "early";
+    SendEvent<WebUserLoginEvent>();
+    // These come while the login is on its way.
+    user.FirebaseMessiagingToken = "late";
+    user.FirebaseNotifyData = "{}";
+    Pass(0.5f);
+
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].target, "/account/login");
+    EXPECT_THAT(requests[0].body, ::testing::MatchesRegex("deviceinfo=[^&]+&notifytoken=early&userdata=[^&]+"));
+    EXPECT_EQ(requests[1].target, "/notify/init");
+    EXPECT_EQ(requests[1].body, "notifytoken=late");
+    EXPECT_EQ(requests[2].target, "/event/report/");
+    EXPECT_THAT(requests[2].body, ::testing::StartsWith("eventtype=FirebaseNotify&eventkey=json&eventvalue=%7b%7d&"));
+    EXPECT_EQ(user.FirebaseMessiagingToken, "");
+    EXPECT_EQ(user.FirebaseNotifyData, "");
+}
+
 TEST_F(WebClientTest, ALoginThatFailsOrAnswersRubbishLeavesThePlayerWithoutASession) {
     const std::vector<std::string> replies = {
         R"({"code":3,"reason":"no","data":{"userid":7,"sessionid":"s-1","areacode":"RU"}})",
