@@ -7,6 +7,7 @@
 #include "journey/push_map_activity_model.h"
 #include "klondike/level_model.h"
 #include "klondike/popup_commands.h"
+#include "klondike/result_commands.h"
 #include "services/ads/ad_commands.h"
 #include "services/ads_fixture.h"
 
@@ -14,6 +15,7 @@ namespace Tovrin::Klondike::Testing {
 namespace {
 
 constexpr const char* kOpeningSound = "common/sound/panel_open.mp3";
+constexpr const char* kClosingSound = "common/sound/panel_close.mp3";
 
 bool IsOpen(const char* panel) {
     return UIKit::GetPanel(panel) != nullptr;
@@ -86,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(Rules, WinPopUps, testing::Values(
     WinCase{"BonusTipAfterTheAd",      7, false, false, false, true,   false, true,  false, true,  false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
+
+TEST_F(AdsTest, TheResultPanelSoundsWhenItOpensButNotWhenItCloses) {
+    ClosePanels();
+    engine::Audio().TakePlayed();
+    SendCommand<GameVictoryCommand>(false, false);
+    ASSERT_TRUE(IsOpen(PrefabRes::GAME_RESULT));
+    EXPECT_THAT(engine::Audio().TakePlayed(), testing::Contains(kOpeningSound));
+    UIKit::ClosePanel(PrefabRes::GAME_RESULT);
+    Pass(0.5f);
+    EXPECT_THAT(engine::Audio().TakePlayed(), testing::Not(testing::Contains(kClosingSound)));
+}
 
 TEST_F(AdsTest, TheRulesOpenAtTheFirstDealAndTheAutoHintTipAtTheFourth) {
     for (int deals = 1; deals <= 5; ++deals) {
