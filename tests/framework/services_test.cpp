@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
@@ -129,21 +130,32 @@ struct EmptyArchitecture : Architecture<EmptyArchitecture> {
     void Init() override {}
 };
 
-TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
-    constexpr int kHoldMilliseconds = 300, kFrames = 120, kFrameMilliseconds = 16;
+TEST_F(ServicesTest, TenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
+    constexpr int kHoldMilliseconds = 500, kFrames = 120, kFrameMilliseconds = 16, kServerThreads = 16,
+                  kListenQueue = 64;
     httplib::Server server;
     server.Get("/ok/.*", [](const auto&, httplib::Response& reply) { reply.set_content("bytes", "text/plain"); });
     // Holds each bundle a while, so that the server sees how many arrive at once.
-    std::atomic<int> inFlight = 0, mostAtOnce = 0;
+    std::atomic<int> inFlight = 0, mostAtOnce = 0, arrived = 0;
     server.Get("/slow/.*", [&](const auto&, httplib::Response& reply) {
+        ++arrived;
         mostAtOnce = std::max(mostAtOnce.load(), ++inFlight);
         std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMilliseconds));
         --inFlight;
         reply.set_content("bytes", "text/plain");
     });
+    // The server's own listen queue holds five, and a connection beyond it waits a second to try again; ten must fit.
+    int listening = -1;
+    server.set_socket_options([&](int socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    ASSERT_EQ(::listen(listening, kListenQueue), 0);
     server.set_keep_alive_max_count(1);
-    std::jthread listening([&] { server.listen_after_bind(); });
+    // More threads than downloads, so that the server would hold more than ten at once if they came.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    std::jthread serving([&] { server.listen_after_bind(); });
 
     auto& downloads = AssetBundleDownload::Instance();
     std::vector<std::string> failed;
@@ -168,9 +180,10 @@ TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSu
     server.stop();
 
     EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped", "blocked"));
-    // The test server itself serves only a few at once; the limit is what is checked here.
-    EXPECT_LE(mostAtOnce, 10);
+    EXPECT_EQ(arrived, 12);
+    EXPECT_EQ(mostAtOnce, 10);
     EXPECT_EQ(FileUtils::GetSpecifyFilesInFolder(Device().DataFolder).size(), 12u);
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleUtility::GetPersistentDataPath("lost.ab")));
     EXPECT_TRUE(AssetBundleUtility::CheckPersistentFileExsits("11.ab"));
 }
 
