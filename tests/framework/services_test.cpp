@@ -96,10 +96,12 @@ struct Note : UIPanelData {
 /// Closes itself when it is made with a negative number.
 struct NotePanel : UIPanel {
     int Number = 0;
+    int Opens = 0;
     void OnInit(const UIData& data) override {
         Number = data.Get<Note>().Number;
         if (Number < 0) CloseSelf();
     }
+    void OnOpen(const UIData&) override { ++Opens; }
 };
 ENGINE_COMPONENT(NotePanel);
 
@@ -109,7 +111,12 @@ TEST_F(ServicesTest, PanelsOpenStackAndGoBack) {
                                                      std::make_shared<Template>(R"({"components":{"NotePanel":{}}})"));
     }
     EXPECT_EQ(UIKit::OpenPanel("missing"), nullptr);
-    UIKit::OpenPanel("a", {.Data = Note{.Number = -1}});
+    // Closed inside its OnInit: neither opened nor shown, and out of the table at once.
+    auto* closed = dynamic_cast<NotePanel*>(UIKit::OpenPanel("a", {.Data = Note{.Number = -1}}));
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->State, PanelState::Closed);
+    EXPECT_EQ(closed->Opens, 0);
+    EXPECT_EQ(UIKit::GetPanel("a"), nullptr);
     UIPanel* first = UIKit::OpenPanel("a", {.Data = Note{.Number = 7}});
     EXPECT_EQ(UIKit::OpenPanel("a", {.Data = Note{.Number = 8}}), first);
     UIKit::ClosePanel("a", true);
