@@ -133,6 +133,36 @@ TEST_F(ServicesTest, PanelsOpenStackAndGoBack) {
     EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
 }
 
+TEST_F(ServicesTest, OpeningAndClosingReportByNameButTheStackAndBackDoNot) {
+    for (const char* name : {"a", "b"}) {
+        AssetBundleManager::Instance().AddAssetCache(name,
+                                                     std::make_shared<Template>(R"({"components":{"NotePanel":{}}})"));
+    }
+    std::vector<std::string> reports;
+    Hooks().ReportOpenPanel = [&](const std::string& name) { reports.push_back("open " + name); };
+    Hooks().ReportClosePanel = [&](const std::string& name) { reports.push_back("close " + name); };
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        std::vector<std::string> Reports;
+    };
+    const Step steps[] = {
+        {"open", [] { UIKit::OpenPanel("a", {.Data = Note{}}); }, {"open a"}},
+        {"open unreported", [] { UIKit::OpenPanel("b", {.Data = Note{}, .IsReport = false}); }, {}},
+        {"push by name", [] { UIKit::ClosePanel("a", true); }, {"close a"}},
+        {"back, which opens the pushed one", [] { UIKit::GetPanel("b")->Back(); }, {}},
+        {"push the panel itself", [] { UIKit::ClosePanel(*UIKit::GetPanel("a"), true); }, {}},
+        {"back by a name that is not open", [] { UIKit::Back("b"); }, {}},
+        {"close the panel", [] { UIKit::ClosePanel(*UIKit::GetPanel("a")); }, {"close a"}},
+    };
+    for (const Step& step : steps) {
+        step.Do();
+        EXPECT_EQ(std::exchange(reports, {}), step.Reports) << step.What;
+    }
+    Pass(1);
+    EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
+}
+
 struct EmptyArchitecture : Architecture<EmptyArchitecture> {
     void Init() override {}
 };
