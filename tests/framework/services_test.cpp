@@ -163,14 +163,18 @@ TEST_F(ServicesTest, OpeningAndClosingReportByNameButTheStackAndBackDoNot) {
     EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
 }
 
+/// The library's listen queue of five drops a burst of connections beyond it, and they try again a second later.
+struct WideServer : httplib::Server {
+    void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 struct EmptyArchitecture : Architecture<EmptyArchitecture> {
     void Init() override {}
 };
 
 TEST_F(ServicesTest, TenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
-    constexpr int kHoldMilliseconds = 500, kFrames = 120, kFrameMilliseconds = 16, kServerThreads = 16,
-                  kListenQueue = 64;
-    httplib::Server server;
+    constexpr int kHoldMilliseconds = 500, kFrames = 120, kFrameMilliseconds = 16, kServerThreads = 16;
+    WideServer server;
     server.Get("/ok/.*", [](const auto&, httplib::Response& reply) { reply.set_content("bytes", "text/plain"); });
     // Holds each bundle a while, so that the server sees how many arrive at once.
     std::atomic<int> inFlight = 0, mostAtOnce = 0, arrived = 0;
@@ -181,14 +185,8 @@ TEST_F(ServicesTest, TenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds
         --inFlight;
         reply.set_content("bytes", "text/plain");
     });
-    // The server's own listen queue holds five, and a connection beyond it waits a second to try again; ten must fit.
-    int listening = -1;
-    server.set_socket_options([&](int socket) {
-        httplib::default_socket_options(socket);
-        listening = socket;
-    });
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    ASSERT_EQ(::listen(listening, kListenQueue), 0);
+    server.WidenListenQueue();
     server.set_keep_alive_max_count(1);
     // More threads than downloads, so that the server would hold more than ten at once if they came.
     server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
