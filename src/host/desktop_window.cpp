@@ -16,6 +16,9 @@ namespace {
 constexpr float kDesktopShare = 0.9f;
 /// A longer frame, after a stall or a debugger stop, counts as this long.
 constexpr float kLongestFrame = 0.1f;
+/// A display server may size the window's buffer a little after the window shows, and a still screen is not drawn
+/// again by itself, so the first frames are drawn whether they changed or not.
+constexpr int kFramesDrawnAfterShowing = 30;
 /// The window's icon, below the content folder; the desktop entry's icons are drawn from the same picture.
 constexpr const char* kWindowIcon = "Resources/icon.png";
 
@@ -96,8 +99,9 @@ void DesktopWindow::Run() {
         last = frameStart;
         run_.Step(std::min(seconds, kLongestFrame));
         if (run_.Device().KeepScreenOn) SDL_DisableScreenSaver();
-        Present(exposed_);
+        Present(exposed_ || framesAfterShowing_ < kFramesDrawnAfterShowing);
         exposed_ = false;
+        ++framesAfterShowing_;
         WaitForNextFrame(frameStart);
     }
 }
