@@ -37,6 +37,10 @@ struct WinCase {
     bool bonusPostponed;
 };
 
+void PrintTo(const WinCase& win, std::ostream* out) {
+    *out << win.name;
+}
+
 class WinPopUps : public AdsTest, public testing::WithParamInterface<WinCase> {};
 
 TEST_P(WinPopUps, OnlyOneOfThemComesAndAPushedAsideBonusTipWaits) {
