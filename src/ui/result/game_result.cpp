@@ -32,8 +32,6 @@ constexpr float kBeatQuickWin = 99.9f;
 constexpr float kBeatFloor = 30;
 constexpr int kNewPlayerGames = 4;
 constexpr const char* kScoreDigits = "common/texture/number/game_result_{0}.png";
-/// The palette's orange text: a light yellow would vanish on the ivory of the dialog.
-constexpr const char* kBeatRateColour = "#A8470C";
 
 bool IsNewPlayer(const HallModel& hall) {
     return hall.GamesPlayed1 + hall.GamesPlayed3 <= kNewPlayerGames;
@@ -80,8 +78,7 @@ void GameResult::OnInit(const UIData& uiData) {
         OKBtn->SetAnchoredPosition({0, OKBtn->AnchoredPosition().y});
         text_ok->Value = Localization::GetString("common_continue");
     }
-    const std::string rate =
-        fmt::format("<color={}><size=32>{}%</size></color>", kBeatRateColour, BeatRate(data->TotalSecond));
+    const std::string rate = "<color=#FFEF38><size=32>" + BeatRate(data->TotalSecond) + "%</size></color>";
     text_beatRate->Value = fmt::format(fmt::runtime(Localization::GetString("beat_rate")), rate);
     SendEvent(BlockNativeAdCountChange{+1});
 }
