@@ -75,6 +75,9 @@ private:
     void PlaceTitle();
     void BuildLevelList();
     int OpeningGroup() const;
+    float OpeningShift() const;
+    /// The panel opens on a photo just won, which it presents before the path moves on.
+    bool ShowsWonPhoto() const;
     void FillGroup(Node& cell, int index);
     void BuildBgList();
     void FollowLevelList();
