@@ -382,7 +382,13 @@ TEST(Journey, TheLastLevelLeavesTheMapUsable) {
     auto scene = player.Scene();
     ASSERT_TRUE(ShowsPanel(scene, kMap));
     EXPECT_FALSE(ShowsPanel(scene, kNewPhoto));
-    for (const char* button : {"play", "btn_album", "close"}) EXPECT_TRUE(HasButton(scene, button)) << button;
+    for (const char* button : {"play", "btn_album", "close", "btn_requestUpdate"}) {
+        EXPECT_TRUE(HasButton(scene, button)) << button;
+    }
+    player.Tap("btn_requestUpdate");
+    EXPECT_TRUE(ShowsText(player.Scene(), "Thank you! More levels are on their way."));
+    player.Tap("yes");
+    EXPECT_FALSE(ShowsPanel(player.Scene(), kQuestionTip));
     player.Tap("play");
     scene = player.Scene();
     EXPECT_FALSE(ShowsPanel(scene, kMap));
