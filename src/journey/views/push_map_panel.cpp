@@ -195,9 +195,24 @@ void PushMapPanel::FillGroup(Node& cell, int index) {
         number.SetParent(ctn_allText.Get());
         number.SetLocalPosition(ctn_allText->WorldToLocal(marker->GetNode().Position()) + kTextOffset);
     }
+    OrderGroup(cell, index);
     ctn_allText->SetAsLastSibling();
     ctn_longStay->SetAsLastSibling();
     if (ctn_pointOut->Parent() == ctn_allLevel.Get()) RefreshPointOut();
+}
+
+/// Lower groups draw first, so that the end of each group's path runs under the first marker of the group above.
+void PushMapPanel::OrderGroup(Node& cell, int index) {
+    groupOfCell_[&cell] = index;
+    int place = 0;
+    int position = 0;
+    for (Node* sibling : ctn_allLevel->Children()) {
+        if (sibling == &cell) continue;
+        ++position;
+        const auto group = groupOfCell_.find(sibling);
+        if (group != groupOfCell_.end() && group->second > index) place = position;
+    }
+    cell.SetSiblingIndex(place);
 }
 
 void PushMapPanel::BuildBgList() {
