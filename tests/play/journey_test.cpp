@@ -26,6 +26,8 @@ constexpr auto kVictoryTip = "You win!";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
 constexpr int kStockX = 663, kStockY = 197;
 constexpr double kDrawSeconds = 0.3;
+/// The settings row of the draw-three switch.
+constexpr int kDrawThreeRowY = 392;
 /// The album's second photo, on its first row.
 constexpr int kSecondPhotoX = 347, kFirstRowY = 393;
 constexpr auto kRecordKey = "PUSH_MAP_USER_DATA";
@@ -160,6 +162,12 @@ int CompleteLevelIn(const Values& stored) {
     const auto record = stored.find(kRecordKey);
     if (record == stored.end()) return -1;
     return nlohmann::json::parse(std::get<std::string>(record->second)).at("completeLevel");
+}
+
+/// The mode of the deal on the table, as its level report tells the server ("0" is draw three, "2" draw one).
+bool CurrentDealIsDrawThree(const Traveller& player) {
+    const auto entries = player.Server().Requests("/level/report/entry/");
+    return !entries.empty() && FieldOf(entries.back(), "draw3") == "0";
 }
 
 bool HasButton(const nlohmann::json& scene, const std::string& name) {
@@ -334,7 +342,13 @@ TEST(Journey, ATimeLimitIsExtendedThreeTimesByAnAdAndThenFails) {
 TEST(Journey, TheSixthLevelsPhotoBecomesTheBackgroundAndCardBackThroughTheAlbum) {
     Traveller player;
     player.StartJourneyAt(5);
+    player.Tap("settings");
+    player.Driver().Send(fmt::format("tap 360 {}", kDrawThreeRowY));
+    player.Wait(1);
+    player.Tap("deal");  // a new deal, in draw three
+    EXPECT_TRUE(CurrentDealIsDrawThree(player));
     player.PlayNextLevel();
+    EXPECT_FALSE(CurrentDealIsDrawThree(player)) << "the journey deals draw one";
     player.ReachTarget();
     auto scene = player.Scene();
     ASSERT_TRUE(ShowsPanel(scene, kSuccess));
@@ -361,6 +375,7 @@ TEST(Journey, TheSixthLevelsPhotoBecomesTheBackgroundAndCardBackThroughTheAlbum)
     player.CloseAds();
     EXPECT_TRUE(HasButton(player.Scene(), "btn_pushMap"));
     EXPECT_EQ(player.Scene().at("faults"), nlohmann::json::array());
+    EXPECT_TRUE(CurrentDealIsDrawThree(player)) << "draw three is back";
     player.Quit();
     const Values stored = player.Stored();
     EXPECT_EQ(CompleteLevelIn(stored), 6);
