@@ -125,11 +125,13 @@ public:
         const auto entries = server_.Requests("/level/report/entry/");
         return entries.empty() ? "" : FieldOf(entries.back(), "levelid");
     }
-    /// The journey report types sent so far, in order.
+    /// The journey reports sent so far, in order, as "type:extra".
     std::vector<std::string> JourneyReports() const {
-        std::vector<std::string> types;
-        for (const auto& report : server_.Requests("/journey/report")) types.push_back(FieldOf(report, "type"));
-        return types;
+        std::vector<std::string> reports;
+        for (const auto& report : server_.Requests("/journey/report")) {
+            reports.push_back(FieldOf(report, "type") + ":" + FieldOf(report, "extra"));
+        }
+        return reports;
     }
 
     /// From the table: the map, then its Play.
@@ -197,7 +199,7 @@ TEST(Journey, SixWinsOpenTheJourneyWhoseFirstLevelIsWonThroughTouches) {
         EXPECT_EQ(ShowsPanel(player.Scene(), kUnlockTip), win == 6) << "win " << win;
     }
     player.Wait(2);
-    EXPECT_EQ(player.JourneyReports(), (std::vector<std::string>{"7", "1"})) << "photo 1, then the unlock";
+    EXPECT_EQ(player.JourneyReports(), (std::vector<std::string>{"7:1", "1:0"})) << "photo 1, then the unlock";
     player.Tap("play");
     auto scene = player.Scene();
     ASSERT_TRUE(ShowsPanel(scene, kNewPhoto)) << "the first photo is presented";
@@ -382,6 +384,35 @@ TEST(Journey, TheSixthLevelsPhotoBecomesTheBackgroundAndCardBackThroughTheAlbum)
     EXPECT_EQ(StoredAs<std::string>(stored, "UNLOCK_IMG_IDS", ""), R"(["1","2"])");
     EXPECT_EQ(StoredAs<std::string>(stored, "PlayerTempPushMapBg", ""), "2");
     EXPECT_EQ(StoredAs<std::string>(stored, "waitShowPhoto", "none"), "") << "presented once";
+}
+
+/// A relaunch straight after the photo level's win keeps the win and the photo still to present; leaving the next
+/// level through its exit reports the quit and comes back to an ordinary game.
+TEST(Journey, APhotoWonJustBeforeARelaunchIsStillPresented) {
+    Traveller player;
+    player.StartJourneyAt(5);
+    player.PlayNextLevel();
+    player.ReachTarget();
+    ASSERT_TRUE(ShowsPanel(player.Scene(), kSuccess));
+    player.Relaunch();
+    EXPECT_TRUE(ShowsText(player.Scene(), "Level 7")) << "the next level is dealt";
+    player.Tap("exit");
+    EXPECT_TRUE(ShowsPanel(player.Scene(), kQuestionTip));
+    player.Tap("yes");
+    player.CloseAds();
+    const auto reports = player.JourneyReports();
+    ASSERT_GE(reports.size(), 2u);
+    const std::vector<std::string> lastTwo(reports.end() - 2, reports.end());
+    EXPECT_EQ(lastTwo, (std::vector<std::string>{"5:4", "6:0"})) << "the quit, then the cut";
+    player.Tap("btn_pushMap");
+    auto scene = player.Scene();
+    ASSERT_TRUE(ShowsPanel(scene, kNewPhoto)) << "the photo is presented after all";
+    player.Tap("continue");
+    EXPECT_TRUE(ShowsText(player.Scene(), "Level 7"));
+    player.Quit();
+    const Values stored = player.Stored();
+    EXPECT_EQ(CompleteLevelIn(stored), 6);
+    EXPECT_EQ(StoredAs<std::string>(stored, "waitShowPhoto", "none"), "");
 }
 
 /// Winning the last level leaves a map whose buttons all answer, with more levels to ask for and deals to go on with.
