@@ -118,6 +118,45 @@ TEST_F(SettingsTest, EverySwitchTakesEffectIsStoredAndSurvivesARelaunch) {
     EXPECT_TRUE(Row(SetItemType::largerNum).IsOn());
 }
 
+/// The two switches that the table obeys without a word: the idle hint and the card numbers, on the cards now on the
+/// table and on those of the next deal.
+TEST_F(SettingsTest, TheHintAndNumberSwitchesActOnTheTable) {
+    const auto showsLargeNumbers = [this](bool larger) {
+        int faceUp = 0;
+        for (const auto& [id, card] : Table().Cards) {
+            if (!card->FaceUp) continue;
+            ++faceUp;
+            EXPECT_EQ(card->CardView->LargerValue->GetNode().IsActiveSelf(), larger) << card->ToString();
+            EXPECT_EQ(card->CardView->Value->IsEnabled(), !larger) << card->ToString();
+        }
+        EXPECT_GT(faceUp, 0);
+    };
+    const Node& hint = Table().HintLayer->GetNode();
+    const auto flip = [this](SetItemType type) {
+        OpenSettings();
+        TapNode(Row(type).GetNode());
+        TapNode(*Named(Settings(), "close").at(0));
+    };
+    Deal(SelfPlayingDeal());
+    showsLargeNumbers(false);
+
+    flip(SetItemType::AutoHints);
+    flip(SetItemType::largerNum);
+    showsLargeNumbers(true);
+    Wait(30);
+    EXPECT_FALSE(hint.IsActive());
+    Deal(SelfPlayingDeal());
+    showsLargeNumbers(true);
+    Wait(30);
+    EXPECT_FALSE(hint.IsActive());
+
+    flip(SetItemType::AutoHints);
+    flip(SetItemType::largerNum);
+    showsLargeNumbers(false);
+    Wait(16);
+    EXPECT_TRUE(hint.IsActive());
+}
+
 TEST_F(SettingsTest, StatisticsShowBothModesAndAResetClearsOnlyTheShownOne) {
     auto& hall = GetModel<HallModel>();
     const StatisticsData drawOne{.GamesWon = 2,
