@@ -24,7 +24,7 @@ constexpr float kTitleY = 160, kTitleSize = 54;
 constexpr float kNoteY = 70, kNoteSize = 30;
 constexpr float kCountdownY = -50, kCountdownSize = 38;
 constexpr float kCloseY = -220;
-const engine::Color kCardColor{0.09f, 0.11f, 0.16f, 1};
+const engine::Color kCardGround = engine::Rgb(0x171C29);
 
 const char* NetworkLabel(AdNetwork network) {
     return network == AdNetwork::Mediating ? "first network" : "second network";
@@ -109,7 +109,7 @@ void Ad::PresentBanner() {
 
 void Ad::PresentCard() {
     const bool rewarded = format_ == AdFormat::Rewarded;
-    view_ = &overlay::MakeCard("ad", kCardColor);
+    view_ = &overlay::MakeCard("ad", kCardGround);
     overlay::AddLabel(*view_, "Placeholder ad", kTitleY, kTitleSize);
     overlay::AddLabel(*view_, fmt::format("{}, {}", rewarded ? "Rewarded" : "Interstitial", NetworkLabel(network_)),
                       kNoteY, kNoteSize);

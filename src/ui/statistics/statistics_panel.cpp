@@ -21,9 +21,8 @@ constexpr float kNearlyLargest = 0.01f;
 constexpr float kSlideTime = 0.2f;
 constexpr float kTabOffset = 100;
 constexpr int kGroupDigits = 3;
-constexpr float kChannel = 255;
-const Color kChosenTab = kWhite;
-const Color kOtherTab{0x78 / kChannel, 0x42 / kChannel, 0x24 / kChannel, 1};
+const Color kChosenTabText = Rgb(0xFFFFFF);
+const Color kOtherTabText = Rgb(0x784224);
 const std::string kNone = "-";
 
 /// One decimal and a comma between thousands, whatever the device's language: 1,204.0.
@@ -89,8 +88,8 @@ void StatisticsPanel::OnClickTopBtn(int type) {
     curType = tab;
     const bool drawOne = tab == StatisticsType::klondikeCard1;
     tween::AnchorMove(*MoveBtn, Vec2{drawOne ? -kTabOffset : kTabOffset, 0}, kSlideTime);
-    CardText1->Tint = drawOne ? kChosenTab : kOtherTab;
-    CardText2->Tint = drawOne ? kOtherTab : kChosenTab;
+    CardText1->Tint = drawOne ? kChosenTabText : kOtherTabText;
+    CardText2->Tint = drawOne ? kOtherTabText : kChosenTabText;
     UpdateView();
 }
 
