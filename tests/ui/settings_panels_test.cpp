@@ -175,6 +175,14 @@ TEST_F(SettingsTest, StatisticsShowBothModesAndAResetClearsOnlyTheShownOne) {
     const std::vector<std::string> givenUp{"0", "0.00%", "2", "-", "-", "-", "-"};
     const std::vector<std::string> dashes(7, "-");
     EXPECT_EQ(StatisticsTexts({}), dashes);
+    // The rate takes the device's decimal mark; the times and moves read the same everywhere.
+    const std::string locale = Device().Locale;
+    for (const auto& [language, rate] : {std::pair{"de_DE", "66,67%"}, {"pt_BR", "66,67%"}, {"ja_JP", "66.67%"}}) {
+        Device().Locale = language;
+        EXPECT_EQ(StatisticsTexts(drawOne)[1], rate) << language;
+        EXPECT_EQ(StatisticsTexts(drawOne)[4], "1,204.0s") << language;
+    }
+    Device().Locale = locale;
 
     OpenSettings();
     TapNode(*Named(Settings(), "statisticsBtn").at(0));

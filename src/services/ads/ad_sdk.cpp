@@ -16,6 +16,7 @@
 #include "services/ads/ad_adapters.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/analytics_sdk.h"
+#include "services/platform.h"
 #include "services/revenue_reports.h"
 
 namespace Sdk::Ad {
@@ -206,7 +207,8 @@ void AdSdk::OnAdRevenue(const AdImpression& impression) {
     const auto& [type, network, revenue, currency, precision, unitId] = impression;
     const std::string typeName = EnumName(type);
     SendCommand<TryReportTaiChiTroasReportCommand>(revenue);
-    const AdsRevenueConfig detail{network, fmt::to_string(revenue), currency, precision, unitId, typeName};
+    const AdsRevenueConfig detail{
+        network, Platform::Instance().LocalDecimal(fmt::to_string(revenue)), currency, precision, unitId, typeName};
     AdSdkManager::Instance().OnReportAdEvent(AD_PLAY_EARN, type, GetCurAdLocation(type), JsonUtils::ToJson(detail));
     sdk::Attribution().AdRevenues.push_back({"admob_sdk", revenue, currency, network, unitId, typeName});
     SendEvent(TryReportRevenueToAfEvent{revenue});

@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
+#include "services/platform.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -41,7 +42,7 @@ std::vector<std::string> StatisticsTexts(const StatisticsData& data) {
     if (data.GamesPlayed == 0) return std::vector<std::string>(kFigures, kNone);
     const bool noFastest = std::abs(data.FastestWin - StatisticsData::kNoFastestWin) <= kNearlyLargest;
     return {std::to_string(data.GamesWon),
-            fmt::format("{:.2f}%", data.WinRate * kPercent),
+            Platform::Instance().LocalDecimal(fmt::format("{:.2f}", data.WinRate * kPercent)) + "%",
             std::to_string(data.GamesPlayed),
             noFastest ? kNone : WithOneDecimal(data.FastestWin) + "s",
             data.AvgTimeWin == 0 ? kNone : WithOneDecimal(data.AvgTimeWin) + "s",
