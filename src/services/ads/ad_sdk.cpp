@@ -12,6 +12,7 @@
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "framework/utils/text_utils.h"
+#include "sdk/ads.h"
 #include "sdk/attribution.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -149,6 +150,14 @@ void AdSdk::SetAdUid(ENUM_AD_TYPE type, const std::string& uid) {
     storedUids_[type] = uid;
     GetUtility<StorageUtillity>().SaveJson(kUidsKey, storedUids_);
     Log::Info("AdSdk 刷新了广告 id: {}  {}", EnumName(type), uid);
+}
+
+void AdSdk::OpenAdInspector(std::function<void(const std::string& error)> onError) const {
+    sdk::Ads().OpenInspector(std::move(onError));
+}
+
+void AdSdk::OpenAdMediationTestSuite() const {
+    sdk::Ads().OpenMediationTestSuite();
 }
 
 void AdSdk::OnSdkInitComplete() {
