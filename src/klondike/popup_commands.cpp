@@ -22,8 +22,9 @@ constexpr int kDealWithRules = 1;
 constexpr int kDealWithAutoHintTip = 4;
 constexpr int kWinsWithRateUs[] = {5, 15, 35, 75, 115};
 
-void OpenPopUp(const char* panel) {
-    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI});
+/// The rate-us prompt and the bonus-time tips come in silently after the result's own sound, and close with one.
+void OpenPopUp(const char* panel, bool openSound = true) {
+    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI, .OpenAudio = openSound});
 }
 
 /// Another pop-up has taken the place of a waiting bonus-time tip, which then shows at the next deal.
@@ -69,7 +70,7 @@ void CheckOpenRateUsCommand::HandleModelData() {
 }
 
 void CheckOpenRateUsCommand::HandleEvent() {
-    if (open_) OpenPopUp(PrefabRes::GAME_APPRECIATE);
+    if (open_) OpenPopUp(PrefabRes::GAME_APPRECIATE, false);
 }
 
 void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleModelData() {
@@ -98,7 +99,7 @@ void CheckForcePopBonusTimeTipCommand::HandleModelData() {
 
 void CheckForcePopBonusTimeTipCommand::HandleEvent() {
     if (!tipPanel_) return;
-    OpenPopUp(tipPanel_);
+    OpenPopUp(tipPanel_, false);
     GetModel<HallModel>().IsBonusTimeForcePopBeenCut = false;
 }
 
