@@ -154,7 +154,9 @@ TEST_F(DailyTest, ADailyIsPlayedSurvivesARelaunchAndIsCrownedWhenWon) {
     EXPECT_TRUE(crowned.Shield->IsActiveSelf());
     EXPECT_FALSE(Cell(crowned, 20).Complete->IsActiveSelf());
     EXPECT_EQ(crowned.MonthPassNum->Value.substr(0, 2), "0/");
-    Wait(2.5f);
+    Wait(1.4f);
+    EXPECT_TRUE(crowned.Shield->IsActiveSelf()) << "the crown takes two seconds";
+    Wait(0.2f);
     EXPECT_FALSE(crowned.Shield->IsActiveSelf());
     EXPECT_TRUE(Cell(crowned, 20).Complete->IsActiveSelf());
     EXPECT_EQ(crowned.MonthPassNum->Value, "1/30");
