@@ -22,9 +22,13 @@ constexpr int kDealWithRules = 1;
 constexpr int kDealWithAutoHintTip = 4;
 constexpr int kWinsWithRateUs[] = {5, 15, 35, 75, 115};
 
-/// The rate-us prompt and the bonus-time tips come in silently after the result's own sound, and close with one.
-void OpenPopUp(const char* panel, bool openSound = true) {
-    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI, .OpenAudio = openSound});
+void OpenPopUp(const char* panel) {
+    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI});
+}
+
+/// The rate-us prompt and the bonus-time tips come up silently; only their closing sounds.
+void OpenQuietPopUp(const char* panel) {
+    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI, .OpenAudio = false});
 }
 
 /// Another pop-up has taken the place of a waiting bonus-time tip, which then shows at the next deal.
@@ -70,7 +74,7 @@ void CheckOpenRateUsCommand::HandleModelData() {
 }
 
 void CheckOpenRateUsCommand::HandleEvent() {
-    if (open_) OpenPopUp(PrefabRes::GAME_APPRECIATE, false);
+    if (open_) OpenQuietPopUp(PrefabRes::GAME_APPRECIATE);
 }
 
 void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleModelData() {
@@ -99,7 +103,7 @@ void CheckForcePopBonusTimeTipCommand::HandleModelData() {
 
 void CheckForcePopBonusTimeTipCommand::HandleEvent() {
     if (!tipPanel_) return;
-    OpenPopUp(tipPanel_, false);
+    OpenQuietPopUp(tipPanel_);
     GetModel<HallModel>().IsBonusTimeForcePopBeenCut = false;
 }
 
