@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -14,6 +15,11 @@ namespace {
 
 constexpr auto kHost = "127.0.0.1";
 constexpr auto kJsonType = "application/json";
+
+/// The version record, and the versions in it: the built-in one and one past it.
+constexpr auto kVersionRecordPath = "/appcfg";
+constexpr auto kBuiltInVersion = R"("1\.0\.0")";
+constexpr auto kNewerVersion = R"("1.0.1")";
 
 /// Each misdeed's share of the replies; half of them are sound.
 const std::vector<std::pair<Misdeed, int>> kMisdeedWeights{
@@ -67,22 +73,45 @@ const char* NameOf(Misdeed misdeed) {
     return "?";
 }
 
-MisbehavingServer::MisbehavingServer(std::uint32_t seed) : random_(seed) {
+MisbehavingServer::MisbehavingServer(std::uint32_t seed)
+    : MisbehavingServer(
+          seed, [this](const httplib::Request&) { return Choose(); }, false) {}
+
+MisbehavingServer::MisbehavingServer(const std::string& target, Misdeed misdeed)
+    : MisbehavingServer(
+          0,
+          [this, target = std::regex(target), misdeed](const httplib::Request& request) {
+              const Misdeed chosen = std::regex_match(request.path, target) ? misdeed : Misdeed::None;
+              const std::lock_guard lock(mutex_);
+              ++counts_[chosen];
+              return chosen;
+          },
+          true) {}
+
+MisbehavingServer::MisbehavingServer(std::uint32_t seed, std::function<Misdeed(const httplib::Request&)> choose,
+                                     bool newerConfig)
+    : random_(seed) {
     server_.set_keep_alive_max_count(1);
-    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
-        const Misdeed misdeed = Choose();
-        if (misdeed == Misdeed::Slow) std::this_thread::sleep_for(kSlowTime);
-        if (misdeed == Misdeed::None || misdeed == Misdeed::Slow || misdeed == Misdeed::Truncate) {
-            // A cut-short reply is the sound one, cut after routing; the others pass as they are.
-            if (misdeed == Misdeed::Truncate) response.set_header("X-Truncate", "1");
-            return httplib::Server::HandlerResponse::Unhandled;
+    server_.set_pre_routing_handler(
+        [this, choose = std::move(choose)](const httplib::Request& request, httplib::Response& response) {
+            const Misdeed misdeed = choose(request);
+            if (misdeed == Misdeed::Slow) std::this_thread::sleep_for(kSlowTime);
+            if (misdeed == Misdeed::None || misdeed == Misdeed::Slow || misdeed == Misdeed::Truncate) {
+                // A cut-short reply is the sound one, cut after routing; the others pass as they are.
+                if (misdeed == Misdeed::Truncate) response.set_header("X-Truncate", "1");
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            Spoil(misdeed, response);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+    server_.set_post_routing_handler([newerConfig](const httplib::Request& request, httplib::Response& response) {
+        if (newerConfig && request.path == kVersionRecordPath) {
+            response.body = std::regex_replace(response.body, std::regex(kBuiltInVersion), kNewerVersion);
         }
-        Spoil(misdeed, response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server_.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.has_header("X-Truncate")) return;
         response.headers.erase("X-Truncate");
+        // The length goes with the body, so that the cut-short reply arrives whole, as a sound one would.
+        response.headers.erase("Content-Length");
         response.body.resize(response.body.size() / 2);
     });
     local_server::AddGameApi(server_, KLONDIKE_DATA_DIR);

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -19,6 +20,9 @@ enum class Misdeed { None, Refuse, Hang, Rubbish, Mistyped, Truncate, Slow };
 class MisbehavingServer {
 public:
     explicit MisbehavingServer(std::uint32_t seed);
+    /// Spoils every reply to a path that matches `target` in the one way given, and answers the rest soundly. Its
+    /// version record calls every configuration file newer than the built-in one, so that the game fetches them all.
+    MisbehavingServer(const std::string& target, Misdeed misdeed);
     MisbehavingServer(const MisbehavingServer&) = delete;
     ~MisbehavingServer();
 
@@ -28,6 +32,7 @@ public:
     std::map<Misdeed, int> Counts() const;
 
 private:
+    MisbehavingServer(std::uint32_t seed, std::function<Misdeed(const httplib::Request&)> choose, bool newerConfig);
     Misdeed Choose();
     void Spoil(Misdeed misdeed, httplib::Response& response);
 
