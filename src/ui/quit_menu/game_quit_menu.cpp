@@ -6,6 +6,7 @@
 #include "app/resource_tables.h"
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/utils/time_utils.h"
@@ -57,6 +58,20 @@ void GameQuitMenu::OnCreate() {
     // In the prop plan B the solution lives here instead of on the bottom menu.
     if (!journey && !strip && SendQuery<GetPropABTestQuery>() == DevicePlan::planB) shown.push_back(solutionObj);
     for (const Handle<Node>& button : shown) button->SetActive(true);
+    FitDialog(shown);
+}
+
+/// The dialog is drawn for the longest list, the normal one with the solution; a shorter list gives back the rows it
+/// leaves empty. The buttons keep to the top of their column, which keeps to the top of the dialog.
+void GameQuitMenu::FitDialog(const std::vector<Handle<Node>>& shown) const {
+    if (shown.empty()) return;
+    Node& column = *shown.front()->Parent();
+    const auto* layout = column.Get<VerticalLayout>();
+    Node* dialog = column.Parent();
+    if (!layout || !dialog) return;
+    const auto emptyRows = static_cast<float>(NORMAL_LEVEL_SHOW_BTN.size() + 1 - shown.size());
+    const float row = shown.front()->Size().y + layout->Spacing.y;
+    dialog->SetSizeDelta(dialog->SizeDelta() - Vec2{0, row * std::max(emptyRows, 0.0f)});
 }
 
 bool GameQuitMenu::TableTakesADeal() const {
