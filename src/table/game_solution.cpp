@@ -270,10 +270,7 @@ void GameSolution::MoveCards(PilesType from, PilesType to, int count) {
             pile.Adopt(card);
             if (!IsFoundation(to)) return;
             pile.CheckShadows();
-            const Handle<RecoverCardAction> burst = SafeObjectPool<RecoverCardAction>::Instance().Allocate();
-            burst->GetNode().SetParent(AnimationLayer.Get());
-            burst->GetNode().SetActive(true);
-            burst->ShowSuit(card->CardData.CardSuit, target);
+            RecoverCardAction::ShowAt(*AnimationLayer, card->CardData.CardSuit, target);
         });
         if (to == PilesType::Stock) {
             card->UpdateFaceUp(false, seconds);
