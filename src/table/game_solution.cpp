@@ -26,11 +26,6 @@ constexpr int kRisingSounds = 9;
 constexpr int kLastFoundationMove = 51;
 constexpr int kFinalSound = 9;
 
-PlaceholderType MarkerKind(PilesType pile) {
-    if (IsFoundation(pile)) return PlaceholderType::Ace;
-    return pile == PilesType::Stock ? PlaceholderType::Update : PlaceholderType::None;
-}
-
 }  // namespace
 
 void GameSolution::Describe(Fields& fields) {
@@ -100,7 +95,7 @@ void GameSolution::InitPlaceholderCards() {
     if (placeholders.empty()) {
         for (const auto& [pile, container] : containers) {
             if (pile == PilesType::Waste) continue;
-            PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKind(pile));
+            PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
             marker.GetNode().Name = "placeholder_" + container->GetNode().Name;
             marker.GetNode().SetParent(PlaceholderContaner.Get(), false);
             marker.CanTouch = false;
@@ -143,14 +138,8 @@ Routine GameSolution::DealActions(std::string levelId) {
     co_await NextFrame();
     StackDeck(levelId);
     co_await NextFrame();
-    std::vector<CardList> columns(kTablePiles.size());
     CardsContainer& stock = Pile(PilesType::Stock);
-    for (std::size_t row = 0; row < columns.size(); ++row) {
-        for (std::size_t column = row; column < columns.size(); ++column) {
-            columns[column].push_back(stock.GetDownLast());
-            stock.DownCards.pop_back();
-        }
-    }
+    const std::vector<CardList> columns = stock.TakeDealColumns();
     stock.CheckShadows();
     tween::After(*this, Scaled(kDealSoundDelay), [] { AudioKit::PlaySound(AudioRes::GAME_DEAL); });
     for (std::size_t i = 0; i < columns.size(); ++i) {
