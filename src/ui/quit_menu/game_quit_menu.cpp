@@ -74,14 +74,9 @@ void GameQuitMenu::FitDialog(const std::vector<Handle<Node>>& shown) const {
     dialog->SetSizeDelta(dialog->SizeDelta() - Vec2{0, row * std::max(emptyRows, 0.0f)});
 }
 
-bool GameQuitMenu::TableTakesADeal() const {
-    const auto& table = GetModel<GameModel>().curGameLayer;
-    return table && !table->IsDeal && table->CheckCanTouch();
-}
-
 /// A refused request leaves the game going, so nothing is counted as given up.
 void GameQuitMenu::OnClickNewDeal() {
-    if (TableTakesADeal()) {
+    if (TableTakesADeal(GetModel<GameModel>())) {
         SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::NewDeal});
         SendEvent<GameLoseEvent>();
         SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::NewDeal});
@@ -96,7 +91,7 @@ void GameQuitMenu::OnClickNewDeal() {
 }
 
 void GameQuitMenu::OnClickRandomGame() {
-    if (TableTakesADeal()) {
+    if (TableTakesADeal(GetModel<GameModel>())) {
         SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Random});
         SendEvent<GameLoseEvent>();
         SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::RandomDeal});
@@ -107,12 +102,15 @@ void GameQuitMenu::OnClickRandomGame() {
 
 void GameQuitMenu::OnClickRestart() {
     SendEvent(SetGameLayerCanTouchEvent{true});
-    SendEvent(LevelReportEvent{
-        .IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Restart, .LevelType = SendQuery<GetCurLevelTypeQuery>()});
-    SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::GameReplay});
-    const bool journey = GetModel<GameModel>().IsPushMapLevel();
-    if (journey) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::result, kJourneyRestart);
-    SendEvent(RestartGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    if (TableTakesADeal(GetModel<GameModel>())) {
+        SendEvent(LevelReportEvent{.IsWon = false,
+                                   .FailType = ENUM_GAME_FAILED_TYPE::Restart,
+                                   .LevelType = SendQuery<GetCurLevelTypeQuery>()});
+        SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::GameReplay});
+        const bool journey = GetModel<GameModel>().IsPushMapLevel();
+        if (journey) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::result, kJourneyRestart);
+        SendEvent(RestartGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    }
     CloseSelf();
 }
 

@@ -35,8 +35,6 @@ public:
 private:
     void OnCreate() override;
     void FitDialog(const std::vector<Handle<Node>>& shown) const;
-    /// Whether the table would take a request for another deal now.
-    bool TableTakesADeal() const;
     Routine ResetTestTaps();
 };
 
