@@ -147,6 +147,25 @@ TEST_F(StripViews, ALensFindsOnlyItemsOfItsDepthAndTheFindGoesOnAfterTheFingerLi
     EXPECT_TRUE(SendQuery<CheckStripWinQuery>());
 }
 
+TEST_F(StripViews, AMagnifierTokenFliesBentOntoTheWaitingLens) {
+    StripBg& picture = Play("2");
+    const auto flight = std::make_shared<PropFlyParam>();
+    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    Node& token = Node::Create("token");
+    token.SetPosition({-200, -300});
+    SendCommand<ChangeMagnifierStateCommand>(2);
+    SendEvent(MagnifierStateChangeEvent{.isPlus = true, .active = true, .ctn_magnifierToken = &token});
+    Wait(kStep);
+
+    EXPECT_EQ(flight->End, picture.img_plusMagnifierMask->Position());
+    EXPECT_EQ(std::vector({flight->Pos1, flight->Pos2}), PropFly::GetControlPosList(flight->Start, flight->End, 2, 2));
+    EXPECT_FALSE(flight->showEndEffect) << "the lens itself marks the landing";
+    EXPECT_FLOAT_EQ(flight->StartScale, 0.21f);
+    Wait(1.0f);
+    EXPECT_TRUE(picture.img_plusMagnifierMask->IsActiveSelf());
+    EXPECT_FALSE(picture.img_normalMagnifierMask->IsActiveSelf());
+}
+
 TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {
     StripBg& picture = Play("2");
     GiveMagnifier(false);

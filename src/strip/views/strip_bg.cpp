@@ -122,23 +122,26 @@ Routine StripBg::FlyClothToken(Handle<Node> token) {
 
     const Handle<Node> flown = &flying;
     const Handle<Node> target = layer;
-    const std::vector<Vec2> bend =
-        PropFly::GetControlPosList(flying.Position(), layer->Position(), kTokenPathBend, kTokenPathBend);
-    PropFlyParam flight{.Start = flying.Position(),
-                        .End = layer->Position(),
-                        .Pos1 = bend[0],
-                        .Pos2 = bend[1],
-                        .IsOn = true,
-                        .Obj = flown,
-                        .doNotDealObj = true,
-                        .EndScale = kTokenEndScale,
-                        .IsPop = false,
-                        .IsHaveSound = false};
+    PropFlyParam flight = TokenFlight(flown, flying.Position(), layer->Position());
+    flight.EndScale = kTokenEndScale;
     flight.Callback = WhileAlive(this, [this, flown, target] {
         if (flown) flown->Destroy();
         if (target) FadeClothAway(*target);
     });
     SendEvent(PropFlyEvent{std::move(flight)});
+}
+
+PropFlyParam StripBg::TokenFlight(const Handle<Node>& flown, Vec2 start, Vec2 end) {
+    const std::vector<Vec2> bend = PropFly::GetControlPosList(start, end, kTokenPathBend, kTokenPathBend);
+    return {.Start = start,
+            .End = end,
+            .Pos1 = bend[0],
+            .Pos2 = bend[1],
+            .IsOn = true,
+            .Obj = flown,
+            .doNotDealObj = true,
+            .IsPop = false,
+            .IsHaveSound = false};
 }
 
 void StripBg::FadeClothAway(Node& layer) {
