@@ -105,7 +105,7 @@ void ThemePanel::OnClickClose() {
     waiting.LoadType = ENUM_LOADING_TYPE::loading_normal;
     waiting.CloseTime = kWaitingSeconds;
     UIKit::OpenPanel(PrefabRes::COMMON_LOADING,
-                     {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = std::move(waiting)});
+                     {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = waiting});
     tween::After(*this, kWaitingSeconds, [this] {
         CloseSelf();
         SendCommand<ContinueCorePlayTimerCommand>();
