@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
 #include "engine/graphics/texture.h"
+#include "engine/stored_zip.h"
 #include "themes/load_image_mgr.h"
 #include "themes_fixture.h"
 
@@ -15,39 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::uint32_t Crc32(std::string_view bytes) {
-    std::uint32_t crc = ~0u;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-/// A bundle of one stored, uncompressed "config.json".
+/// A bundle of one "config.json".
 std::string FaceBundle(std::string_view config) {
-    const std::string name = "assets/assetspackage/config.json";
-    std::string zip;
-    const auto put = [&zip](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) zip.push_back(static_cast<char>(value >> 8 * i & 0xFF));
-    };
-    const auto describe = [&](std::uint32_t signature, bool central) {
-        put(signature, 4);
-        if (central) put(20, 2);
-        put(20, 2), put(0, 2), put(0, 2), put(0, 2), put(0, 2);
-        put(Crc32(config), 4), put(config.size(), 4), put(config.size(), 4);
-        put(name.size(), 2), put(0, 2);
-        if (central) put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4);
-        zip += name;
-    };
-    describe(0x04034B50, false);
-    zip += config;
-    const auto directory = zip.size();
-    describe(0x02014B50, true);
-    const auto directorySize = zip.size() - directory;
-    put(0x06054B50, 4), put(0, 2), put(0, 2), put(1, 2), put(1, 2);
-    put(directorySize, 4), put(directory, 4), put(0, 2);
-    return zip;
+    return fixtures::StoredZip({{"assets/assetspackage/config.json", std::string(config)}});
 }
 
 class DownloadCacheTest : public ThemesTest {
