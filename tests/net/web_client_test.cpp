@@ -164,8 +164,8 @@ TEST_F(WebClientTest, TheLoadingPanelGoesWithTheReplyAndASilentServerTimesOutAft
     // A server that takes the connection and never answers.
     const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    ::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(silent, 1);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 1), 0);
     socklen_t length = sizeof address;
     ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
     Http().SetServer(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
