@@ -29,7 +29,7 @@ protected:
     int Wins() { return GetModel<HallModel>().GamesWon1 + GetModel<HallModel>().GamesWon3; }
 
     std::shared_ptr<int> CountResults() {
-        const auto results = std::make_shared<int>(0);
+        auto results = std::make_shared<int>(0);
         RegisterEvent<GameWinEvent>([results](const GameWinEvent&) { ++*results; });
         return results;
     }
