@@ -266,6 +266,13 @@ private:
     fs::path path_;
 };
 
+/// A sound server whose version record calls every list new, so that a first visit fetches them all into the data
+/// folder.
+const std::string& SoundServer() {
+    static const MisbehavingServer server("", Misdeed::None);
+    return server.BaseUrl();
+}
+
 /// The game as a player leaves it after a first visit: consent given, a table dealt, the themes, the strip and the
 /// journey seen, their files fetched. Made once; every case starts from a copy.
 const fs::path& PlayedFolder() {
@@ -273,7 +280,7 @@ const fs::path& PlayedFolder() {
     static const bool made = [] {
         fs::create_directories(played.Path());
         WriteStore(played.Path(), {{kJourneyLockKey, 0}});
-        const Outcome outcome = BriefPlay(played.Path(), "").Play(true);
+        const Outcome outcome = BriefPlay(played.Path(), SoundServer()).Play(true);
         EXPECT_EQ(outcome.Fault, "") << outcome.Log;
         return true;
     }();
@@ -286,7 +293,7 @@ const Outcome& SoundPlay(bool tour) {
     const auto play = [](bool tour) {
         const CaseFolder folder(tour ? "sound-tour" : "sound");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
-        return BriefPlay(folder.Path(), "").Play(tour);
+        return BriefPlay(folder.Path(), SoundServer()).Play(tour);
     };
     static const Outcome plain = play(false);
     static const Outcome toured = play(true);
@@ -379,7 +386,7 @@ TEST(DamagedInput, StoredValues) {
         values[damaged.Key] = Damaged(played.at(damaged.Key), damaged.How, random);
         WriteStore(folder.Path(), values);
 
-        const Outcome outcome = BriefPlay(folder.Path(), "").Play(false);
+        const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(false);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
         const auto* text = std::get_if<std::string>(&played.at(damaged.Key));
         const bool json = text && (text->starts_with("{") || text->starts_with("["));
@@ -432,7 +439,7 @@ TEST(DamagedInput, DownloadedFiles) {
         const fs::path file = folder.Path() / damaged.File;
         WriteFile(file, Damaged(ReadFile(file), damaged.How, random));
 
-        const Outcome outcome = BriefPlay(folder.Path(), "").Play(true);
+        const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
         EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, {}), "");
     }
@@ -477,8 +484,7 @@ void FirstVisit(const fs::path& folder) {
 TEST(DamagedInput, ServerReplies) {
     const CaseFolder soundFolder("reply-sound");
     FirstVisit(soundFolder.Path());
-    const MisbehavingServer soundServer("", Misdeed::None);
-    const Outcome sound = BriefPlay(soundFolder.Path(), soundServer.BaseUrl()).Play(true);
+    const Outcome sound = BriefPlay(soundFolder.Path(), SoundServer()).Play(true);
     ASSERT_EQ(sound.Fault, "") << sound.Log;
 
     std::vector<ReplyCase> cases;
