@@ -31,7 +31,8 @@ void CardsContainer::InsertDownCard(int index, const CardHandle& card) {
     DownCards.insert(DownCards.begin() + index, card);
 }
 
-void CardsContainer::Remove(CardHandle card) {
+// A copy, since the card may be an element of the lists it is erased from.
+void CardsContainer::Remove(CardHandle card) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(UpCards, card);
     std::erase(DownCards, card);
 }
@@ -48,6 +49,17 @@ CardList CardsContainer::TakeAllTopFirst() {
     cards.insert(cards.end(), DownCards.rbegin(), DownCards.rend());
     Clear();
     return cards;
+}
+
+std::vector<CardList> CardsContainer::TakeDealColumns() {
+    std::vector<CardList> columns(kTablePiles.size());
+    for (std::size_t row = 0; row < columns.size(); ++row) {
+        for (std::size_t column = row; column < columns.size() && !DownCards.empty(); ++column) {
+            columns[column].push_back(DownCards.back());
+            DownCards.pop_back();
+        }
+    }
+    return columns;
 }
 
 void CardsContainer::Clear() {

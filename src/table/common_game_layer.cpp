@@ -22,7 +22,7 @@ void CommonGameLayer::OnCreate() {
 }
 
 CardHandle CommonGameLayer::CreateCard(const BaseCardData& data) {
-    const CardHandle card = SafeObjectPool<CommonCard>::Instance().Allocate();
+    CardHandle card = SafeObjectPool<CommonCard>::Instance().Allocate();
     card->GetNode().SetScale(kCardDefaultScale);
     card->GetNode().SetActive(true);
     card->SetAlpha(1);
@@ -31,7 +31,7 @@ CardHandle CommonGameLayer::CreateCard(const BaseCardData& data) {
 }
 
 CardHandle CommonGameLayer::CloneCard(const CommonCard& card) {
-    const CardHandle copy = CreateCard(card.GetCardDataClone());
+    CardHandle copy = CreateCard(card.GetCardDataClone());
     copy->UpdateFaceUp(card.FaceUp);
     copy->GetNode().SetPosition(card.GetNode().Position());
     copy->SetSortingOrder(card.SortingOrder());
@@ -44,7 +44,7 @@ void CommonGameLayer::RecycleCard(const CardHandle& card) {
 }
 
 void CommonGameLayer::TryRedeal(ENUM_AD_LOCATION placement, bool isRandom, bool isRestart) {
-    if (!IsDeal && CheckCanTouch()) Redeal(placement, isRandom, isRestart);
+    if (TakesADeal()) Redeal(placement, isRandom, isRestart);
 }
 
 void CommonGameLayer::Redeal(ENUM_AD_LOCATION placement, bool isRandom, bool isRestart) {
@@ -59,6 +59,10 @@ void CommonGameLayer::OnSetGameActive(const SetGameLayerActiveEvent& e) {
     GetNode().SetActive(e.Active);
     UIKit::HidePanel(PrefabRes::GAME_MENU);
     UIKit::HidePanel(PrefabRes::TOP_MENU);
+}
+
+bool TableTakesADeal(const GameModel& game) {
+    return game.curGameLayer && game.curGameLayer->TakesADeal();
 }
 
 }  // namespace Tovrin::Klondike

@@ -167,13 +167,7 @@ void GameLayer::StackDeck(const std::string& level) {
 
 std::vector<CardList> GameLayer::TakeColumnsFromStock() {
     CardsContainer& stock = Pile(PilesType::Stock);
-    std::vector<CardList> columns(kTablePiles.size());
-    for (std::size_t row = 0; row < columns.size(); ++row) {
-        for (std::size_t column = row; column < columns.size(); ++column) {
-            columns[column].push_back(stock.GetDownLast());
-            stock.DownCards.pop_back();
-        }
-    }
+    std::vector<CardList> columns = stock.TakeDealColumns();
     stock.CheckShadows();
     return columns;
 }
@@ -192,7 +186,7 @@ CardHandle GameLayer::CreateDealCard(int id, bool faceUp, int tokenType) {
     BaseCardData data{.BackId = hall.NowCardbackId, .FaceId = hall.NowCardFaceId, .CardTokenType = tokenType};
     data.SetCardID(id);
     data.HasFlag = IsJourney() && SendQuery<CheckTargetCardQuery>(id);
-    const CardHandle card = Cards[id] = CreateCard(data);
+    CardHandle card = Cards[id] = CreateCard(data);
     card->GetNode().Name = fmt::format("Card_{}", id);
     card->UpdateFaceUp(faceUp);
     card->SetColliderEnable(false);
@@ -240,7 +234,7 @@ void GameLayer::RecoverPile(PilesType type, const CardIdsData& stored) {
     CardsContainer& pile = Pile(type);
     const bool isWaste = type == PilesType::Waste;
     const auto lay = [&](const CardItemData& item, bool faceUp, Vec2 position) {
-        const CardHandle card = CreateDealCard(item.Id, faceUp, IsFoundation(type) ? kNoToken : item.Token);
+        CardHandle card = CreateDealCard(item.Id, faceUp, IsFoundation(type) ? kNoToken : item.Token);
         card->SetSortingOrder(pile.GetTotalSize());
         pile.Adopt(card);
         card->GetNode().SetLocalPosition(position);

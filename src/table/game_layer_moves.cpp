@@ -114,10 +114,7 @@ void GameLayer::PlayFoundationSound() {
 }
 
 void GameLayer::ShowRecoverCardAction(const CommonCard& card, Vec2 position) {
-    const Handle<RecoverCardAction> burst = SafeObjectPool<RecoverCardAction>::Instance().Allocate();
-    burst->GetNode().SetParent(AnimationLayer.Get());
-    burst->GetNode().SetActive(true);
-    burst->ShowSuit(card.CardData.CardSuit, position);
+    RecoverCardAction::ShowAt(*AnimationLayer, card.CardData.CardSuit, position);
 }
 
 /// Turns up what a move uncovered and looks for a quick-play move, unless a cloth token now has the stage.
@@ -161,7 +158,7 @@ void GameLayer::OnUndoEvent() {
 
     AudioKit::PlaySound(AudioRes::GAME_UNDO);
     for (const UndoEntry& entry : *group) {
-        if (const auto command = history.GetCommand(entry)) SendCommand(*command);
+        if (const auto command = CommandsStackUtility::GetCommand(entry)) SendCommand(*command);
     }
     SendCommand<CheckSafeVaildStepCommand>(GameSetting.Draw3);
     SendCommand<AddUndoCountCommand>();

@@ -15,8 +15,6 @@
 namespace Tovrin::Testing {
 namespace {
 
-using Klondike::PilesType;
-
 class SettingsTest : public PanelsTest {
 protected:
     SetPanel& Settings() { return Open<SetPanel>(PrefabRes::GAME_SETTING); }
