@@ -34,10 +34,11 @@ constexpr const char* kJourneyLockKey = "UnlockPushMapNeedLevel";
 /// The tour of a first visit: each entrance, then the buttons behind it that fetch files (the strip's help, a strip
 /// picture, the journey's level).
 const std::vector<std::pair<const char*, std::vector<const char*>>> kTour{
+    {"game", {"OnClickSolution"}},
     {"themes", {}},
     {"hint", {}},
     {"magic", {}},
-    {"game", {"OnClickSolution"}},
+    {"game", {"OnClickNewDeal"}},
     {"strip_entrance", {"ok", "btn_viewOrPlay"}},
     {"btn_pushMap", {"btn_album"}},
     {"btn_pushMap", {"OnClickPlay", "OnClickBtn"}},
@@ -173,20 +174,30 @@ private:
         return {};
     }
 
-    /// Taps its way past whatever stands before the table.
+    /// Taps its way past whatever stands before the table, until the table has shown alone for a second: a panel may
+    /// open a moment after the last one closed.
     nlohmann::json ReachTable() {
         nlohmann::json scene;
-        for (int round = 0; round < kLongestStartSeconds; ++round) {
+        for (int round = 0, quiet = 0; round < kLongestStartSeconds; ++round) {
             scene = driver_->Send("scene");
+            // The journey's table has an exit of its own, which leaves the level.
+            const bool table = Find(scene, "undo") && !scene.at("cards").empty();
+            if (table && !Find(scene, "Start") && !Find(scene, "close")) {
+                if (++quiet > 1) break;
+                driver_->Send("wait 1");
+                continue;
+            }
+            quiet = 0;
             if (const auto* start = Find(scene, "Start")) {
                 if (const auto* toggle = Find(scene, "Toggle")) Tap(*toggle);
                 Tap(*start);
             } else if (const auto* close = Find(scene, "close")) {
                 Tap(*close);
-            } else if (const auto* exit = Find(scene, "exit")) {
+            } else if (const auto* exit = Find(scene, "exit"); exit && !table) {
                 Tap(*exit);
-            } else if (Find(scene, "undo") && !scene.at("cards").empty()) {
-                break;
+            } else if (!table && !scene.at("buttons").empty()) {
+                // A screen without a close button, such as a map, is left by the back key.
+                driver_->Send("key escape");
             }
             driver_->Send("wait 1");
         }
@@ -255,6 +266,13 @@ private:
     fs::path path_;
 };
 
+/// A sound server whose version record calls every list new, so that a first visit fetches them all into the data
+/// folder.
+const std::string& SoundServer() {
+    static const MisbehavingServer server("", Misdeed::None);
+    return server.BaseUrl();
+}
+
 /// The game as a player leaves it after a first visit: consent given, a table dealt, the themes, the strip and the
 /// journey seen, their files fetched. Made once; every case starts from a copy.
 const fs::path& PlayedFolder() {
@@ -262,7 +280,7 @@ const fs::path& PlayedFolder() {
     static const bool made = [] {
         fs::create_directories(played.Path());
         WriteStore(played.Path(), {{kJourneyLockKey, 0}});
-        const Outcome outcome = BriefPlay(played.Path(), "").Play(true);
+        const Outcome outcome = BriefPlay(played.Path(), SoundServer()).Play(true);
         EXPECT_EQ(outcome.Fault, "") << outcome.Log;
         return true;
     }();
@@ -275,7 +293,7 @@ const Outcome& SoundPlay(bool tour) {
     const auto play = [](bool tour) {
         const CaseFolder folder(tour ? "sound-tour" : "sound");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
-        return BriefPlay(folder.Path(), "").Play(tour);
+        return BriefPlay(folder.Path(), SoundServer()).Play(tour);
     };
     static const Outcome plain = play(false);
     static const Outcome toured = play(true);
@@ -332,6 +350,8 @@ const std::map<std::string, std::set<std::string>> kDependents{
     {"DevicePlan2", {"AdRewardUnlockBg", "NowMainBgId"}},
     {"FirstLaunchTime", {"PlayerFirstDayPlayedTime"}},
     {"GameTime", {"LastControlTimePoint", "PlayerFirstDayPlayedTime"}},
+    // The mode decides which clock the play time runs on.
+    {"GameMode", {"GameTime", "LastControlTimePoint", "PlayerFirstDayPlayedTime"}},
     // A table that cannot be read gives way to a new deal, with its own moves, times and undo history.
     {"GameCards",
      {"GameMoves", "GameStartTime", "GameTime", "GameUndoConfig", "GameValidMoves", "LastControlTimePoint",
@@ -356,7 +376,9 @@ TEST(DamagedInput, StoredValues) {
         for (Damage damage : kDamages) cases.push_back({key, damage});
     }
     std::mt19937 random(1);
-    for (const StoredCase& damaged : Chosen(cases, 1)) {
+    const auto chosen = Chosen(cases, 1);
+    std::cout << fmt::format("{} of {} damaged values\n", chosen.size(), cases.size());
+    for (const StoredCase& damaged : chosen) {
         SCOPED_TRACE(damaged.Name());
         const CaseFolder folder("store");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
@@ -364,7 +386,7 @@ TEST(DamagedInput, StoredValues) {
         values[damaged.Key] = Damaged(played.at(damaged.Key), damaged.How, random);
         WriteStore(folder.Path(), values);
 
-        const Outcome outcome = BriefPlay(folder.Path(), "").Play(false);
+        const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(false);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
         const auto* text = std::get_if<std::string>(&played.at(damaged.Key));
         const bool json = text && (text->starts_with("{") || text->starts_with("["));
@@ -408,31 +430,35 @@ TEST(DamagedInput, DownloadedFiles) {
     }
     ASSERT_FALSE(cases.empty()) << "the first visit fetched nothing";
     std::mt19937 random(2);
-    for (const FileCase& damaged : Chosen(cases, 2)) {
+    const auto chosen = Chosen(cases, 2);
+    std::cout << fmt::format("{} of {} damaged files\n", chosen.size(), cases.size());
+    for (const FileCase& damaged : chosen) {
         SCOPED_TRACE(damaged.Name());
         const CaseFolder folder("file");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
         const fs::path file = folder.Path() / damaged.File;
         WriteFile(file, Damaged(ReadFile(file), damaged.How, random));
 
-        const Outcome outcome = BriefPlay(folder.Path(), "").Play(true);
+        const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
         EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, {}), "");
     }
 }
 
-/// The server's replies, each by the paths that carry it.
+/// The server's replies, each by the paths that carry it and the stored values that only it brings.
 struct Reply {
     const char* Name;
     const char* Paths;
+    std::set<std::string> Brings;
 };
 const std::vector<Reply> kReplies{
-    {"login", "/account/login"},
-    {"client configuration", "/clientconfig"},
+    {"login", "/account/login", {"AreaCode"}},
+    {"client configuration", "/clientconfig", {"AdsConfig", "CommonConfig"}},
     {"version record", "/appcfg"},
     {"level, journey and strip lists", "/static/level/.*"},
     {"journey and strip settings", "/static/common/.*"},
-    {"solution", "/solution/.*"},
+    // A solution that cannot be read is not shown, so it is not counted.
+    {"solution", "/solution/.*", {"SolutionCount"}},
     {"theme pictures", "/themes/.*"},
     {"strip pictures", "/klondike/Strip.*"},
     {"journey pictures", "/journey/.*"},
@@ -447,30 +473,30 @@ struct ReplyCase {
     std::string Name() const { return fmt::format("{} {}", NameOf(How), What.Name); }
 };
 
-/// A played folder that fetches again: the pictures' cache goes, and the server's version record calls every list
-/// new.
-void CopyPlayedWithoutPictures(const fs::path& folder) {
-    fs::copy(PlayedFolder(), folder, fs::copy_options::recursive);
-    fs::remove_all(folder / "Local");
+/// A first visit's folder, with the journey open.
+void FirstVisit(const fs::path& folder) {
+    fs::create_directories(folder);
+    WriteStore(folder, {{kJourneyLockKey, 0}});
 }
 
-// Every server reply, damaged three ways: the game plays on, logs what went wrong, and loses no stored value.
+// Every server reply on a first visit, damaged three ways: the game plays on, logs what went wrong, and keeps every
+// value that a sound visit keeps. The server's version record calls every list new, so that all are fetched.
 TEST(DamagedInput, ServerReplies) {
-    const Values played = ReadStore(PlayedFolder());
     const CaseFolder soundFolder("reply-sound");
-    CopyPlayedWithoutPictures(soundFolder.Path());
-    const MisbehavingServer soundServer("", Misdeed::None);
-    const Outcome sound = BriefPlay(soundFolder.Path(), soundServer.BaseUrl()).Play(true);
+    FirstVisit(soundFolder.Path());
+    const Outcome sound = BriefPlay(soundFolder.Path(), SoundServer()).Play(true);
     ASSERT_EQ(sound.Fault, "") << sound.Log;
 
     std::vector<ReplyCase> cases;
     for (const Reply& reply : kReplies) {
         for (Misdeed damage : kReplyDamages) cases.push_back({reply, damage});
     }
-    for (const ReplyCase& damaged : Chosen(cases, 3)) {
+    const auto chosen = Chosen(cases, 3);
+    std::cout << fmt::format("{} of {} damaged replies\n", chosen.size(), cases.size());
+    for (const ReplyCase& damaged : chosen) {
         SCOPED_TRACE(damaged.Name());
         const CaseFolder folder("reply");
-        CopyPlayedWithoutPictures(folder.Path());
+        FirstVisit(folder.Path());
         const MisbehavingServer server(damaged.What.Paths, damaged.How);
 
         const Outcome outcome = BriefPlay(folder.Path(), server.BaseUrl()).Play(true);
@@ -482,7 +508,7 @@ TEST(DamagedInput, ServerReplies) {
         } else {
             std::cout << damaged.Name() << ": not asked for in this play\n";
         }
-        EXPECT_EQ(ChangedValues(played, outcome.Store, {}, true), "");
+        EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, damaged.What.Brings, true), "");
     }
 }
 
