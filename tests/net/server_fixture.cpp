@@ -1,4 +1,5 @@
 #include "net/server_fixture.h"
+#include "engine/stored_values.h"
 
 #include <fmt/format.h>
 
@@ -53,11 +54,7 @@ void ServerTest::Launch(const KeyValueStore::Values& stored) {
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     config.Device.DataFolder = folder_;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     Http().SetServer(ServerUrl());
     GameArchitecture::Interface();
     UIKit::Root();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "play/driver_process.h"
+#include "play/table_hand.h"
 #include "play/table_snapshot.h"
 
 namespace play {
@@ -28,12 +29,7 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
     std::vector<CardAt> before;
     {
         DriverProcess driver(flags);
-        driver.Send("wait 0.5");
-        TapButton(driver, "Toggle");
-        TapButton(driver, "Start");
-        driver.Send("wait 6");
-        TapButton(driver, "close");  // the rules that greet a new player
-        driver.Send("wait 1");
+        PassTheGreeting(driver);
         for (int draw = 0; draw < kDraws; ++draw) {
             const auto top = StockTop(driver.Send("scene"));
             driver.Send(fmt::format("tap {} {}", top.at("x").get<int>(), top.at("y").get<int>()));

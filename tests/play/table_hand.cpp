@@ -93,13 +93,17 @@ bool Play(DriverProcess& driver, const SolutionCommand& step) {
 
 }  // namespace
 
-void StartFirstDeal(DriverProcess& driver) {
+void PassTheGreeting(DriverProcess& driver) {
     driver.Send("wait 0.5");
     TapButton(driver, "Toggle");
     TapButton(driver, "Start");
     driver.Send("wait 6");
     TapButton(driver, "close");  // the rules that greet a new player
     driver.Send("wait 1");
+}
+
+void StartFirstDeal(DriverProcess& driver) {
+    PassTheGreeting(driver);
     TapButton(driver, "settings");
     driver.Send("wait 1");
     driver.Send(fmt::format("tap 360 {}", kQuickPlayRowY));

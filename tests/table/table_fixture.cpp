@@ -6,6 +6,7 @@
 #include "app/resource_tables.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/stored_values.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/card_utillity.h"
@@ -28,11 +29,7 @@ void TableTest::Launch(const KeyValueStore::Values& stored) {
     EngineConfig config;
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     GameArchitecture::Interface();
     UIKit::Root();
     auto& bundles = AssetBundleManager::Instance();

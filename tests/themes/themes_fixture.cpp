@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
+#include "engine/stored_values.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
 
@@ -65,11 +66,7 @@ void ThemesTest::Launch(bool offline) {
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     config.Device.DataFolder = dataFolder;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     Http().SetServer(server_.BaseUrl());
     Http().SetOffline(offline);
     GameArchitecture::Interface();
