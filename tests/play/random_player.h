@@ -82,7 +82,6 @@ private:
     int actionsDone_ = 0;
     int launches_ = 0;
     int reopened_ = 0;
-    bool quitting_ = false;
     std::map<std::string, int> panelsSeen_;
     std::map<int, int> modesStored_;
 };
