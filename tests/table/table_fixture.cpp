@@ -1,6 +1,6 @@
 #include "table_fixture.h"
 
-#include <regex>
+#include <fmt/format.h>
 
 #include "app/game_architecture.h"
 #include "app/resource_tables.h"
@@ -11,6 +11,7 @@
 #include "framework/ui/ui_kit.h"
 #include "klondike/card_utillity.h"
 #include "klondike/level_file_commands.h"
+#include "klondike/solution_lines.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -18,10 +19,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 /// Past the rules panel and the tip that greet a new player.
 constexpr int kSeasonedDeals = 10;
-
-PilesType PileOf(const std::string& letter) {
-    return static_cast<PilesType>(std::string_view("WABCDEFGSHIJK").find(letter));
-}
 
 }  // namespace
 
@@ -131,19 +128,16 @@ void TableTest::Move(PilesType from, PilesType to, int count, Hand hand) {
 }
 
 void TableTest::Play(const std::string& steps, Hand hand) {
-    const std::regex pattern("([a-z]?)([A-Z])([A-Z])([0-9]+)");
-    for (std::sregex_iterator step(steps.begin(), steps.end(), pattern), end; step != end; ++step) {
-        SCOPED_TRACE(step->str());
-        const int repeats = step->length(1) ? step->str(1)[0] - 'a' + 1 : 1;
-        for (int i = 0; i < repeats; ++i) {
-            const int moves = Game().Moves;
-            Move(PileOf(step->str(2)), PileOf(step->str(3)), std::stoi(step->str(4)), hand);
-            ASSERT_GT(Game().Moves.Value(), moves);
-            if (Game().GameCards.empty()) return;
-            Settle();
-            ExpectViewsMatchModel();
-            if (HasFailure()) return;
-        }
+    const std::vector<HintData> moves = SolutionSteps(steps);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE(fmt::format("step {} of {}", i + 1, steps));
+        const int made = Game().Moves;
+        Move(moves[i].From, moves[i].To, moves[i].Count, hand);
+        ASSERT_GT(Game().Moves.Value(), made);
+        if (Game().GameCards.empty()) return;
+        Settle();
+        ExpectViewsMatchModel();
+        if (HasFailure()) return;
     }
 }
 
