@@ -4,11 +4,13 @@
 include(GNUInstallDirs)
 
 set(KLONDIKE_ICONS_DIR ${CMAKE_BINARY_DIR}/desktop-icons)
+# The icon is drawn with the card art, so any drawing script may change it.
+file(GLOB KLONDIKE_ART_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/art/*.py)
 add_custom_command(
     OUTPUT ${KLONDIKE_ICONS_DIR}/scalable/apps/klondike.svg
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/content/desktop_icons.py
             ${PROJECT_SOURCE_DIR}/content ${KLONDIKE_ICONS_DIR}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/content/desktop_icons.py ${PROJECT_SOURCE_DIR}/content/art/ornaments.py
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/content/desktop_icons.py ${KLONDIKE_ART_SCRIPTS}
     COMMENT "Drawing the desktop icons"
     VERBATIM)
 add_custom_target(desktop_icons ALL DEPENDS ${KLONDIKE_ICONS_DIR}/scalable/apps/klondike.svg)

@@ -19,8 +19,6 @@ NEXT_GROUP_FIRST = (PLACES[0][0], PLACES[0][1] + GROUP_HEIGHT)
 LAST_SEGMENT_SHARE = 0.605
 TRAIL_WIDTH, SEGMENT_PAD = 14, 12
 MARKER = 96
-# The group above is drawn before the one below, so the segment that runs on into it stops short of its first marker.
-MARKER_CLEARANCE = 46
 FRAME = (176, 216)
 PHOTO = (164, 178)
 PHOTO_RAISE = 13
@@ -32,10 +30,9 @@ def generate():
     for number in range(1, TILES + 1):
         yield f"{FOLDER}map_bg_{number}.svg", _tile(number)
     for index in range(6):
-        width, height, curve, end = _segment(index)
-        spared = end if index == 5 else None
-        yield f"{FOLDER}path_{index + 1}.svg", _trail(width, height, curve, TRAIL, 0.8, spared)
-        yield f"{FOLDER}path_fill_{index + 1}.svg", _trail(width, height, curve, TRAIL_DONE, 1, spared)
+        width, height, curve, share = _segment(index)
+        yield f"{FOLDER}path_{index + 1}.svg", _trail(width, height, curve, share, TRAIL, 0.8)
+        yield f"{FOLDER}path_fill_{index + 1}.svg", _trail(width, height, curve, share, TRAIL_DONE, 1)
     yield from _markers()
     yield from _figures()
     yield f"{PREFABS}prefab_push_map_level.prefab.json", _level_template()
@@ -105,7 +102,7 @@ def _hill(r, x, y):
 
 def _segment(index):
     """The box of segment `index` from its own marker's centre: width, height, the curve in the box's pixels (y
-    down) and where the curve ends, in the same pixels."""
+    down) and the share of the box's height that it climbs."""
     x0, y0 = PLACES[index]
     x1, y1 = PLACES[index + 1] if index < 5 else NEXT_GROUP_FIRST
     dx, dy = x1 - x0, y1 - y0
@@ -117,7 +114,7 @@ def _segment(index):
     end = (start[0] + dx, start[1] - dy)
     curve = (f"M{start[0]:.1f} {start[1]:.1f}C{start[0]:.1f} {start[1] - dy * 0.55:.1f} "
              f"{end[0]:.1f} {end[1] + dy * 0.55:.1f} {end[0]:.1f} {end[1]:.1f}")
-    return width, height, curve, end
+    return width, height, curve, share
 
 
 def segment_place(index):
@@ -129,14 +126,10 @@ def segment_place(index):
     return [round(left + width / 2, 1), round(bottom + height / 2, 1)], [round(width, 1), round(height, 1)]
 
 
-def _trail(width, height, curve, colour, opacity, spared=None):
-    """The dotted trail along `curve`; with `spared`, none of it within the marker clearance of that point."""
-    trail = (path(curve, **pen("#5B4A2A", TRAIL_WIDTH + 4, 0.25 * opacity))
-             + path(curve, stroke_dasharray="1 20", **pen(colour, TRAIL_WIDTH, opacity)))
-    if not spared:
-        return svg(math.ceil(width), math.ceil(height), trail)
-    mask = tag("mask", rect(0, 0, width, height, 0, WHITE), circle(*spared, MARKER_CLEARANCE, BLACK), id="spared")
-    return svg(math.ceil(width), math.ceil(height), mask, group(trail, mask=url("spared")))
+def _trail(width, height, curve, share, colour, opacity):
+    return svg(math.ceil(width), math.ceil(height),
+               path(curve, **pen("#5B4A2A", TRAIL_WIDTH + 4, 0.25 * opacity)),
+               path(curve, stroke_dasharray="1 20", **pen(colour, TRAIL_WIDTH, opacity)))
 
 
 # Markers, pointer, figures and badges

@@ -1,10 +1,13 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/store/store_file.h"
 #include "play/recording_server.h"
@@ -24,6 +27,9 @@ constexpr auto kExtension = "common/prefab/prefab_push_map_fail_prop.prefab";
 constexpr auto kQuestionTip = "common/prefab/prefab_common_question_tip.prefab";
 constexpr auto kVictoryTip = "You win!";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
+/// How long a deal's report may take to reach the recording server: 100 pauses of 50 ms.
+constexpr int kReportTries = 100;
+constexpr int kReportPauseMs = 50;
 constexpr int kStockX = 663, kStockY = 197;
 constexpr double kDrawSeconds = 0.3;
 /// The settings row of the draw-three switch.
@@ -136,10 +142,18 @@ public:
 
     /// From the table: the map, then its Play.
     void PlayNextLevel() {
+        const std::size_t dealsBefore = server_.Requests("/level/report/entry/").size();
         Tap("btn_pushMap");
         ASSERT_TRUE(ShowsPanel(Scene(), kMap));
         Tap("play");
         CloseAds();
+        // The deal's report travels on the game's own time; a loaded machine may take a while to deliver it.
+        for (int tries = 0; tries < kReportTries && server_.Requests("/level/report/entry/").size() == dealsBefore;
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kReportPauseMs));
+            Wait(kReportPauseMs / 1000.0);
+        }
+        ASSERT_GT(server_.Requests("/level/report/entry/").size(), dealsBefore) << "the new deal was not reported";
     }
     /// Plays the journey level on the table to its target through touches. A line that wins the whole game goes on
     /// past the target, which ends the level before the line does.
@@ -199,7 +213,8 @@ TEST(Journey, SixWinsOpenTheJourneyWhoseFirstLevelIsWonThroughTouches) {
         EXPECT_EQ(ShowsPanel(player.Scene(), kUnlockTip), win == 6) << "win " << win;
     }
     player.Wait(2);
-    EXPECT_EQ(player.JourneyReports(), (std::vector<std::string>{"7:1", "1:0"})) << "photo 1, then the unlock";
+    // Both leave in one frame, each on a connection of its own, so they may arrive in either order.
+    EXPECT_THAT(player.JourneyReports(), testing::UnorderedElementsAre("7:1", "1:0")) << "photo 1 and the unlock";
     player.Tap("play");
     auto scene = player.Scene();
     ASSERT_TRUE(ShowsPanel(scene, kNewPhoto)) << "the first photo is presented";
@@ -400,10 +415,12 @@ TEST(Journey, APhotoWonJustBeforeARelaunchIsStillPresented) {
     EXPECT_TRUE(ShowsPanel(player.Scene(), kQuestionTip));
     player.Tap("yes");
     player.CloseAds();
+    player.Wait(2);
     const auto reports = player.JourneyReports();
     ASSERT_GE(reports.size(), 2u);
+    // Sent in one frame on connections of their own, they may arrive in either order.
     const std::vector<std::string> lastTwo(reports.end() - 2, reports.end());
-    EXPECT_EQ(lastTwo, (std::vector<std::string>{"5:4", "6:0"})) << "the quit, then the cut";
+    EXPECT_THAT(lastTwo, testing::UnorderedElementsAre("5:4", "6:0")) << "the quit and the cut";
     player.Tap("btn_pushMap");
     auto scene = player.Scene();
     ASSERT_TRUE(ShowsPanel(scene, kNewPhoto)) << "the photo is presented after all";

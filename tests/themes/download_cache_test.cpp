@@ -51,9 +51,14 @@ protected:
 };
 
 TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFileOffline) {
-    std::vector<std::string> ended;
-    RegisterEvent<ResDownloadEndEvent>([&ended](const ResDownloadEndEvent& e) { ended.push_back(e.url); });
     const std::string url = Themes("bg_43.png");
+    const auto file = dataFolder / "Local/Images" / (Md5Hex(url) + ".png");
+    std::vector<std::string> ended;
+    RegisterEvent<ResDownloadEndEvent>([&](const ResDownloadEndEvent& e) {
+        ended.push_back(e.url);
+        EXPECT_TRUE(Cache().imageDic.contains(url) && std::filesystem::exists(file))
+            << "whoever hears of the end finds the picture in memory and on the disk";
+    });
     Outcome& first = LoadPicture(url);
     EXPECT_TRUE(Cache().CheckIsDownloading(url));
     Wait(0.2f);
@@ -61,7 +66,6 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_FALSE(Cache().CheckIsDownloading(url));
     EXPECT_EQ(first.progress.back(), 1.0f);
     EXPECT_THAT(ended, ElementsAre(url));
-    const auto file = dataFolder / "Local/Images" / (Md5Hex(url) + ".png");
     EXPECT_TRUE(ReadFile(file).value().starts_with("\x89PNG"));
 
     Outcome& again = LoadPicture(url);
@@ -121,8 +125,10 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {
     const std::string url = Themes("bgbundle_44.ab");
     bool downloadingAtTheEnd = false;
-    RegisterEvent<ResDownloadEndEvent>(
-        [&](const ResDownloadEndEvent&) { downloadingAtTheEnd = Cache().CheckIsDownloading(url); });
+    RegisterEvent<ResDownloadEndEvent>([&](const ResDownloadEndEvent&) {
+        downloadingAtTheEnd = Cache().CheckIsDownloading(url);
+        EXPECT_TRUE(Cache().bundleDic.contains(url)) << "the bundle is kept before its end is announced";
+    });
     Outcome& first = LoadBundle(url);
     Outcome& joined = LoadBundle(url);
     Wait(0.3f);
