@@ -24,8 +24,6 @@ using Values = engine::KeyValueStore::Values;
 
 /// The cases of each table in the quick check; KLONDIKE_DAMAGE_ALL=1 runs every one of them.
 constexpr int kQuickCases = 3;
-/// Seconds the start may take to reach a table, with its downloads and whatever stands before the table.
-constexpr int kLongestStartSeconds = 20;
 constexpr const char* kMoveTime = "wait 0.8";
 /// Card taps in the brief play after the start.
 constexpr int kTapsPerPlay = 4;
@@ -155,7 +153,7 @@ public:
 
 private:
     std::string PlayTable(bool tour) {
-        nlohmann::json scene = ReachTable();
+        nlohmann::json scene = ReachTable(*driver_);
         if (scene.at("cards").empty()) return "no table to play on: panels " + scene.at("panels").dump();
         if (tour) {
             for (const auto& [entrance, then] : kTour) scene = Visit(entrance, then);
@@ -173,47 +171,26 @@ private:
         return {};
     }
 
-    /// Taps its way past whatever stands before the table.
-    nlohmann::json ReachTable() {
-        nlohmann::json scene;
-        for (int round = 0; round < kLongestStartSeconds; ++round) {
-            scene = driver_->Send("scene");
-            if (const auto* start = Find(scene, "Start")) {
-                if (const auto* toggle = Find(scene, "Toggle")) Tap(*toggle);
-                Tap(*start);
-            } else if (const auto* close = Find(scene, "close")) {
-                Tap(*close);
-            } else if (const auto* exit = Find(scene, "exit")) {
-                Tap(*exit);
-            } else if (Find(scene, "undo") && !scene.at("cards").empty()) {
-                break;
-            }
-            driver_->Send("wait 1");
-        }
-        driver_->Send(kMoveTime);
-        return driver_->Send("scene");
-    }
-
     /// Opens what a button leads to, taps the named buttons there if they show, lets each load, and goes back to the
     /// table.
     nlohmann::json Visit(const char* entrance, const std::vector<const char*>& then) {
         if (const nlohmann::json scene = driver_->Send("scene"); const auto* button = Find(scene, entrance)) {
-            Tap(*button);
+            Tap(*driver_, *button);
             driver_->Send("wait 3");
             for (const char* next : then) {
                 if (const nlohmann::json now = driver_->Send("scene"); const auto* found = Find(now, next)) {
-                    Tap(*found);
+                    Tap(*driver_, *found);
                     driver_->Send("wait 3");
                 }
             }
         }
-        return ReachTable();
+        return ReachTable(*driver_);
     }
 
     void TapCard(const nlohmann::json& scene) {
         for (const auto& card : scene.at("cards")) {
             if (card.at("faceUp") == true && card.at("pile") != kWastePile) {
-                Tap(card);
+                Tap(*driver_, card);
                 driver_->Send(kMoveTime);
                 return;
             }
@@ -226,10 +203,6 @@ private:
             if (button.at("name") == name || button.at("handler") == name) return &button;
         }
         return nullptr;
-    }
-
-    void Tap(const nlohmann::json& item) {
-        driver_->Send(fmt::format("tap {} {}", item.at("x").get<int>(), item.at("y").get<int>()));
     }
 
     fs::path folder_;
