@@ -7,10 +7,10 @@
 #include <functional>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include <sys/mount.h>
 
+#include "engine/core/file.h"
 #include "engine/store/store_file.h"
 #include "play/driver_process.h"
 #include "play/misbehaving_server.h"
@@ -51,13 +51,6 @@ constexpr std::array kDamageNames{"truncated", "mistyped", "random"};
 bool RunsEveryCase() {
     const char* all = std::getenv("KLONDIKE_DAMAGE_ALL");
     return all && *all && std::string_view(all) != "0";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -145,7 +138,7 @@ public:
         driver_.reset();
         if (afterQuit_) afterQuit_();
         if (outcome.Fault.empty()) outcome.Fault = StoredTableFault(folder_);
-        outcome.Log = ReadFile(log);
+        outcome.Log = engine::ReadFile(log).value_or("");
         fs::remove(log);
         if (fs::exists(folder_ / "store.db")) outcome.Store = ReadStore(folder_);
         return outcome;
@@ -386,7 +379,7 @@ TEST(DamagedInput, DownloadedFiles) {
         const CaseFolder folder("file");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
         const fs::path file = folder.Path() / damaged.File;
-        WriteFile(file, Damaged(ReadFile(file), damaged.How, random));
+        WriteFile(file, Damaged(engine::ReadFile(file).value_or(""), damaged.How, random));
 
         const Outcome outcome = BriefPlay(folder.Path(), "").Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
