@@ -24,6 +24,18 @@ inline std::map<std::string, std::string> ShippedLines(const std::string& list) 
     return solutions;
 }
 
+/// The deal that stands first in one of those lists, and its line.
+struct SolvedDeal {
+    std::string Deal;
+    std::string Solution;
+};
+inline SolvedDeal FirstShippedLine(const std::string& list) {
+    std::ifstream file(std::string(KLONDIKE_DATA_DIR "/server/solutions/") + list);
+    SolvedDeal first;
+    file >> first.Deal >> first.Solution;
+    return first;
+}
+
 /// The steps of a solution line as the game reads it, each repeat spelled out; a step from the stock is a draw. Fails
 /// the test, and gives no steps, when the line cannot be read.
 inline std::vector<HintData> SolutionSteps(const std::string& line) {
