@@ -1,12 +1,10 @@
 #include "net/server_fixture.h"
-#include "engine/stored_values.h"
-
-#include <fmt/format.h>
 
 #include <cstdlib>
 
 #include "app/game_architecture.h"
 #include "engine/net/http.h"
+#include "engine/stored_values.h"
 #include "framework/ui/ui_kit.h"
 
 namespace Tovrin::Common::Testing {
@@ -35,17 +33,14 @@ ServerTest::ServerTest() {
     server_.Get(".*", record);
     server_.Post(".*", record);
     server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    serving_.emplace(server_);
     Launch({});
 }
 
 ServerTest::~ServerTest() {
     EXPECT_EQ(Faults(), std::vector<std::string>());
     engine_.reset();
-    server_.stop();
-    listener_.join();
+    serving_.reset();
     std::filesystem::remove_all(folder_);
 }
 
@@ -85,7 +80,7 @@ void ServerTest::AnswerWith(Script script) {
 }
 
 std::string ServerTest::ServerUrl() const {
-    return fmt::format("http://127.0.0.1:{}", port_);
+    return serving_->BaseUrl();
 }
 
 }  // namespace Tovrin::Common::Testing

@@ -14,7 +14,6 @@ namespace Tovrin::Common::Testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr const char* kLocalhost = "127.0.0.1";
 /// Longer than a frame waits for a transfer.
 constexpr int kSlowReplyMilliseconds = 1500;
 
@@ -41,21 +40,18 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content("PK\x03\x04 and then nothing", "application/octet-stream");
     });
-    badPort_ = bad_.bind_to_any_port(kLocalhost);
-    badRunning_ = std::async(std::launch::async, [this] { bad_.listen_after_bind(); });
-    while (!bad_.is_running()) std::this_thread::yield();
+    badServing_.emplace(bad_);
     Launch(false);
 }
 
 ThemesTest::~ThemesTest() {
     engine_.reset();
-    bad_.stop();
-    badRunning_.wait();
+    badServing_.reset();
     std::filesystem::remove_all(dataFolder);
 }
 
 std::string ThemesTest::Bad(const std::string& file) const {
-    return fmt::format("http://{}:{}/{}", kLocalhost, badPort_, file);
+    return badServing_->BaseUrl() + "/" + file;
 }
 
 void ThemesTest::Launch(bool offline) {
