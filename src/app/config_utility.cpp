@@ -27,7 +27,7 @@ FileVersions NewerFiles(const FileVersions& held, const FileVersions& offered) {
 }  // namespace
 
 VersionConfig ConfigUtility::LoadVersionConfig() const {
-    const auto builtIn = GetLocalFile<VersionConfig>(std::string(ConfigPath) + kVersionFile);
+    auto builtIn = GetLocalFile<VersionConfig>(std::string(ConfigPath) + kVersionFile);
     const auto downloaded = LoadDownloaded<VersionConfig>(kVersionFile);
     if (!downloaded) return builtIn;
     if (downloaded->timestamp >= builtIn.timestamp) return *downloaded;

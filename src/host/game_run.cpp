@@ -42,7 +42,7 @@ bool IsUsableDeviceId(const std::string& id) {
 
 std::filesystem::path ContentFolder() {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path built = programFolder / kBuiltContent;
+    std::filesystem::path built = programFolder / kBuiltContent;
     if (std::filesystem::is_directory(built)) return built;
     return (programFolder / kInstalledContent).lexically_normal();
 }

@@ -154,7 +154,7 @@ void WebCommonController::OnLogin() {
     userData.stats["funTimeLevelCount"] =
         static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
     login.variables.InputString("userdata", JsonUtils::ToJson(userData));
-    WebManager::Instance().Post(std::move(login));
+    WebManager::Instance().Post(login);
 }
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {

@@ -88,11 +88,11 @@ WebManager& WebManager::Instance() {
 
 WebManager::WebManager() : rootUrl_(ServerDef::GetServerHost()) {}
 
-void WebManager::Get(WebCommand command, ENUM_LOADING_TYPE loadType) const {
+void WebManager::Get(const WebCommand& command, ENUM_LOADING_TYPE loadType) const {
     Enqueue({.Url = rootUrl_ + command.actionURI + command.variables.ToQuery()}, command, loadType);
 }
 
-void WebManager::Post(WebCommand command, ENUM_LOADING_TYPE loadType) const {
+void WebManager::Post(const WebCommand& command, ENUM_LOADING_TYPE loadType) const {
     Enqueue({.Url = rootUrl_ + command.actionURI, .Body = command.variables.ToForm()}, command, loadType);
 }
 

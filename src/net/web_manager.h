@@ -22,8 +22,8 @@ public:
     static WebManager& Instance();
     WebManager();
 
-    void Get(WebCommand command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
-    void Post(WebCommand command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
+    void Get(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
+    void Post(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
     /// Fetches a file from any address, at once, without the common headers and without a time-out.
     void GetText(const std::string& url, TextCallback callBack) const;
 

@@ -180,7 +180,7 @@ void AdNetworks::OpenInspector(std::function<void(const std::string& error)> onE
         lines.push_back(fmt::format("{} loads: {}", kFormatNames[static_cast<int>(format)], loads));
         lines.push_back(last == Loads.rend() ? "no unit yet" : last->UnitId);
     }
-    lines.push_back(Fill ? "Ads fill" : "No fill");
+    lines.emplace_back(Fill ? "Ads fill" : "No fill");
     ShowTool("ad_inspector", "Ad inspector", lines);
 }
 

@@ -15,6 +15,13 @@ constexpr std::array<std::string_view, kSuitSize + 1> kSuitNames{"Unknow", "Club
 constexpr std::array<std::string_view, kRankSize + 1> kValueNames{
     "Unknow", "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
 
+/// The name of `value` in one of the tables above.
+template <std::size_t Size>
+std::string_view NameOf(const std::array<std::string_view, Size>& names, int value) {
+    const int slot = value + 1;
+    return names.at(static_cast<std::size_t>(slot));
+}
+
 }  // namespace
 
 void BaseCardData::SetCardID(int id) {
@@ -104,8 +111,8 @@ void BaseCard::OnRecycled() {
 }
 
 std::string BaseCard::ToString() const {
-    return fmt::format("{} {}", kSuitNames.at(static_cast<std::size_t>(static_cast<int>(CardData.CardSuit) + 1)),
-                       kValueNames.at(static_cast<std::size_t>(static_cast<int>(CardData.CardValue) + 1)));
+    return fmt::format("{} {}", NameOf(kSuitNames, static_cast<int>(CardData.CardSuit)),
+                       NameOf(kValueNames, static_cast<int>(CardData.CardValue)));
 }
 
 }  // namespace Tovrin::Klondike

@@ -31,7 +31,8 @@ void CardsContainer::InsertDownCard(int index, const CardHandle& card) {
     DownCards.insert(DownCards.begin() + index, card);
 }
 
-void CardsContainer::Remove(CardHandle card) {
+// A copy, since the card may be an element of the lists it is erased from.
+void CardsContainer::Remove(CardHandle card) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(UpCards, card);
     std::erase(DownCards, card);
 }

@@ -22,7 +22,7 @@ void CommonGameLayer::OnCreate() {
 }
 
 CardHandle CommonGameLayer::CreateCard(const BaseCardData& data) {
-    const CardHandle card = SafeObjectPool<CommonCard>::Instance().Allocate();
+    CardHandle card = SafeObjectPool<CommonCard>::Instance().Allocate();
     card->GetNode().SetScale(kCardDefaultScale);
     card->GetNode().SetActive(true);
     card->SetAlpha(1);
@@ -31,7 +31,7 @@ CardHandle CommonGameLayer::CreateCard(const BaseCardData& data) {
 }
 
 CardHandle CommonGameLayer::CloneCard(const CommonCard& card) {
-    const CardHandle copy = CreateCard(card.GetCardDataClone());
+    CardHandle copy = CreateCard(card.GetCardDataClone());
     copy->UpdateFaceUp(card.FaceUp);
     copy->GetNode().SetPosition(card.GetNode().Position());
     copy->SetSortingOrder(card.SortingOrder());

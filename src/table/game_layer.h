@@ -214,6 +214,7 @@ private:
     void WinStripLevel();
     void ShowCardResultAction(const CardsCongratulationAnimData& data);
     Routine DelayedShowResultLayer(float time);
+    Routine SaveWinStatistics(bool isDaily);
     void ShowResultLayer();
     void OnGameLose();
     void OnOpenNoSolutionPanel();

@@ -186,7 +186,7 @@ CardHandle GameLayer::CreateDealCard(int id, bool faceUp, int tokenType) {
     BaseCardData data{.BackId = hall.NowCardbackId, .FaceId = hall.NowCardFaceId, .CardTokenType = tokenType};
     data.SetCardID(id);
     data.HasFlag = IsJourney() && SendQuery<CheckTargetCardQuery>(id);
-    const CardHandle card = Cards[id] = CreateCard(data);
+    CardHandle card = Cards[id] = CreateCard(data);
     card->GetNode().Name = fmt::format("Card_{}", id);
     card->UpdateFaceUp(faceUp);
     card->SetColliderEnable(false);
@@ -234,7 +234,7 @@ void GameLayer::RecoverPile(PilesType type, const CardIdsData& stored) {
     CardsContainer& pile = Pile(type);
     const bool isWaste = type == PilesType::Waste;
     const auto lay = [&](const CardItemData& item, bool faceUp, Vec2 position) {
-        const CardHandle card = CreateDealCard(item.Id, faceUp, IsFoundation(type) ? kNoToken : item.Token);
+        CardHandle card = CreateDealCard(item.Id, faceUp, IsFoundation(type) ? kNoToken : item.Token);
         card->SetSortingOrder(pile.GetTotalSize());
         pile.Adopt(card);
         card->GetNode().SetLocalPosition(position);

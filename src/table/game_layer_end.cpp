@@ -81,7 +81,14 @@ void GameLayer::ShowCardResultAction(const CardsCongratulationAnimData& data) {
     }
     CardsCongratulationAnimController::Instance().DoAnim(std::move(kingsFirst), data);
     SendEvent(VictoryAniStateChangeEvent{.play = true});
-    SendCommand<SavePlayerDataWhenGameVictoryCommand>(isDaily_);
+    StartRoutine(SaveWinStatistics(isDaily_));
+}
+
+/// A win by a move comes in that move's event, before the move's own step is counted; the statistics wait a frame
+/// for it, so that they hold the moves that the result shows.
+Routine GameLayer::SaveWinStatistics(bool isDaily) {
+    co_await NextFrame();
+    SendCommand<SavePlayerDataWhenGameVictoryCommand>(isDaily);
 }
 
 Routine GameLayer::DelayedShowResultLayer(float time) {

@@ -158,7 +158,7 @@ void GameLayer::OnUndoEvent() {
 
     AudioKit::PlaySound(AudioRes::GAME_UNDO);
     for (const UndoEntry& entry : *group) {
-        if (const auto command = history.GetCommand(entry)) SendCommand(*command);
+        if (const auto command = CommandsStackUtility::GetCommand(entry)) SendCommand(*command);
     }
     SendCommand<CheckSafeVaildStepCommand>(GameSetting.Draw3);
     SendCommand<AddUndoCountCommand>();

@@ -23,7 +23,7 @@ void GetSolutionController::OnGetSolution(const WebGetSolutionEvent& e) {
     WebCommand request{"/solution/klondike", [this](const std::string& reply) { OnGetSolutionComplete(reply); }, {}};
     request.variables.InputInt("drawcount", e.drawcount);
     request.variables.InputString("levelid", e.levelid);
-    WebManager::Instance().Get(std::move(request), ENUM_LOADING_TYPE::loading_delay);
+    WebManager::Instance().Get(request, ENUM_LOADING_TYPE::loading_delay);
 }
 
 void GetSolutionController::OnGetSolutionComplete(const std::string& jsonResult) {
@@ -62,7 +62,7 @@ void GetSolutionController::ShowFailure() {
     if (!UIKit::OpenPanel(PrefabRes::NO_NETWORK_PANEL, {.Data = tip})) tip.CloseAction();
 }
 
-void FadeThroughMask(std::function<void()> onClear) {
+void FadeThroughMask(const std::function<void()>& onClear) {
     MaskPanelData mask;
     mask.OnComplete = onClear;
     const PanelOptions options{

@@ -32,6 +32,6 @@ private:
 
 /// Fades to black and back through the mask panel, and runs `onClear` once the screen is clear again; at once when the
 /// panel cannot be opened, so that a missing template never strands the player behind a hidden table.
-void FadeThroughMask(std::function<void()> onClear);
+void FadeThroughMask(const std::function<void()>& onClear);
 
 }  // namespace Tovrin::Klondike

@@ -11,14 +11,14 @@ void LoadImageHelper::Describe(Fields& fields) {
     fields.Add("defaultUrl", &LoadImageHelper::defaultUrl);
 }
 
-void LoadImageHelper::LoadImage(TextureIndexAction action, std::string url, int index) {
+void LoadImageHelper::LoadImage(TextureIndexAction action, const std::string& url, int index) {
     auto loaded = [action = std::move(action), index](TexturePtr texture) {
         if (action) action(std::move(texture), index);
     };
     StartRoutine(LoadImageMgr::Instance().LoadImage(OrDefault(url), std::move(loaded)));
 }
 
-void LoadImageHelper::LoadImageAction(Handle<RawImage> rawImage, std::string url, std::function<void()> action) {
+void LoadImageHelper::LoadImageAction(Handle<RawImage> rawImage, const std::string& url, std::function<void()> action) {
     auto loaded = [rawImage, action = std::move(action)](TexturePtr texture) {
         if (rawImage) rawImage->Texture = std::move(texture);
         if (action) action();
@@ -26,7 +26,7 @@ void LoadImageHelper::LoadImageAction(Handle<RawImage> rawImage, std::string url
     StartRoutine(LoadImageMgr::Instance().LoadImage(OrDefault(url), std::move(loaded)));
 }
 
-void LoadImageHelper::LoadImage(std::string url, int index, LoadImageMgr::ProgressAction pro,
+void LoadImageHelper::LoadImage(const std::string& url, int index, LoadImageMgr::ProgressAction pro,
                                 std::function<void()> exCb) {
     auto switchBackground = [this, index, exCb = std::move(exCb)](const TexturePtr&) {
         SendCommand<ChangeMainBgCommand>(index);
@@ -56,7 +56,7 @@ void LoadImageHelper::OnEnable() {
     if (!startLoad && !ImgQueue.empty()) StartRoutine(LoadQueue());
 }
 
-void LoadImageHelper::LoadAssetBundleRes(std::string url, bool isLocal, LoadImageMgr::BundleAction action,
+void LoadImageHelper::LoadAssetBundleRes(const std::string& url, bool isLocal, LoadImageMgr::BundleAction action,
                                          LoadImageMgr::ProgressAction downloadAction, int index) {
     auto loaded = [action = std::move(action)](BundlePtr bundle) {
         Log::Info("kfv >>>>>>>>>>>> 完成下载");

@@ -19,12 +19,13 @@ public:
     using TextureIndexAction = std::function<void(TexturePtr, int)>;
 
     /// For thumbnails: the texture and the index, once it is there.
-    void LoadImage(TextureIndexAction action, std::string url, int index);
+    void LoadImage(TextureIndexAction action, const std::string& url, int index);
     /// Shows the texture in the raw image if that still exists, then calls `action` either way.
-    void LoadImageAction(Handle<RawImage> rawImage, std::string url, std::function<void()> action = {});
+    void LoadImageAction(Handle<RawImage> rawImage, const std::string& url, std::function<void()> action = {});
     /// Queues the full picture of background `index`; when it is there the background changes to it.
-    void LoadImage(std::string url, int index, LoadImageMgr::ProgressAction pro, std::function<void()> exCb = {});
-    void LoadAssetBundleRes(std::string url, bool isLocal, LoadImageMgr::BundleAction action,
+    void LoadImage(const std::string& url, int index, LoadImageMgr::ProgressAction pro,
+                   std::function<void()> exCb = {});
+    void LoadAssetBundleRes(const std::string& url, bool isLocal, LoadImageMgr::BundleAction action,
                             LoadImageMgr::ProgressAction downloadAction = {}, int index = -1);
     void LoadFile(std::string url);
 

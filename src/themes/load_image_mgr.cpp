@@ -68,7 +68,7 @@ private:
 };
 
 std::filesystem::path LoadImageMgr::GetLocalPath() {
-    const std::filesystem::path folder = Device().DataFolder / kCacheFolder;
+    std::filesystem::path folder = Device().DataFolder / kCacheFolder;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) Log::Error("Cannot make the download folder {}: {}", folder.string(), error.message());

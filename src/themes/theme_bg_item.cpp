@@ -298,7 +298,7 @@ void ThemeBgItem::LoadCardFace() {
     const std::string address =
         entry.isLocal ? AssetBundleUtility::GetStreamingAssetsFilePath(fmt::format("card_face_{}.ab", key)).string()
                       : entry.url;
-    OwnHelper().LoadAssetBundleRes(address, entry.isLocal, [this, key, address](BundlePtr bundle) {
+    OwnHelper().LoadAssetBundleRes(address, entry.isLocal, [this, key, address](const BundlePtr& bundle) {
         FaceBtn->SetEnabled(true);
         if (bundle && LoadImageMgr::Instance().UpdateCardFaceRes(bundle, address))
             SendCommand<ChangeCardFaceCommand>(key);
@@ -322,7 +322,7 @@ void ThemeBgItem::DownloadRes() {
     if (entry.isAb) {
         OwnHelper().LoadAssetBundleRes(
             entry.url, entry.isLocal,
-            [this, entry, arrived](BundlePtr bundle) {
+            [this, entry, arrived](const BundlePtr& bundle) {
                 arrived();
                 const ThemePanel* panel = OpenThemePanel();
                 const UIPanel* waiting = UIKit::GetPanel(PrefabRes::COMMON_LOADING);

@@ -106,7 +106,7 @@ void ThemePanel::OnClickClose() {
     waiting.CloseTime = kWaitingSeconds;
     UIKit::OpenPanel(PrefabRes::COMMON_LOADING, {.Level = UILevel::Panel,
                                                  .Action = PanelOpenAction::Fade,
-                                                 .Data = std::move(waiting),
+                                                 .Data = waiting,
                                                  .OpenAudio = false,
                                                  .CloseAudio = false});
     tween::After(*this, kWaitingSeconds, [this] {

@@ -19,7 +19,7 @@ protected:
     }
 
     std::shared_ptr<int> CountResults() {
-        const auto results = std::make_shared<int>(0);
+        auto results = std::make_shared<int>(0);
         RegisterEvent<GameWinEvent>([results](const GameWinEvent&) { ++*results; });
         return results;
     }

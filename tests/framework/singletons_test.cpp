@@ -18,11 +18,11 @@ struct QuitWitness : Component {
     void OnDestroy() override {
         try {
             auto& timers = TimerMgr::Instance();
-            Seen.push_back(&timers == Expected && timers.GetTimer(kTimerType) ? "same timers" : "other timers");
+            Seen.emplace_back(&timers == Expected && timers.GetTimer(kTimerType) ? "same timers" : "other timers");
             // Asked for the first time while everything is being torn down.
-            Seen.push_back(AudioKit::PlaySound("common/sound/Panel_Open.mp3") ? "sound" : "no sound");
+            Seen.emplace_back(AudioKit::PlaySound("common/sound/Panel_Open.mp3") ? "sound" : "no sound");
         } catch (const std::exception& error) {
-            Seen.push_back(error.what());
+            Seen.emplace_back(error.what());
         }
     }
 };

@@ -95,7 +95,7 @@ bool RulesTest::Undo() {
     History().Push();
     const auto group = History().Pop();
     for (const auto& entry : group.value_or(UndoGroup())) {
-        if (const auto command = History().GetCommand(entry)) SendCommand(*command);
+        if (const auto command = CommandsStackUtility::GetCommand(entry)) SendCommand(*command);
     }
     return group.has_value();
 }

@@ -36,9 +36,9 @@ protected:
         std::string reply;
         command.callBack = [&](const std::string& text) { reply = text; };
         if (post) {
-            WebManager::Instance().Post(std::move(command));
+            WebManager::Instance().Post(command);
         } else {
-            WebManager::Instance().Get(std::move(command));
+            WebManager::Instance().Get(command);
         }
         Pass(0.3f);
         return reply;
@@ -79,8 +79,8 @@ public:
     RawListener() {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 1);
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(socket_, 1) != 0)
+            ADD_FAILURE() << "cannot listen on loopback";
         socklen_t length = sizeof address;
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
@@ -164,8 +164,8 @@ TEST_F(WebClientTest, TheLoadingPanelGoesWithTheReplyAndASilentServerTimesOutAft
     // A server that takes the connection and never answers.
     const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    ::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(silent, 1);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 1), 0);
     socklen_t length = sizeof address;
     ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
     Http().SetServer(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));

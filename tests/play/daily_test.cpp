@@ -41,10 +41,12 @@ TEST(Daily, ADailyLeftInMidGameIsWonAfterARelaunchAndCrowned) {
         StartFirstDeal(driver);
         const auto calendar = TextsOf(OpenCalendar(driver), kCalendar);
         EXPECT_NE(std::ranges::find(calendar, "5"), calendar.end()) << "today is not won yet";
+        const std::size_t dealsBefore = server.Requests("/level/report/entry/").size();
         TapButton(driver, "play");
         driver.Send("wait 5");
-        const auto entries = server.Requests("/level/report/entry/");
-        ASSERT_FALSE(entries.empty());
+        const auto entries =
+            server.AwaitRequests("/level/report/entry/", dealsBefore + 1, [&] { driver.Send("wait 0.05"); });
+        ASSERT_GT(entries.size(), dealsBefore) << "the daily deal was not reported";
         solution = ShippedSolution(FieldOf(entries.back(), "levelid"), false);
         ASSERT_FALSE(solution.empty()) << "the daily deal is one of the shipped ones";
         half = SolutionLength(solution) / 2;

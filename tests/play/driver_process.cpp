@@ -22,8 +22,8 @@ constexpr const char* kSettleAfterTap = "wait 0.8";
 
 std::filesystem::path NewDataDir() {
     static std::atomic<int> made = 0;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("klondike-play-" + std::to_string(getpid()) + "-" + std::to_string(made++));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("klondike-play-" + std::to_string(getpid()) + "-" + std::to_string(made++));
     std::filesystem::remove_all(dir);
     return dir;
 }

@@ -4,10 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "engine/store/store_file.h"
 #include "play/recording_server.h"
@@ -27,9 +25,7 @@ constexpr auto kExtension = "common/prefab/prefab_push_map_fail_prop.prefab";
 constexpr auto kQuestionTip = "common/prefab/prefab_common_question_tip.prefab";
 constexpr auto kVictoryTip = "You win!";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
-/// How long a deal's report may take to reach the recording server: 100 pauses of 50 ms.
-constexpr int kReportTries = 100;
-constexpr int kReportPauseMs = 50;
+constexpr double kFrame = 1.0 / 60;
 constexpr int kStockX = 663, kStockY = 197;
 constexpr double kDrawSeconds = 0.3;
 /// The settings row of the draw-three switch.
@@ -147,13 +143,8 @@ public:
         ASSERT_TRUE(ShowsPanel(Scene(), kMap));
         Tap("play");
         CloseAds();
-        // The deal's report travels on the game's own time; a loaded machine may take a while to deliver it.
-        for (int tries = 0; tries < kReportTries && server_.Requests("/level/report/entry/").size() == dealsBefore;
-             ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kReportPauseMs));
-            Wait(kReportPauseMs / 1000.0);
-        }
-        ASSERT_GT(server_.Requests("/level/report/entry/").size(), dealsBefore) << "the new deal was not reported";
+        const auto deals = server_.AwaitRequests("/level/report/entry/", dealsBefore + 1, [this] { Wait(kFrame); });
+        ASSERT_GT(deals.size(), dealsBefore) << "the new deal was not reported";
     }
     /// Plays the journey level on the table to its target through touches. A line that wins the whole game goes on
     /// past the target, which ends the level before the line does.

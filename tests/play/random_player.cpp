@@ -60,7 +60,7 @@ const std::vector<std::pair<Action, int>> kActionWeights{
 
 std::filesystem::path NewPlayFolder() {
     static std::atomic<int> made = 0;
-    const auto dir = std::filesystem::temp_directory_path() / fmt::format("klondike-random-{}-{}", getpid(), made++);
+    auto dir = std::filesystem::temp_directory_path() / fmt::format("klondike-random-{}-{}", getpid(), made++);
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -161,7 +161,7 @@ std::string RandomPlayer::Play() {
         std::string fault;
         try {
             if (actionsDone_ > 0 && actionsDone_ % kRelaunchEvery == 0) {
-                history_.push_back("quit");
+                history_.emplace_back("quit");
                 if (trace_) trace_ << "quit\n" << std::flush;
                 driver_->Send("quit");
                 fault = Relaunch();

@@ -1,5 +1,8 @@
 #include "play/recording_server.h"
 
+#include <chrono>
+#include <thread>
+
 #include "local_server/game_api.h"
 
 namespace play {
@@ -39,6 +42,17 @@ std::vector<RecordingServer::Request> RecordingServer::Requests(const std::strin
         if (request.Path == path) found.push_back(request);
     }
     return found;
+}
+
+std::vector<RecordingServer::Request> RecordingServer::AwaitRequests(const std::string& path, std::size_t count,
+                                                                     const std::function<void()>& step) const {
+    constexpr int kTries = 100;
+    constexpr auto kPause = std::chrono::milliseconds(50);
+    for (int tries = 0; tries < kTries && Requests(path).size() < count; ++tries) {
+        std::this_thread::sleep_for(kPause);
+        step();
+    }
+    return Requests(path);
 }
 
 std::string FieldOf(const RecordingServer::Request& request, const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,6 +30,10 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     /// The requests to `path` so far, oldest first.
     std::vector<Request> Requests(const std::string& path) const;
+    /// Calls `step` (which should let the game run a little) until at least `count` requests to `path` have
+    /// arrived, or a few seconds have passed: a request leaves on the game's clock but arrives on the machine's.
+    std::vector<Request> AwaitRequests(const std::string& path, std::size_t count,
+                                       const std::function<void()>& step) const;
 
 private:
     httplib::Server server_;

@@ -1,6 +1,7 @@
 #include "app/storage_keys.h"
 #include "effects/victory_config.h"
 #include "klondike/commands_stack_utility.h"
+#include "klondike/statistics_commands.h"
 #include "table_fixture.h"
 
 namespace Tovrin::Klondike::Testing {
@@ -28,7 +29,7 @@ protected:
     int Wins() { return GetModel<HallModel>().GamesWon1 + GetModel<HallModel>().GamesWon3; }
 
     std::shared_ptr<int> CountResults() {
-        const auto results = std::make_shared<int>(0);
+        auto results = std::make_shared<int>(0);
         RegisterEvent<GameWinEvent>([results](const GameWinEvent&) { ++*results; });
         return results;
     }
@@ -49,10 +50,14 @@ TEST_F(GameLayerTest, IsWonThroughTouchesInBothModesAndHands) {
                                            {kDrawThree, Hand::Taps, true},
                                            {kDrawThree, Hand::Drags, false}}) {
         const int wins = Wins();
+        const int movesBefore = GetStatistics(GetModel<HallModel>(), game.Draw3).TotalMoves;
         SetLeftHand(left);
         Deal(game.Deal, game.Draw3);
         Play(game.Solution, hand);
+        Wait(0.1f);
         ASSERT_EQ(Wins(), wins + 1);
+        EXPECT_EQ(GetStatistics(GetModel<HallModel>(), game.Draw3).TotalMoves - movesBefore, Game().Moves.Value())
+            << "the statistics count the winning move";
         Wait(1);
         Tap({360, 300});
         EXPECT_EQ(*results, Wins());

@@ -148,7 +148,7 @@ TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoad
 TEST_F(DownloadCacheTest, ATransferWithoutWaitersIsDropped) {
     const std::string url = Bad("slow.png");
     Node& cell = Node::Create("cell");
-    cell.Add<Component>().StartRoutine(Cache().LoadImage(url, [](TexturePtr) { FAIL() << "the cell is gone"; }));
+    cell.Add<Component>().StartRoutine(Cache().LoadImage(url, [](const TexturePtr&) { FAIL() << "the cell is gone"; }));
     EXPECT_TRUE(Cache().CheckIsDownloading(url));
     cell.Destroy();
     Wait(0.1f);

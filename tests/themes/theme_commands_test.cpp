@@ -32,9 +32,9 @@ protected:
         });
         RegisterEvent<ThemeChoose>(
             [this](const ThemeChoose& e) { events.push_back(fmt::format("choose {} {} {}", e.BgId, e.CbId, e.CfId)); });
-        RegisterEvent<ChangePushMapPhotoBgEvent>([this](auto&) { events.push_back("photo bg"); });
-        RegisterEvent<ChangePushMapPhotoCardBackEvent>([this](auto&) { events.push_back("photo back"); });
-        RegisterEvent<MainBgUpdate>([this](auto&) { events.push_back("redraw"); });
+        RegisterEvent<ChangePushMapPhotoBgEvent>([this](auto&) { events.emplace_back("photo bg"); });
+        RegisterEvent<ChangePushMapPhotoCardBackEvent>([this](auto&) { events.emplace_back("photo back"); });
+        RegisterEvent<MainBgUpdate>([this](auto&) { events.emplace_back("redraw"); });
         RegisterEvent<UnlockAdRewardThemeBgEvent>(
             [this](const UnlockAdRewardThemeBgEvent& e) { events.push_back(fmt::format("unlock {}", e.unlockBgId)); });
     }

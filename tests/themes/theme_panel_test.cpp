@@ -32,7 +32,7 @@ protected:
                                            text("config/ThemeCardFaceConfig.json"));
         GetModel<HallModel>().IsShowDownloadTip = false;
         GetModel<HallModel>().NowMainBgId = 41;
-        RegisterEvent<MainBgUpdate>([this](auto&) { sent.push_back("redraw"); });
+        RegisterEvent<MainBgUpdate>([this](auto&) { sent.emplace_back("redraw"); });
         RegisterEvent<CardBackFaceUpdate>(
             [this](const CardBackFaceUpdate& e) { sent.push_back(fmt::format("cards {} {}", e.cbId, e.cfId)); });
     }

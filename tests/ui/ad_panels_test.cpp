@@ -44,7 +44,7 @@ TEST_F(AdPanelsTest, TheRevealTipNamesItsLength) {
 }
 
 TEST_F(AdPanelsTest, Screenshots) {
-    const auto open = [](const char* panel, UIData data = {}) {
+    const auto open = [](const char* panel, const UIData& data = {}) {
         return [panel, data] { UIKit::OpenPanel(panel, Opening(data)); };
     };
     Shots("reward_ad_tip", open(PrefabRes::REWARD_AD_TIP_PANEL));

@@ -53,7 +53,7 @@ protected:
 
     template <class Event>
     std::shared_ptr<int> Count() {
-        const auto count = std::make_shared<int>(0);
+        auto count = std::make_shared<int>(0);
         RegisterEvent<Event>([count](const Event&) { ++*count; });
         return count;
     }

@@ -14,7 +14,6 @@
 namespace Tovrin::Testing {
 namespace {
 
-using Klondike::PilesType;
 using Klondike::Testing::FirstShippedLine;
 
 class SettingsTest : public PanelsTest {

@@ -33,7 +33,7 @@ std::string FoldCase(std::string_view path) {
 
 std::string_view WithoutExtension(std::string_view path) {
     const std::size_t last = path.find_last_of("./");
-    return last != path.npos && path[last] == '.' ? path.substr(0, last) : path;
+    return last != std::string_view::npos && path[last] == '.' ? path.substr(0, last) : path;
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ bool AudioMixer::Open(const char* driver) {
     return open_;
 }
 
-SoundId AudioMixer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+SoundId AudioMixer::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     if (!clip) return 0;
     const double end = loop ? std::numeric_limits<double>::infinity() : Time().UnscaledNow + clip->Length();
     Sound sound{++lastId_, clip, end};

@@ -21,7 +21,7 @@ public:
     /// is used.
     void OpenDevice();
 
-    SoundId Play(std::shared_ptr<AudioClip> clip, float volume = 1.0f, bool loop = false);
+    SoundId Play(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f, bool loop = false);
     void Stop(SoundId sound);
     void SetVolume(SoundId sound, float volume);
     bool IsPlaying(SoundId sound) const;

@@ -41,7 +41,8 @@ public:
         if (options.TimeoutSeconds > 0.0f) deadline_ = Time().UnscaledNow + options.TimeoutSeconds;
         for (const auto& [name, value] : options.Headers) {
             // "name;" is curl's spelling of a header without a value.
-            headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
+            headers_ = curl_slist_append(headers_, line.c_str());
         }
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);

@@ -12,7 +12,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::DestroyComponent() {
-    CurrentScene().doomedComponents_.push_back(this);
+    CurrentScene().doomedComponents_.emplace_back(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

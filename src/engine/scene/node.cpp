@@ -99,7 +99,7 @@ Node* Node::Find(std::string_view path) const {
     for (std::deque<const Node*> open{this}; !open.empty(); open.pop_front()) {
         for (const auto& child : open.front()->children_) {
             if (child->Name == path) return child.get();
-            if (slash != path.npos && child->Name == path.substr(0, slash)) {
+            if (slash != std::string_view::npos && child->Name == path.substr(0, slash)) {
                 if (Node* found = child->Find(path.substr(slash + 1))) return found;
             }
             open.push_back(child.get());

@@ -14,7 +14,7 @@ constexpr int kMaxIncludeDepth = 16;
 
 /// The nearest descendant of that name; in "a/b", b is searched below a.
 Json& Descendant(Json& root, const std::string& path) {
-    if (const std::size_t slash = path.find('/'); slash != path.npos) {
+    if (const std::size_t slash = path.find('/'); slash != std::string::npos) {
         return Descendant(Descendant(root, path.substr(0, slash)), path.substr(slash + 1));
     }
     for (std::deque<Json*> open{&root}; !open.empty(); open.pop_front()) {

@@ -34,7 +34,7 @@ TexturePtr LoadPicture(std::string path, int number) {
     if (const std::size_t hole = path.find("{}"); hole != std::string::npos)
         path.replace(hole, 2, std::to_string(number));
     const auto& resolve = Engine::Current().ResolveAsset;
-    const auto picture = std::dynamic_pointer_cast<Texture>(resolve && !path.empty() ? resolve(path) : nullptr);
+    auto picture = std::dynamic_pointer_cast<Texture>(resolve && !path.empty() ? resolve(path) : nullptr);
     if (!picture) ReportFault(fmt::format("There is no picture '{}' for <sprite={}>", path, number));
     return picture;
 }
@@ -81,7 +81,8 @@ bool IsIdeographic(char32_t code) {
 bool MayBreakBetween(const StyledCharacter& before, const StyledCharacter& after) {
     constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》ー…っゃゅょッャュョ,.!?:;)";
     constexpr std::u32string_view kNeverLast = U"（「『【《(";
-    if (kNeverFirst.find(after.Code) != kNeverFirst.npos || kNeverLast.find(before.Code) != kNeverLast.npos)
+    if (kNeverFirst.find(after.Code) != std::u32string_view::npos ||
+        kNeverLast.find(before.Code) != std::u32string_view::npos)
         return false;
     return before.IsSpace() || before.Code == U'-' || IsIdeographic(before.Code) || IsIdeographic(after.Code);
 }

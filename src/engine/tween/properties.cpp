@@ -202,11 +202,11 @@ Tween LocalJump(Node& node, Vec2 to, float height, int jumps, float seconds) {
     return Hop(node, kLocalPosition, to, height, jumps, seconds);
 }
 
-Tween Path(Node& node, std::vector<Vec2> points, float seconds, PathType type) {
+Tween Path(Node& node, const std::vector<Vec2>& points, float seconds, PathType type) {
     return Drive(node, kPosition, seconds, [=](Vec2 from) { return Polyline(from, points, type); });
 }
 
-Tween LocalPath(Node& node, std::vector<Vec2> points, float seconds, PathType type) {
+Tween LocalPath(Node& node, const std::vector<Vec2>& points, float seconds, PathType type) {
     return Drive(node, kLocalPosition, seconds, [=](Vec2 from) { return Polyline(from, points, type); });
 }
 

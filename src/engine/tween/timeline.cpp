@@ -11,7 +11,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 
 /// Takes a copy, because a callback may replace itself.
-void Call(std::function<void()> callback) {
+void Call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) callback();
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<Timeline> Tween::Lock() const {
 template <class Change>
 Tween Tween::With(Change change) const {
     // A callback may overwrite the handle that this call was made on.
-    const Tween self = *this;
+    Tween self = *this;
     if (const auto timeline = Lock()) change(*timeline);
     return self;
 }

@@ -137,8 +137,8 @@ Tween Jump(Node& node, Vec2 to, float height, int jumps, float seconds);
 Tween LocalJump(Node& node, Vec2 to, float height, int jumps, float seconds);
 
 /// From where the node is along the points, at constant speed before easing.
-Tween Path(Node& node, std::vector<Vec2> points, float seconds, PathType type = PathType::Linear);
-Tween LocalPath(Node& node, std::vector<Vec2> points, float seconds, PathType type = PathType::Linear);
+Tween Path(Node& node, const std::vector<Vec2>& points, float seconds, PathType type = PathType::Linear);
+Tween LocalPath(Node& node, const std::vector<Vec2>& points, float seconds, PathType type = PathType::Linear);
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Drawable& drawable, float alpha, float seconds);

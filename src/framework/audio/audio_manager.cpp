@@ -47,7 +47,7 @@ void AudioManager::OnSingletonInit() {
 
 std::shared_ptr<AudioPlayer> AudioManager::Play(std::shared_ptr<AudioClip> clip, bool loop,
                                                 AudioPlayer::Listener onFinish) {
-    const auto player = playing_.emplace_back(Players().Allocate());
+    auto player = playing_.emplace_back(Players().Allocate());
     player->Play(std::move(clip), AudioKit::Settings().SoundVolume, loop, std::move(onFinish));
     return player;
 }

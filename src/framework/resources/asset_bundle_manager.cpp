@@ -70,7 +70,7 @@ void AssetBundleManager::MakeSharedBundlesResident() {
 }
 
 AssetBundleLoaderPtr AssetBundleManager::LoadAssetBundleAsync(std::string_view assetBundleName) {
-    const auto loader = loaders_.emplace_back(std::make_shared<AssetBundleAsyncLoader>());
+    auto loader = loaders_.emplace_back(std::make_shared<AssetBundleAsyncLoader>());
     loader->assetBundleName = assetBundleName;
     loader->waitingList_ = manifest.GetAllDependencies(loader->assetBundleName);
     loader->waitingList_.push_back(loader->assetBundleName);
@@ -131,7 +131,8 @@ void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name) {
     if (!bundle) return Log::Error("Try to add assets cache from unloaded assetbundle : {}", name);
     for (const std::string& path : bundle->AssetNames()) {
         const size_t start = path.find(assetStartPathLower);
-        if (start != path.npos) AddAssetCache(path.substr(start + assetStartPathLower.size()), bundle->Load(path));
+        if (start != std::string::npos)
+            AddAssetCache(path.substr(start + assetStartPathLower.size()), bundle->Load(path));
     }
 }
 

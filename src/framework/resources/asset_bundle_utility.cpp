@@ -20,7 +20,7 @@ std::array<std::int64_t, kVersionParts> VersionNumbers(const std::vector<std::st
 }
 
 std::filesystem::path InBundleFolder(const std::filesystem::path& base, std::string_view name) {
-    const auto root = base / AssetBundleConfig::AssetBundlesFolderName;
+    auto root = base / AssetBundleConfig::AssetBundlesFolderName;
     if (name.empty()) return root;
     if (FileUtils::StaysInsideFolder(name)) return root / name;
     Log::Error("The bundle name \"{}\" leaves the bundle folder", name);

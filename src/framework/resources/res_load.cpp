@@ -35,7 +35,7 @@ void ResLoad::LoadAssetBundleAsync(std::string_view assetbundleName, std::functi
 
 void ResLoad::LoadLocalSprite(std::string url, std::function<void(SpritePtr)> action, std::string loadUid) {
     if (!Hooks().LoadImage) return Log::Error("There is no download cache to fetch {}", url);
-    const auto onLoaded = [action = std::move(action)](TexturePtr texture) { action(Sprite::From(texture)); };
+    const auto onLoaded = [action = std::move(action)](const TexturePtr& texture) { action(Sprite::From(texture)); };
     StartRoutine(Hooks().LoadImage(std::move(url), onLoaded, std::move(loadUid)));
 }
 

@@ -44,7 +44,7 @@ bool IsDirectory(const Path& path) {
 
 bool StaysInsideFolder(std::string_view name) {
     const std::string path = FormatToQuarnPath(std::string(name));
-    return !path.empty() && path.front() != '/' && path.find('\0') == path.npos &&
+    return !path.empty() && path.front() != '/' && path.find('\0') == std::string::npos &&
            std::ranges::count(Split(path, '/'), "..") == 0;
 }
 

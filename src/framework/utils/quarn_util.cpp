@@ -30,7 +30,8 @@ std::string MyEscapeURL(std::string_view url) {
     constexpr unsigned char kFirstNonAscii = 0x80;
     std::string escaped;
     for (const unsigned char byte : url) {
-        const bool plain = (byte < kFirstNonAscii && std::isalnum(byte)) || kUnreservedMarks.find(byte) != url.npos;
+        const bool plain =
+            (byte < kFirstNonAscii && std::isalnum(byte)) || kUnreservedMarks.find(byte) != std::string_view::npos;
         escaped += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
     }
     return escaped;

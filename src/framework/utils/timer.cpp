@@ -18,7 +18,7 @@ std::string Timer::GetDurationTimeStr() const {
     return TimeUtils::FormatTwoTime(curTime);
 }
 
-void TimerMgr::RegisterTimer(TimerType type, std::shared_ptr<Timer> timer) {
+void TimerMgr::RegisterTimer(TimerType type, const std::shared_ptr<Timer>& timer) {
     if (timer && timers_.emplace(type, timer).second) timer->Init();
 }
 

@@ -49,7 +49,7 @@ private:
 class TimerMgr final : public MonoSingleton<TimerMgr> {
 public:
     /// When the type is taken, the earlier timer stays.
-    void RegisterTimer(TimerType type, std::shared_ptr<Timer> timer);
+    void RegisterTimer(TimerType type, const std::shared_ptr<Timer>& timer);
     void UnRegisterTimer(TimerType type);
     /// Null when the type is free.
     std::shared_ptr<Timer> GetTimer(TimerType type) const;

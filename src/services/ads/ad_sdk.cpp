@@ -41,7 +41,7 @@ std::int64_t UtcSeconds() {
 }
 
 /// Takes a copy, because the callback may make a request that replaces it.
-void RunIfSet(std::function<void()> callback) {
+void RunIfSet(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) Guarded("ad callback", callback);
 }
 

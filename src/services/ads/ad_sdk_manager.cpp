@@ -49,7 +49,7 @@ void AdSdkManager::OnReportAdEvent(ENUM_AD_REPORT_TYPE reportType, ENUM_AD_TYPE 
         "AdSdkManager OnReportAdEvent reportType: {}, adType: {}, adLocation: {}, successCount: {}, locationCount: {}, "
         "extra: {}, {}, {}",
         EnumName(reportType), EnumName(adType), EnumName(adLocation), typeCount, locationCount, extra1, extra2, extra3);
-    WebManager::Instance().Post(std::move(command));
+    WebManager::Instance().Post(command);
 }
 
 int AdSdkManager::GetAdTypePlaySuccessCount(ENUM_AD_TYPE adType) const {

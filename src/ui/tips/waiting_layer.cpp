@@ -27,6 +27,7 @@ private:
         Show(data ? data->LoadType : ENUM_LOADING_TYPE::loading_normal);
     }
 
+    using UIPanel::Show;
     void Show(ENUM_LOADING_TYPE type) {
         switch (type) {
             case ENUM_LOADING_TYPE::loading_normal:

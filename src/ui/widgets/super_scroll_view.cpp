@@ -50,7 +50,7 @@ Node& SuperScrollView::MakeCell(Vec2 position) {
     cell.SetPivot(kTopLeft);
     cell.SetSize(size);
     cell.SetAnchoredPosition(position);
-    item.push_back(Handle<Node>(&cell));
+    item.emplace_back(&cell);
     return cell;
 }
 
