@@ -19,7 +19,6 @@ public:
     /// Arguments and results are ints, with 1 and 0 for true and false. Throws for an unknown class or method.
     int Call(const std::string& className, const std::string& method, const std::vector<int>& args = {});
 
-    bool IsFormOpen() const { return static_cast<bool>(form_); }
     /// Does what the form's buttons do.
     void AnswerForm(bool consent);
 

@@ -13,6 +13,7 @@
 #include "app/user_model.h"
 #include "app/web_events.h"
 #include "engine/core/device.h"
+#include "engine/core/file.h"
 #include "framework/utils/file_utils.h"
 #include "klondike/level_model.h"
 #include "net/server_fixture.h"
@@ -29,11 +30,6 @@ constexpr const char* kLevelFolder = "/static/level/klondike/klondike/";
 constexpr const char* kDeal = "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0XjSPLE2R7QbKiNhF";
 /// Later than the built-in version file.
 constexpr std::int64_t kServerTimestamp = 1'800'000'000;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class ConfigFilesTest : public ServerTest {
 protected:
@@ -78,7 +74,7 @@ TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever)
     EXPECT_THAT(GetModel<LevelModel>().LevelConfig["fixedLevels"].data, ElementsAre(kDeal));
     EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1");
     EXPECT_EQ(HeldLevels().at("randomLevels"), "1.0.0");
-    EXPECT_EQ(ReadFile(ConfigFolder() / "fixedLevels.json"), newer);
+    EXPECT_EQ(engine::ReadFile(ConfigFolder() / "fixedLevels.json"), newer);
     EXPECT_EQ(GetModel<ConfigModel>().Version.timestamp, kServerTimestamp);
 
     Relaunch();
@@ -89,7 +85,7 @@ TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever)
 
 TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNothing) {
     const std::string stripFile =
-        ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "content/config/common/strip.json");
+        engine::ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "content/config/common/strip.json").value_or("");
     files[std::string(kLevelFolder) + "fixedLevels_2.0.0.json"] = {200, "<html>Welcome to the hotel wifi</html>"};
     files[std::string(kLevelFolder) + "randomLevels_2.0.0.json"] = {200, R"({"version":"2.0.0"})"};
     files[std::string(kLevelFolder) + "dailyLevels_2.0.0.json"] = {200, R"({"version":"2.0.0","data":["short"]})"};

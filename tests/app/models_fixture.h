@@ -8,6 +8,7 @@
 #include "app/user_model.h"
 #include "engine/engine.h"
 #include "engine/store/key_value_store.h"
+#include "engine/stored_values.h"
 
 namespace Tovrin::Common::Testing {
 
@@ -26,11 +27,7 @@ protected:
         config.Device.LocalTime = [] { return kNow; };
         engine_.reset();
         engine_.emplace(config);
-        for (const auto& [key, value] : stored) {
-            if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-            if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-            if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-        }
+        fixtures::StoreValues(stored);
         SetArchitecture(GameArchitecture::Interface());
         return GetModel<UserModel>();
     }

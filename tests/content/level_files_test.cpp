@@ -3,73 +3,23 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "klondike/rule_utility.h"
+#include "klondike/solution_lines.h"
 
 namespace Tovrin::Klondike {
 namespace {
 
 using Json = nlohmann::json;
+using Testing::ApplyStep;
+using Testing::Dealt;
+using Testing::ShippedLines;
+using Testing::SolutionSteps;
 
 Json ReadConfig(const std::string& name) {
     return Json::parse(std::ifstream(KLONDIKE_SOURCE_DIR "/content/config/" + name + ".json"));
-}
-
-std::map<std::string, std::string> ReadSolutions(const std::string& name) {
-    std::map<std::string, std::string> solutions;
-    std::ifstream file(KLONDIKE_SOURCE_DIR "/content/solutions/" + name + ".txt");
-    for (std::string deal, solution; file >> deal >> solution;) solutions[deal] = solution;
-    return solutions;
-}
-
-std::vector<HintData> ParseMoves(const std::string& solution) {
-    const auto pile = [](char letter) {
-        return static_cast<PilesType>(std::string_view("WABCDEFGSHIJK").find(letter));
-    };
-    std::vector<HintData> moves;
-    for (std::istringstream text(solution); text.peek() != EOF;) {
-        const int repeat = std::islower(text.peek()) ? text.get() - 'a' + 1 : 1;
-        HintData move{HintType::Move, pile(text.get()), pile(text.get())};
-        text >> move.Count;
-        moves.insert(moves.end(), repeat, move);
-    }
-    return moves;
-}
-
-GameCards Dealt(const std::string& deal) {
-    GameCards table;
-    table.AddEmptyPiles();
-    table.Deal(deal);
-    return table;
-}
-
-void MoveTop(std::vector<CardItemData>& from, std::vector<CardItemData>& to, int count = 1) {
-    to.insert(to.end(), from.end() - count, from.end());
-    from.resize(from.size() - count);
-}
-
-/// Makes a move of a draw-one game if the rules allow it. The whole waste is kept in its `Up` list.
-bool TryMove(GameCards& table, const HintData& move) {
-    CardIdsData& from = table.Ensure(move.From);
-    CardIdsData& to = table.Ensure(move.To);
-    if (move.From == PilesType::Stock) {
-        if (move.To != PilesType::Waste || move.Count != 1) return false;
-        if (from.Down.empty()) {
-            while (!to.Up.empty()) MoveTop(to.Up, from.Down);
-        } else {
-            MoveTop(from.Down, to.Up);
-        }
-        return true;
-    }
-    if (move.Count > from.GetUpCount() || (move.Count > 1 && !IsTable(move.From))) return false;
-    if (!RuleUtility::CanMoveCards(table, move.From, move.To, from.Up.end()[-move.Count].Id, move.Count)) return false;
-    MoveTop(from.Up, to.Up, move.Count);
-    if (RuleUtility::CanFlipTopCard(table, move.From)) MoveTop(from.Down, from.Up);
-    return true;
 }
 
 /// `p` is the level's `param` entry.
@@ -111,13 +61,13 @@ TEST(LevelFiles, HoldDistinctDealsThatEachHaveAShortLine) {
     for (const auto& [name, count, solutionsName] : files) {
         SCOPED_TRACE(name);
         const Json file = ReadConfig(name);
-        const auto solutions = ReadSolutions(solutionsName);
+        const auto solutions = ShippedLines(solutionsName + ".txt");
         EXPECT_EQ(file.at("version"), versions.at(name));
         ASSERT_EQ(file.at("data").size(), count);
         std::vector<size_t> lengths;
         for (const std::string deal : file.at("data")) {
             ASSERT_TRUE(IsDealString(deal) && seen.insert(deal).second && solutions.contains(deal)) << deal;
-            lengths.push_back(ParseMoves(solutions.at(deal)).size());
+            lengths.push_back(SolutionSteps(solutions.at(deal)).size());
         }
         std::ranges::sort(lengths);
         EXPECT_LE(lengths[count / 2], 160u);
@@ -125,9 +75,9 @@ TEST(LevelFiles, HoldDistinctDealsThatEachHaveAShortLine) {
 }
 
 TEST(LevelFiles, ProtectAndStripDealsCanBeWon) {
-    for (const auto& [deal, solution] : ReadSolutions("other")) {
+    for (const auto& [deal, solution] : ShippedLines("other.txt")) {
         GameCards table = Dealt(deal);
-        for (const HintData& move : ParseMoves(solution)) ASSERT_TRUE(TryMove(table, move)) << deal;
+        for (const HintData& move : SolutionSteps(solution)) ASSERT_TRUE(ApplyStep(table, move, 1)) << deal;
         EXPECT_TRUE(RuleUtility::IsGameVictory(table)) << deal;
     }
 }
@@ -135,7 +85,7 @@ TEST(LevelFiles, ProtectAndStripDealsCanBeWon) {
 TEST(LevelFiles, JourneyLinesReachTheirTargetsWithSlack) {
     constexpr double kSlack = 1.3;
     constexpr int kSecondsPerMove = 2;
-    const auto lines = ReadSolutions("journey");
+    const auto lines = ShippedLines("journey.txt");
     for (const std::string name : {"journeyMaps1", "journeyMaps1b"}) {
         const Json file = ReadConfig(name);
         std::set<int> limits, targets, signs;
@@ -143,10 +93,10 @@ TEST(LevelFiles, JourneyLinesReachTheirTargetsWithSlack) {
             SCOPED_TRACE(name + " level " + std::to_string(level));
             const auto [limit, target] = file.at("type").at(level).get<std::pair<int, int>>();
             const std::vector<int> param = file.at("param").at(level);
-            const auto moves = ParseMoves(lines.at(file["data"][level]));
+            const auto moves = SolutionSteps(lines.at(file["data"][level]));
             GameCards table = Dealt(file["data"][level]);
             ASSERT_FALSE(MeetsTarget(table, target, param));
-            for (const HintData& move : moves) ASSERT_TRUE(TryMove(table, move));
+            for (const HintData& move : moves) ASSERT_TRUE(ApplyStep(table, move, 1));
             ASSERT_TRUE(MeetsTarget(table, target, param));
             const double needed[] = {0, moves.size() * kSlack, moves.size() * kSlack * kSecondsPerMove};
             ASSERT_TRUE(limit >= 0 && limit < std::ssize(needed));

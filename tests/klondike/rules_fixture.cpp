@@ -1,6 +1,7 @@
 #include "rules_fixture.h"
 
 #include "app/game_architecture.h"
+#include "engine/stored_values.h"
 #include "journey/journey_commands.h"
 #include "klondike/deal_commands.h"
 #include "klondike/level_file_commands.h"
@@ -22,11 +23,7 @@ void RulesTest::Launch(const KeyValueStore::Values& stored) {
     Log::Listen([this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) errors_.emplace_back(message);
     });
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     SetArchitecture(GameArchitecture::Interface());
     LoadLevels();
     ActAsTable();

@@ -1,11 +1,10 @@
 #include "net/server_fixture.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 
 #include "app/game_architecture.h"
 #include "engine/net/http.h"
+#include "engine/stored_values.h"
 #include "framework/ui/ui_kit.h"
 
 namespace Tovrin::Common::Testing {
@@ -34,17 +33,14 @@ ServerTest::ServerTest() {
     server_.Get(".*", record);
     server_.Post(".*", record);
     server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    serving_.emplace(server_);
     Launch({});
 }
 
 ServerTest::~ServerTest() {
     EXPECT_EQ(Faults(), std::vector<std::string>());
     engine_.reset();
-    server_.stop();
-    listener_.join();
+    serving_.reset();
     std::filesystem::remove_all(folder_);
 }
 
@@ -53,11 +49,7 @@ void ServerTest::Launch(const KeyValueStore::Values& stored) {
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     config.Device.DataFolder = folder_;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     Http().SetServer(ServerUrl());
     GameArchitecture::Interface();
     UIKit::Root();
@@ -88,7 +80,7 @@ void ServerTest::AnswerWith(Script script) {
 }
 
 std::string ServerTest::ServerUrl() const {
-    return fmt::format("http://127.0.0.1:{}", port_);
+    return serving_->BaseUrl();
 }
 
 }  // namespace Tovrin::Common::Testing

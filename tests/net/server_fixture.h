@@ -8,12 +8,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/store/key_value_store.h"
 #include "framework/architecture/capabilities.h"
+#include "net/serving.h"
 
 namespace Tovrin::Common::Testing {
 
@@ -53,8 +53,7 @@ private:
     std::filesystem::path folder_;
     std::optional<Engine> engine_;
     httplib::Server server_;
-    std::thread listener_;
-    int port_ = 0;
+    std::optional<fixtures::Serving> serving_;
     std::mutex mutex_;
     std::vector<Request> requests_;
     Script script_;

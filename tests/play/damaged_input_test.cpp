@@ -7,10 +7,10 @@
 #include <functional>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include <sys/mount.h>
 
+#include "engine/core/file.h"
 #include "engine/store/store_file.h"
 #include "play/driver_process.h"
 #include "play/misbehaving_server.h"
@@ -24,8 +24,6 @@ using Values = engine::KeyValueStore::Values;
 
 /// The cases of each table in the quick check; KLONDIKE_DAMAGE_ALL=1 runs every one of them.
 constexpr int kQuickCases = 3;
-/// Seconds the start may take to reach a table, with its downloads and whatever stands before the table.
-constexpr int kLongestStartSeconds = 20;
 constexpr const char* kMoveTime = "wait 0.8";
 /// Card taps in the brief play after the start.
 constexpr int kTapsPerPlay = 4;
@@ -54,13 +52,6 @@ constexpr std::array kDamageNames{"truncated", "mistyped", "random"};
 bool RunsEveryCase() {
     const char* all = std::getenv("KLONDIKE_DAMAGE_ALL");
     return all && *all && std::string_view(all) != "0";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -148,7 +139,7 @@ public:
         driver_.reset();
         if (afterQuit_) afterQuit_();
         if (outcome.Fault.empty()) outcome.Fault = StoredTableFault(folder_);
-        outcome.Log = ReadFile(log);
+        outcome.Log = engine::ReadFile(log).value_or("");
         fs::remove(log);
         if (fs::exists(folder_ / "store.db")) outcome.Store = ReadStore(folder_);
         return outcome;
@@ -156,7 +147,7 @@ public:
 
 private:
     std::string PlayTable(bool tour) {
-        nlohmann::json scene = ReachTable();
+        nlohmann::json scene = ReachTable(*driver_);
         if (scene.at("cards").empty()) return "no table to play on: panels " + scene.at("panels").dump();
         if (tour) {
             for (const auto& [entrance, then] : kTour) scene = Visit(entrance, then);
@@ -174,57 +165,26 @@ private:
         return {};
     }
 
-    /// Taps its way past whatever stands before the table, until the table has shown alone for a second: a panel may
-    /// open a moment after the last one closed.
-    nlohmann::json ReachTable() {
-        nlohmann::json scene;
-        for (int round = 0, quiet = 0; round < kLongestStartSeconds; ++round) {
-            scene = driver_->Send("scene");
-            // The journey's table has an exit of its own, which leaves the level.
-            const bool table = Find(scene, "undo") && !scene.at("cards").empty();
-            if (table && !Find(scene, "Start") && !Find(scene, "close")) {
-                if (++quiet > 1) break;
-                driver_->Send("wait 1");
-                continue;
-            }
-            quiet = 0;
-            if (const auto* start = Find(scene, "Start")) {
-                if (const auto* toggle = Find(scene, "Toggle")) Tap(*toggle);
-                Tap(*start);
-            } else if (const auto* close = Find(scene, "close")) {
-                Tap(*close);
-            } else if (const auto* exit = Find(scene, "exit"); exit && !table) {
-                Tap(*exit);
-            } else if (!table && !scene.at("buttons").empty()) {
-                // A screen without a close button, such as a map, is left by the back key.
-                driver_->Send("key escape");
-            }
-            driver_->Send("wait 1");
-        }
-        driver_->Send(kMoveTime);
-        return driver_->Send("scene");
-    }
-
     /// Opens what a button leads to, taps the named buttons there if they show, lets each load, and goes back to the
     /// table.
     nlohmann::json Visit(const char* entrance, const std::vector<const char*>& then) {
         if (const nlohmann::json scene = driver_->Send("scene"); const auto* button = Find(scene, entrance)) {
-            Tap(*button);
+            Tap(*driver_, *button);
             driver_->Send("wait 3");
             for (const char* next : then) {
                 if (const nlohmann::json now = driver_->Send("scene"); const auto* found = Find(now, next)) {
-                    Tap(*found);
+                    Tap(*driver_, *found);
                     driver_->Send("wait 3");
                 }
             }
         }
-        return ReachTable();
+        return ReachTable(*driver_);
     }
 
     void TapCard(const nlohmann::json& scene) {
         for (const auto& card : scene.at("cards")) {
             if (card.at("faceUp") == true && card.at("pile") != kWastePile) {
-                Tap(card);
+                Tap(*driver_, card);
                 driver_->Send(kMoveTime);
                 return;
             }
@@ -237,10 +197,6 @@ private:
             if (button.at("name") == name || button.at("handler") == name) return &button;
         }
         return nullptr;
-    }
-
-    void Tap(const nlohmann::json& item) {
-        driver_->Send(fmt::format("tap {} {}", item.at("x").get<int>(), item.at("y").get<int>()));
     }
 
     fs::path folder_;
@@ -437,7 +393,7 @@ TEST(DamagedInput, DownloadedFiles) {
         const CaseFolder folder("file");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
         const fs::path file = folder.Path() / damaged.File;
-        WriteFile(file, Damaged(ReadFile(file), damaged.How, random));
+        WriteFile(file, Damaged(engine::ReadFile(file).value_or(""), damaged.How, random));
 
         const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;

@@ -15,6 +15,11 @@ extern char** environ;
 namespace play {
 namespace {
 
+/// Seconds the start may take to reach a table, with its downloads and whatever stands before the table.
+constexpr int kLongestStartSeconds = 20;
+/// Long enough for a move's flight to land.
+constexpr const char* kSettleAfterTap = "wait 0.8";
+
 std::filesystem::path NewDataDir() {
     static std::atomic<int> made = 0;
     auto dir = std::filesystem::temp_directory_path() /
@@ -104,8 +109,45 @@ nlohmann::json FindButton(const nlohmann::json& scene, const std::string& name) 
 }
 
 void TapButton(DriverProcess& driver, const std::string& name) {
-    const nlohmann::json button = FindButton(driver.Send("scene"), name);
-    driver.Send("tap " + button.at("x").dump() + " " + button.at("y").dump());
+    Tap(driver, FindButton(driver.Send("scene"), name));
+}
+
+void Tap(DriverProcess& driver, const nlohmann::json& item) {
+    driver.Send("tap " + item.at("x").dump() + " " + item.at("y").dump());
+}
+
+nlohmann::json ReachTable(DriverProcess& driver) {
+    for (int round = 0, quiet = 0; round < kLongestStartSeconds; ++round) {
+        const nlohmann::json scene = driver.Send("scene");
+        const auto find = [&scene](const char* name) -> const nlohmann::json* {
+            const auto& buttons = scene.at("buttons");
+            const auto found = std::ranges::find(buttons, name, [](const auto& button) { return button.at("name"); });
+            return found == buttons.end() ? nullptr : &*found;
+        };
+        // The journey's table has an exit of its own, which leaves the level. The table counts once it has shown
+        // alone for a second, since a panel may open a moment after the last one closed.
+        const bool table = find("undo") && !scene.at("cards").empty();
+        if (table && !find("Start") && !find("close")) {
+            if (++quiet > 1) break;
+            driver.Send("wait 1");
+            continue;
+        }
+        quiet = 0;
+        if (const auto* start = find("Start")) {
+            if (const auto* toggle = find("Toggle")) Tap(driver, *toggle);
+            Tap(driver, *start);
+        } else if (const auto* close = find("close")) {
+            Tap(driver, *close);
+        } else if (const auto* exit = find("exit"); exit && !table) {
+            Tap(driver, *exit);
+        } else if (!table && !scene.at("buttons").empty()) {
+            // A screen without a close button, such as a map, is left by the back key.
+            driver.Send("key escape");
+        }
+        driver.Send("wait 1");
+    }
+    driver.Send(kSettleAfterTap);
+    return driver.Send("scene");
 }
 
 }  // namespace play

@@ -42,5 +42,10 @@ private:
 nlohmann::json FindButton(const nlohmann::json& scene, const std::string& name);
 /// Taps the middle of the named button.
 void TapButton(DriverProcess& driver, const std::string& name);
+/// Taps the middle of a button or card of a scene reply.
+void Tap(DriverProcess& driver, const nlohmann::json& item);
+/// Taps its way past whatever stands before the table, a round a second: the consent gate, then any panel's close or
+/// exit button, until the table shows its cards and its undo button. Returns the scene once the last tap has settled.
+nlohmann::json ReachTable(DriverProcess& driver);
 
 }  // namespace play

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/file.h"
 #include "play/driver_process.h"
 
 namespace play {
@@ -10,13 +8,6 @@ namespace {
 
 const std::vector<std::string> kFixedRun{"--now", "2024-03-05T10:00:00", "--device-id", "0123456789abcdef", "--seed",
                                          "7"};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(Driver, AnswersEveryLineAndRefusesWhatItDoesNotKnow) {
     DriverProcess driver({"--server", "none"});
@@ -61,7 +52,7 @@ TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {
         TapButton(driver, "Start");
         driver.Send("wait 5");
         ASSERT_EQ(driver.Send("shot " + shot.string()).at("ok"), true);
-        pictures.push_back(ReadFile(shot));
+        pictures.push_back(engine::ReadFile(shot).value_or(""));
         std::filesystem::remove(shot);
     }
     EXPECT_GT(pictures[0].size(), 10000u);

@@ -19,8 +19,7 @@ constexpr int kQuickKills = 12;
 constexpr int kLongestKillDelayMicroseconds = 30000;
 /// Moves between two kills, at most.
 constexpr int kMostMovesBetweenKills = 3;
-/// Time for the start-up, with its downloads and its deal, and for a move's flight to end.
-constexpr int kLongestStartSeconds = 20;
+/// Time for a move's flight to end.
 constexpr const char* kMoveTime = "wait 0.8";
 /// The moves that one tap may make: the move itself and the quick moves it sets off.
 constexpr int kLongestChain = 4;
@@ -49,26 +48,7 @@ public:
     nlohmann::json Launch() {
         driver_ = std::make_unique<DriverProcess>(std::vector<std::string>{
             "--data-dir", folder_.string(), "--device-id", "0123456789abcdef", "--now", "2024-03-05T10:00:00"});
-        for (int round = 0; round < kLongestStartSeconds; ++round) {
-            const nlohmann::json scene = driver_->Send("scene");
-            const auto& buttons = scene.at("buttons");
-            const auto find = [&buttons](const char* name) {
-                const auto found =
-                    std::ranges::find(buttons, name, [](const auto& button) { return button.at("name"); });
-                return found == buttons.end() ? nullptr : &*found;
-            };
-            if (find("Start")) {
-                if (find("Toggle")) Tap(*find("Toggle"));
-                Tap(*find("Start"));
-            } else if (find("close")) {
-                Tap(*find("close"));
-            } else if (find("undo") && !scene.at("cards").empty()) {
-                break;
-            }
-            driver_->Send("wait 1");
-        }
-        driver_->Send(kMoveTime);
-        return driver_->Send("scene");
+        return ReachTable(*driver_);
     }
 
     /// A tap on a face-up card or on the stock, which the table answers with a move, a draw or nothing.
@@ -114,10 +94,6 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:
-    void Tap(const nlohmann::json& item) {
-        driver_->Send(fmt::format("tap {} {}", item.at("x").get<int>(), item.at("y").get<int>()));
-    }
-
     std::filesystem::path folder_;
     std::mt19937 random_;
     std::unique_ptr<DriverProcess> driver_;

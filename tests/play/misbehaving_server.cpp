@@ -1,10 +1,7 @@
 #include "play/misbehaving_server.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <regex>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -13,7 +10,6 @@
 namespace play {
 namespace {
 
-constexpr auto kHost = "127.0.0.1";
 constexpr auto kJsonType = "application/json";
 
 /// The version record, and the versions in it: the built-in one and one past it.
@@ -115,17 +111,11 @@ MisbehavingServer::MisbehavingServer(std::uint32_t seed, std::function<Misdeed(c
         response.body.resize(response.body.size() / 2);
     });
     local_server::AddGameApi(server_, KLONDIKE_DATA_DIR);
-    const int port = server_.bind_to_any_port(kHost);
-    if (port < 0) throw std::runtime_error("the misbehaving server has no port");
-    accepting_ = std::async(std::launch::async, [this] { server_.listen_after_bind(); });
-    while (!server_.is_running() && accepting_.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
-    }
-    baseUrl_ = fmt::format("http://{}:{}", kHost, port);
+    baseUrl_ = serving_.emplace(server_).BaseUrl();
 }
 
 MisbehavingServer::~MisbehavingServer() {
-    server_.stop();
-    if (accepting_.valid()) accepting_.wait();
+    serving_.reset();
 }
 
 std::map<Misdeed, int> MisbehavingServer::Counts() const {

@@ -3,11 +3,13 @@
 #include <httplib.h>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
+
+#include "net/serving.h"
 
 namespace play {
 
@@ -37,7 +39,7 @@ private:
     void Spoil(Misdeed misdeed, httplib::Response& response);
 
     httplib::Server server_;
-    std::future<void> accepting_;
+    std::optional<fixtures::Serving> serving_;
     std::string baseUrl_;
     mutable std::mutex mutex_;
     std::mt19937 random_;

@@ -91,7 +91,6 @@ private:
     int actionsDone_ = 0;
     int launches_ = 0;
     int reopened_ = 0;
-    bool quitting_ = false;
     std::map<std::string, int> panelsSeen_;
     std::map<int, int> modesStored_;
     std::map<std::string, int> serversUsed_;

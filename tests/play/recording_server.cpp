@@ -1,9 +1,6 @@
 #include "play/recording_server.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
-#include <stdexcept>
 #include <thread>
 
 #include "local_server/game_api.h"
@@ -11,7 +8,6 @@
 namespace play {
 namespace {
 
-constexpr auto kHost = "127.0.0.1";
 constexpr auto kJsonType = "application/json";
 
 }  // namespace
@@ -32,18 +28,11 @@ RecordingServer::RecordingServer(nlohmann::json clientConfig) {
                 const httplib::Request&, httplib::Response& response) { response.set_content(reply, kJsonType); });
     }
     local_server::AddGameApi(server_, KLONDIKE_DATA_DIR);
-    const int port = server_.bind_to_any_port(kHost);
-    if (port < 0) throw std::runtime_error("the recording server has no port");
-    accepting_ = std::async(std::launch::async, [this] { server_.listen_after_bind(); });
-    // stop() is lost on a server that does not run yet.
-    while (!server_.is_running() && accepting_.wait_for(std::chrono::microseconds(100)) != std::future_status::ready) {
-    }
-    baseUrl_ = fmt::format("http://{}:{}", kHost, port);
+    baseUrl_ = serving_.emplace(server_).BaseUrl();
 }
 
 RecordingServer::~RecordingServer() {
-    server_.stop();
-    if (accepting_.valid()) accepting_.wait();
+    serving_.reset();
 }
 
 std::vector<RecordingServer::Request> RecordingServer::Requests(const std::string& path) const {

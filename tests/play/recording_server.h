@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "net/serving.h"
 
 namespace play {
 
@@ -35,7 +37,7 @@ public:
 
 private:
     httplib::Server server_;
-    std::future<void> accepting_;
+    std::optional<fixtures::Serving> serving_;
     std::string baseUrl_;
     mutable std::mutex mutex_;
     std::vector<Request> requests_;

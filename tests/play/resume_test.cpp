@@ -2,24 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "play/driver_process.h"
+#include "play/table_hand.h"
 #include "play/table_snapshot.h"
 
 namespace play {
 namespace {
 
 constexpr int kDraws = 3;
-
-int CountIn(const nlohmann::json& scene, int pile) {
-    return CountIn(Cards(scene), pile);
-}
-
-nlohmann::json StockTop(const nlohmann::json& scene) {
-    for (const auto& card : scene.at("cards")) {
-        if (card.at("pile") == kStockPile) return card;
-    }
-    ADD_FAILURE() << "the stock is empty";
-    return {{"x", 0}, {"y", 0}};
-}
 
 TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "klondike-resume-test";
@@ -28,15 +17,12 @@ TEST(Resume, AGameKilledInMidPlayComesBackWithItsUndoHistory) {
     std::vector<CardAt> before;
     {
         DriverProcess driver(flags);
-        driver.Send("wait 0.5");
-        TapButton(driver, "Toggle");
-        TapButton(driver, "Start");
-        driver.Send("wait 6");
-        TapButton(driver, "close");  // the rules that greet a new player
-        driver.Send("wait 1");
+        PassTheGreeting(driver);
         for (int draw = 0; draw < kDraws; ++draw) {
-            const auto top = StockTop(driver.Send("scene"));
-            driver.Send(fmt::format("tap {} {}", top.at("x").get<int>(), top.at("y").get<int>()));
+            const auto table = driver.Send("scene");
+            const auto* top = StockTop(table);
+            ASSERT_NE(top, nullptr) << "the stock is empty";
+            driver.Send(fmt::format("tap {} {}", top->at("x").get<int>(), top->at("y").get<int>()));
             driver.Send("wait 1");
         }
         const auto scene = driver.Send("scene");

@@ -5,13 +5,12 @@
 #include <map>
 
 #include "play/table_hand.h"
+#include "play/table_snapshot.h"
 
 namespace play {
 namespace {
 
 constexpr auto kSettings = "common/prefab/prefab_game_settings.prefab";
-constexpr int kStockPile = 8;
-constexpr int kWastePile = 0;
 constexpr int kRightStockX = 663;
 constexpr int kLeftStockX = 57;
 constexpr int kTopRowY = 197;
@@ -41,18 +40,6 @@ std::map<std::string, std::string> SwitchesShown(DriverProcess& driver) {
         if (texts[i + 1] == "On" || texts[i + 1] == "Off") switches[texts[i]] = texts[i + 1];
     }
     return switches;
-}
-
-const nlohmann::json* StockTop(const nlohmann::json& scene) {
-    for (const auto& card : scene.at("cards")) {
-        if (card.at("pile") == kStockPile) return &card;
-    }
-    return nullptr;
-}
-
-int CountIn(const nlohmann::json& scene, int pile) {
-    return static_cast<int>(
-        std::ranges::count_if(scene.at("cards"), [&](const auto& card) { return card.at("pile") == pile; }));
 }
 
 /// Sound off, the bar without time and moves, and the stock on the left.

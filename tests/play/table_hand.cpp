@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "klondike/solution_lines.h"
 #include "play/table_snapshot.h"
 #include "table/solution_utility.h"
 
@@ -93,13 +93,17 @@ bool Play(DriverProcess& driver, const SolutionCommand& step) {
 
 }  // namespace
 
-void StartFirstDeal(DriverProcess& driver) {
+void PassTheGreeting(DriverProcess& driver) {
     driver.Send("wait 0.5");
     TapButton(driver, "Toggle");
     TapButton(driver, "Start");
     driver.Send("wait 6");
     TapButton(driver, "close");  // the rules that greet a new player
     driver.Send("wait 1");
+}
+
+void StartFirstDeal(DriverProcess& driver) {
+    PassTheGreeting(driver);
     TapButton(driver, "settings");
     driver.Send("wait 1");
     driver.Send(fmt::format("tap 360 {}", kQuickPlayRowY));
@@ -113,11 +117,9 @@ std::string ShippedSolution(const std::string& deal, bool drawThree) {
 }
 
 std::string ShippedSolutionIn(const std::string& list, const std::string& deal) {
-    std::ifstream file(fmt::format("{}/server/solutions/{}", KLONDIKE_DATA_DIR, list));
-    for (std::string shipped, solution; file >> shipped >> solution;) {
-        if (shipped == deal) return solution;
-    }
-    return "";
+    const auto lines = Tovrin::Klondike::Testing::ShippedLines(list);
+    const auto found = lines.find(deal);
+    return found == lines.end() ? "" : found->second;
 }
 
 int SolutionLength(const std::string& solution) {

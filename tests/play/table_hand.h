@@ -6,6 +6,8 @@
 
 namespace play {
 
+/// Takes a new player past the consent gate and the rules that greet them, to the first deal as dealt.
+void PassTheGreeting(DriverProcess& driver);
 /// Takes a new player past the consent gate and the rules to the first deal, and turns quick play off so that the
 /// table makes no move by itself while a solution line is played.
 void StartFirstDeal(DriverProcess& driver);

@@ -34,6 +34,17 @@ int CountIn(const std::vector<CardAt>& cards, int pile) {
     return static_cast<int>(std::ranges::count(cards, pile, &CardAt::Pile));
 }
 
+int CountIn(const nlohmann::json& scene, int pile) {
+    return CountIn(Cards(scene), pile);
+}
+
+const nlohmann::json* StockTop(const nlohmann::json& scene) {
+    for (const auto& card : scene.at("cards")) {
+        if (card.at("pile") == kStockPile) return &card;
+    }
+    return nullptr;
+}
+
 std::string CardsDiff(const std::vector<CardAt>& expected, const std::vector<CardAt>& actual) {
     const auto text = [](const CardAt& card) {
         return fmt::format("{}{}@{}", card.Id, card.FaceUp ? '+' : '-', card.Pile);

@@ -28,6 +28,9 @@ struct CardAt {
 /// A card in flight or under the finger, with no pile, counts as pile -1.
 std::vector<CardAt> Cards(const nlohmann::json& scene);
 int CountIn(const std::vector<CardAt>& cards, int pile);
+int CountIn(const nlohmann::json& scene, int pile);
+/// The stock's top card in a scene, or null when the stock is empty.
+const nlohmann::json* StockTop(const nlohmann::json& scene);
 /// The cards that differ between two tables, as "id+@pile" (face up) or "id-@pile", for a failure message.
 std::string CardsDiff(const std::vector<CardAt>& expected, const std::vector<CardAt>& actual);
 

@@ -1,7 +1,5 @@
 #include "services/ads_fixture.h"
 
-#include <fmt/format.h>
-
 #include "app/config_model.h"
 #include "app/hall_model.h"
 #include "engine/net/http.h"
@@ -25,16 +23,13 @@ AdsTest::AdsTest() {
         response.set_content(R"({"code":0})", "application/json");
     });
     server_.set_keep_alive_max_count(1);
-    const int port = server_.bind_to_any_port("127.0.0.1");
-    listener_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-    Http().SetServer(fmt::format("http://127.0.0.1:{}", port));
+    serving_.emplace(server_);
+    Http().SetServer(serving_->BaseUrl());
     Device().LocalTime = [this] { return now_; };
 }
 
 AdsTest::~AdsTest() {
-    server_.stop();
-    listener_.join();
+    serving_.reset();
 }
 
 void AdsTest::Pass(float seconds) {

@@ -4,10 +4,11 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "net/serving.h"
 #include "sdk/ads.h"
 #include "services/ads/ad_sdk.h"
 #include "table/table_fixture.h"
@@ -40,7 +41,7 @@ protected:
 
 private:
     httplib::Server server_;
-    std::thread listener_;
+    std::optional<fixtures::Serving> serving_;
     std::mutex mutex_;
     std::vector<Report> reports_;
 };

@@ -1,10 +1,9 @@
-#include <fstream>
-
 #include "app/game_architecture.h"
 #include "app/resource_tables.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_model.h"
+#include "klondike/solution_lines.h"
 #include "table/game_solution.h"
 #include "table/get_solution_controller.h"
 #include "table_fixture.h"
@@ -12,19 +11,6 @@
 
 namespace Tovrin::Klondike::Testing {
 namespace {
-
-struct Solved {
-    std::string Deal;
-    std::string Solution;
-};
-
-/// The first deal of a shipped solutions file.
-Solved FirstSolved(const char* file) {
-    std::ifstream lines(Device().ContentFolder / "server/solutions" / file);
-    Solved solved;
-    lines >> solved.Deal >> solved.Solution;
-    return solved;
-}
 
 std::string Reply(const std::string& body) {
     return R"({"code":0,"reason":"","data":)" + body + "}";
@@ -93,7 +79,7 @@ private:
 TEST_F(SolutionTest, ReplaysToTheEndInBothModesAndGivesTheGameBack) {
     for (const auto& [file, draw3] : {std::pair{"draw1.txt", false}, {"draw3.txt", true}}) {
         SCOPED_TRACE(file);
-        const Solved solved = FirstSolved(file);
+        const SolvedDeal solved = FirstShippedLine(file);
         Deal(solved.Deal, draw3);
         Move(PilesType::Stock, PilesType::Waste, 1, Hand::Taps);
         Settle();
@@ -122,7 +108,7 @@ TEST_F(SolutionTest, ReplaysToTheEndInBothModesAndGivesTheGameBack) {
 }
 
 TEST_F(SolutionTest, PausesChangesSpeedAndStartsAgain) {
-    const Solved solved = FirstSolved("draw1.txt");
+    const SolvedDeal solved = FirstShippedLine("draw1.txt");
     Deal(solved.Deal);
     Answer(solved.Deal, Reply(R"({"levelid":"","solution":")" + solved.Solution + R"("})"));
     Wait(3);
@@ -154,7 +140,7 @@ TEST_F(SolutionTest, PausesChangesSpeedAndStartsAgain) {
 }
 
 TEST_F(SolutionTest, ABadReplyLeavesTheTableInPlaceAndAnImpossibleStepEndsTheReplay) {
-    const Solved solved = FirstSolved("draw1.txt");
+    const SolvedDeal solved = FirstShippedLine("draw1.txt");
     Deal(solved.Deal);
     for (const std::string& reply : {Reply(R"({"levelid":"x","solution":"SWX"})"), std::string(R"({"code":0})"),
                                      std::string(R"({"code":-10001,"reason":"offline"})"), std::string("rubbish")}) {

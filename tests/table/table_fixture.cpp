@@ -1,15 +1,17 @@
 #include "table_fixture.h"
 
-#include <regex>
+#include <fmt/format.h>
 
 #include "app/game_architecture.h"
 #include "app/resource_tables.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/stored_values.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/card_utillity.h"
 #include "klondike/level_file_commands.h"
+#include "klondike/solution_lines.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -18,21 +20,13 @@ constexpr float kFrame = 1.0f / 60;
 /// Past the rules panel and the tip that greet a new player.
 constexpr int kSeasonedDeals = 10;
 
-PilesType PileOf(const std::string& letter) {
-    return static_cast<PilesType>(std::string_view("WABCDEFGSHIJK").find(letter));
-}
-
 }  // namespace
 
 void TableTest::Launch(const KeyValueStore::Values& stored) {
     EngineConfig config;
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     GameArchitecture::Interface();
     UIKit::Root();
     auto& bundles = AssetBundleManager::Instance();
@@ -134,19 +128,16 @@ void TableTest::Move(PilesType from, PilesType to, int count, Hand hand) {
 }
 
 void TableTest::Play(const std::string& steps, Hand hand) {
-    const std::regex pattern("([a-z]?)([A-Z])([A-Z])([0-9]+)");
-    for (std::sregex_iterator step(steps.begin(), steps.end(), pattern), end; step != end; ++step) {
-        SCOPED_TRACE(step->str());
-        const int repeats = step->length(1) ? step->str(1)[0] - 'a' + 1 : 1;
-        for (int i = 0; i < repeats; ++i) {
-            const int moves = Game().Moves;
-            Move(PileOf(step->str(2)), PileOf(step->str(3)), std::stoi(step->str(4)), hand);
-            ASSERT_GT(Game().Moves.Value(), moves);
-            if (Game().GameCards.empty()) return;
-            Settle();
-            ExpectViewsMatchModel();
-            if (HasFailure()) return;
-        }
+    const std::vector<HintData> moves = SolutionSteps(steps);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE(fmt::format("step {} of {}", i + 1, steps));
+        const int made = Game().Moves;
+        Move(moves[i].From, moves[i].To, moves[i].Count, hand);
+        ASSERT_GT(Game().Moves.Value(), made);
+        if (Game().GameCards.empty()) return;
+        Settle();
+        ExpectViewsMatchModel();
+        if (HasFailure()) return;
     }
 }
 

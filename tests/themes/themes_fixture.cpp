@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
+#include "engine/stored_values.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
 
@@ -13,7 +14,6 @@ namespace Tovrin::Common::Testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr const char* kLocalhost = "127.0.0.1";
 /// Longer than a frame waits for a transfer.
 constexpr int kSlowReplyMilliseconds = 1500;
 
@@ -40,21 +40,18 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content("PK\x03\x04 and then nothing", "application/octet-stream");
     });
-    badPort_ = bad_.bind_to_any_port(kLocalhost);
-    badRunning_ = std::async(std::launch::async, [this] { bad_.listen_after_bind(); });
-    while (!bad_.is_running()) std::this_thread::yield();
+    badServing_.emplace(bad_);
     Launch(false);
 }
 
 ThemesTest::~ThemesTest() {
     engine_.reset();
-    bad_.stop();
-    badRunning_.wait();
+    badServing_.reset();
     std::filesystem::remove_all(dataFolder);
 }
 
 std::string ThemesTest::Bad(const std::string& file) const {
-    return fmt::format("http://{}:{}/{}", kLocalhost, badPort_, file);
+    return badServing_->BaseUrl() + "/" + file;
 }
 
 void ThemesTest::Launch(bool offline) {
@@ -65,11 +62,7 @@ void ThemesTest::Launch(bool offline) {
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     config.Device.DataFolder = dataFolder;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     Http().SetServer(server_.BaseUrl());
     Http().SetOffline(offline);
     GameArchitecture::Interface();

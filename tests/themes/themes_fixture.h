@@ -4,13 +4,13 @@
 #include <httplib.h>
 
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "framework/architecture/capabilities.h"
 #include "local_server/local_server.h"
+#include "net/serving.h"
 
 namespace Tovrin::Common::Testing {
 
@@ -42,8 +42,7 @@ private:
 
     local_server::LocalServer server_{KLONDIKE_DATA_DIR};
     httplib::Server bad_;
-    int badPort_ = 0;
-    std::future<void> badRunning_;
+    std::optional<fixtures::Serving> badServing_;
     std::optional<Engine> engine_;
     Handle<Node> owner_;
 };

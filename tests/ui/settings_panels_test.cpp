@@ -1,11 +1,10 @@
-#include <fstream>
-
 #include "app/app_queries.h"
 #include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "engine/store/key_value_store.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/scale_ani_btn.h"
+#include "klondike/solution_lines.h"
 #include "klondike/statistics_commands.h"
 #include "panels_fixture.h"
 #include "ui/quit_menu/game_quit_menu.h"
@@ -14,6 +13,8 @@
 
 namespace Tovrin::Testing {
 namespace {
+
+using Klondike::Testing::FirstShippedLine;
 
 class SettingsTest : public PanelsTest {
 protected:
@@ -258,9 +259,7 @@ TEST_F(SettingsTest, ThePopUpCountsAGiveUpOnlyWhenTheTableTakesTheNewDeal) {
 TEST_F(SettingsTest, StatisticsFollowWinsAndAGiveUpInBothModes) {
     for (const auto& [file, draw3] : {std::pair{"draw3.txt", true}, {"draw1.txt", false}}) {
         SCOPED_TRACE(file);
-        std::ifstream lines(Device().ContentFolder / "server/solutions" / file);
-        std::string deal, solution;
-        lines >> deal >> solution;
+        const auto [deal, solution] = FirstShippedLine(file);
         Deal(deal, draw3);
         Play(solution, Hand::Taps);
         ASSERT_TRUE(Game().GameCards.empty());

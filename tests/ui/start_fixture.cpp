@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/gl_window.h"
+#include "engine/stored_values.h"
 #include "engine/text/text.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
@@ -51,11 +52,7 @@ void StartTest::Launch(const KeyValueStore::Values& stored) {
     config.Device.ScreenSize = screen;
     config.Device.TopInset = topInset;
     engine_.emplace(config);
-    for (const auto& [key, value] : stored) {
-        if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);
-        if (const auto* real = std::get_if<float>(&value)) Store().SetFloat(key, *real);
-        if (const auto* text = std::get_if<std::string>(&value)) Store().SetString(key, *text);
-    }
+    fixtures::StoreValues(stored);
     reports_.clear();
     enteredGame = 0;
     GameArchitecture::Interface();
