@@ -99,6 +99,7 @@ void Scene::DestroyNow(Component& component) {
     component.RunDestroyHooks();
     std::erase(created_, &component);
     std::erase_if(component.node_->components_, [&](const auto& owned) { return owned.get() == &component; });
+    component.node_->ForgetLookups();
 }
 
 Scene& CurrentScene() {
