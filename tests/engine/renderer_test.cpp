@@ -128,5 +128,14 @@ TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {
     EXPECT_THAT(log, Contains(HasSubstr("cut.png")).Times(1));
 }
 
+TEST_F(RendererTest, APictureSavedAsPngKeepsItsOwnBytesOnlyWhileTheyAreSound) {
+    const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    const std::string png = pixels.EncodePng();
+    EXPECT_EQ(Texture(png).EncodePng(), png);
+    EXPECT_EQ(Bitmap::Decode(Texture(pixels).EncodePng()), pixels);
+    const std::string damaged = png.substr(0, 40);
+    EXPECT_EQ(Bitmap::Decode(Texture(damaged).EncodePng()), Bitmap::Blank(1, 1)) << "a damaged file is not passed on";
+}
+
 }  // namespace
 }  // namespace engine
