@@ -37,8 +37,13 @@ def generate():
             28, 72, str(digit), 86, GILT, SERIF, paint_order="stroke", **pen("#6B4A10", 5)))
     yield "loading/logo.svg", _logo()
     yield FOLDER + "bg/card_fan.svg", svg(400, 280, at(200, 132, _fan()))
-    yield "resources/icon.svg", svg(128, 128, radial("felt", "#23905A", "#0B3D26", r=0.75),
-                                    rect(4, 4, 120, 120, 28, url("felt"), **pen(GOLD, 3)), at(64, 63, _fan(), scale=0.31))
+    yield "resources/icon.svg", window_icon()
+
+
+def window_icon():
+    """Three fanned cards on a felt tile, 128 pixels square; the desktop's icons are drawn from it too."""
+    return svg(128, 128, radial("felt", "#23905A", "#0B3D26", r=0.75),
+               rect(4, 4, 120, 120, 28, url("felt"), **pen(GOLD, 3)), at(64, 63, _fan(), scale=0.31))
 
 
 def _fan():

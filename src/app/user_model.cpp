@@ -8,6 +8,13 @@
 #include "services/platform.h"
 
 namespace Tovrin::Common {
+namespace {
+
+bool IsPlan(int plan) {
+    return plan == static_cast<int>(Common::DevicePlan::planA) || plan == static_cast<int>(Common::DevicePlan::planB);
+}
+
+}  // namespace
 
 void UserModel::OnInit() {
     const auto& storage = GetUtility<StorageUtillity>();
@@ -28,9 +35,15 @@ void UserModel::LoadDevice() {
         storage.SaveString(StorageKeys::DeviceId, DeviceId);
     }
 
+    // A stored plan is kept for good, so that the player stays in the group; anything but a plan is worked out again.
     const auto loadPlan = [&](const char* key, int devicePlan) {
-        if (storage.LoadInt(key) == 0) storage.SaveInt(key, devicePlan);
-        return storage.LoadInt(key);
+        const int stored = storage.LoadInt(key);
+        if (IsPlan(stored)) return stored;
+        if (stored != static_cast<int>(Common::DevicePlan::unKown)) {
+            Log::Error("The stored {} is {}, which is no plan, so it is worked out again", key, stored);
+        }
+        storage.SaveInt(key, devicePlan);
+        return devicePlan;
     };
     const int first = loadPlan(StorageKeys::DevicePlan, platform.GetDevicePlan());
     const int second = loadPlan(StorageKeys::DevicePlan2, platform.GetDevicePlan2());

@@ -9,7 +9,6 @@
 #include "engine/assets/bundle.h"
 #include "engine/engine.h"
 #include "framework/ui/ui_kit.h"
-#include "framework/utils/quarn_util.h"
 #include "framework/utils/timer.h"
 #include "journey/journey_queries.h"
 #include "klondike/game_model.h"
@@ -30,7 +29,7 @@ constexpr const char* kFlyLeft = "loop";
 constexpr const char* kFlyRight = "loop_r";
 
 std::filesystem::path CachedFile(const ThemeBgConfig& bg) {
-    return Device().DataFolder / "Local" / "Images" / (QuarnUtil::MD5Encrypt(bg.url) + (bg.isAb ? ".ab" : ".png"));
+    return LoadImageMgr::CachedFile(bg.url, bg.isAb ? ".ab" : ".png");
 }
 
 }  // namespace

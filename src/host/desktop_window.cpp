@@ -1,6 +1,7 @@
 #include "host/desktop_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +16,28 @@ namespace {
 constexpr float kDesktopShare = 0.9f;
 /// A longer frame, after a stall or a debugger stop, counts as this long.
 constexpr float kLongestFrame = 0.1f;
+/// A display server may size the window's buffer a little after the window shows, and a still screen is not drawn
+/// again by itself, so the first frames are drawn whether they changed or not.
+constexpr int kFramesDrawnAfterShowing = 30;
+/// The window's icon, below the content folder; the desktop entry's icons are drawn from the same picture.
+constexpr const char* kWindowIcon = "Resources/icon.png";
 
 glm::ivec2 FitToDesktop(glm::ivec2 screen) {
     SDL_Rect usable{0, 0, screen.x, screen.y};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen;
     const float scale = std::min(usable.h * kDesktopShare / screen.y, usable.w * kDesktopShare / screen.x);
     return {std::max(1, static_cast<int>(screen.x * scale)), std::max(1, static_cast<int>(screen.y * scale))};
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& contentFolder) {
+    const std::string file = (contentFolder / kWindowIcon).string();
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        engine::Log::Warning("The window has no icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::optional<engine::Key> KeyOf(SDL_Keycode code) {
@@ -50,6 +67,7 @@ DesktopWindow::DesktopWindow(GameRun& run) : run_(run) {
     const glm::ivec2 size = FitToDesktop(screen);
     SDL_SetWindowSize(window_->Native(), size.x, size.y);
     SDL_SetWindowPosition(window_->Native(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SetWindowIcon(window_->Native(), run.Device().ContentFolder);
     SDL_ShowWindow(window_->Native());
     SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<engine::Renderer>();
@@ -81,8 +99,9 @@ void DesktopWindow::Run() {
         last = frameStart;
         run_.Step(std::min(seconds, kLongestFrame));
         if (run_.Device().KeepScreenOn) SDL_DisableScreenSaver();
-        Present(exposed_);
+        Present(exposed_ || framesAfterShowing_ < kFramesDrawnAfterShowing);
         exposed_ = false;
+        ++framesAfterShowing_;
         WaitForNextFrame(frameStart);
     }
 }

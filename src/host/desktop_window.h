@@ -35,6 +35,7 @@ private:
     bool minimised_ = false;
     bool closing_ = false;
     bool exposed_ = true;
+    int framesAfterShowing_ = 0;
 };
 
 }  // namespace host

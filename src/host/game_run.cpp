@@ -21,6 +21,9 @@ constexpr const char* kStoreFile = "store.db";
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr const char* kStartScene = "LoadingScene";
 constexpr int kDeviceIdLength = 32;
+/// Beside the program in a build folder; below share/ of the prefix in an installed game.
+constexpr const char* kBuiltContent = "data";
+constexpr const char* kInstalledContent = "../share/klondike/data";
 
 std::string NewDeviceId() {
     std::random_device entropy;
@@ -38,7 +41,10 @@ bool IsUsableDeviceId(const std::string& id) {
 }  // namespace
 
 std::filesystem::path ContentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path built = programFolder / kBuiltContent;
+    if (std::filesystem::is_directory(built)) return built;
+    return (programFolder / kInstalledContent).lexically_normal();
 }
 
 std::string DeviceIdFor(const std::filesystem::path& dataDir, const std::string& given) {

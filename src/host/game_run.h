@@ -38,7 +38,8 @@ private:
     std::optional<engine::Engine> engine_;
 };
 
-/// The built content beside the running program.
+/// The built content, found from the running program alone: its data/ in a build folder, else share/klondike/data/
+/// of the prefix it is installed in, wherever that prefix has been moved.
 std::filesystem::path ContentFolder();
 
 /// The id given on the command line, else the one kept in the data folder, made on the first run there.

@@ -55,6 +55,7 @@ void OnClickRequestCommand::HandleModelData() {
     CommonQuestionTipPanelData tip;
     tip.des = Localization::GetString("request_update_tip");
     tip.yesText = Localization::GetString("common_ok");
+    tip.yesAction = [] {};  // the tip shows its confirm button only with an action; this one just closes it
     UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP, {.Data = tip});
 }
 

@@ -4,25 +4,10 @@
 
 #include "app/enums.h"
 #include "framework/architecture/roles.h"
+#include "journey/target_type.h"
 #include "klondike/game_cards.h"
 
 namespace Tovrin::Common {
-
-enum class PushMapTaskTargetType {
-    Unknown = -1,
-    FinishGame,
-    NumToFoundation,
-    CardToFoundation,
-    ColorToFoundation,
-    NumToFlip,
-    CardToFlip,
-    ColorToFlip,
-    TwoCardsToFoundation,
-    CountToFoundation,
-    CountColorToFoundation,
-    ClearTableColumn,
-    SuitToFlip,
-};
 
 /// The kinds in a level's `type` entry. An unknown target makes it a whole game without a limit.
 PushMapTaskTargetType TargetKindOf(const std::vector<int>& type);

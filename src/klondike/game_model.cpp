@@ -45,7 +45,7 @@ void GameModel::LoadTable() {
     if (text.empty()) return;
     const auto stored = Klondike::GameCards::FromJson(text);
     if (!stored || !(stored->empty() || stored->IsComplete())) {
-        Log::Error("The stored table is damaged, so a new game is dealt: {}", text);
+        Log::Error("The stored table is damaged, so a new game is dealt: {}", Excerpt(text));
         return;
     }
     GameCards = *stored;

@@ -26,6 +26,11 @@ void OpenPopUp(const char* panel) {
     UIKit::OpenPanel(panel, {.Level = UILevel::PopUI});
 }
 
+/// The rate-us prompt and the bonus-time tips come up silently; only their closing sounds.
+void OpenQuietPopUp(const char* panel) {
+    UIKit::OpenPanel(panel, {.Level = UILevel::PopUI, .OpenAudio = false});
+}
+
 /// Another pop-up has taken the place of a waiting bonus-time tip, which then shows at the next deal.
 void PostponeBonusTimeTip(const AbstractCommand& command) {
     if (command.SendQuery<HaveBonusForcePopQuery>()) command.GetModel<HallModel>().IsBonusTimeForcePopBeenCut = true;
@@ -69,7 +74,7 @@ void CheckOpenRateUsCommand::HandleModelData() {
 }
 
 void CheckOpenRateUsCommand::HandleEvent() {
-    if (open_) OpenPopUp(PrefabRes::GAME_APPRECIATE);
+    if (open_) OpenQuietPopUp(PrefabRes::GAME_APPRECIATE);
 }
 
 void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleModelData() {
@@ -98,7 +103,7 @@ void CheckForcePopBonusTimeTipCommand::HandleModelData() {
 
 void CheckForcePopBonusTimeTipCommand::HandleEvent() {
     if (!tipPanel_) return;
-    OpenPopUp(tipPanel_);
+    OpenQuietPopUp(tipPanel_);
     GetModel<HallModel>().IsBonusTimeForcePopBeenCut = false;
 }
 

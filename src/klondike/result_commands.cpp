@@ -106,7 +106,7 @@ void GameVictoryCommand::HandleEvent() {
     result.Score = totalScore_;
     result.isBest = isBest_;
     result.IsDaily = IsDaily;
-    UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Action = PanelOpenAction::Fade, .Data = result});
+    UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Action = PanelOpenAction::Fade, .Data = result, .CloseAudio = false});
 }
 
 void SavePlayerDataWhenGameVictoryCommand::HandleModelData() {

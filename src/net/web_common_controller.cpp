@@ -33,8 +33,16 @@ bool IsControlCharacter(unsigned char byte) {
     return byte < ' ' || byte == '\x7f';
 }
 
+/// A report's reply says only whether the server took it; one it did not take is logged.
+void CheckReportReply(const char* path, const std::string& reply) {
+    WebErrorResult result;
+    if (!JsonUtils::FormJson(reply, result)) return Log::Warning("The reply to the report {} cannot be read", path);
+    if (result.code != 0) Log::Warning("The report {} was not taken: {}", path, Excerpt(result.reason));
+}
+
 void Post(const char* path, WebVariables form) {
-    WebManager::Instance().Post({path, {}, std::move(form)});
+    WebManager::Instance().Post(
+        {path, [path](const std::string& reply) { CheckReportReply(path, reply); }, std::move(form)});
 }
 
 template <class LevelReport>
@@ -151,7 +159,7 @@ void WebCommonController::OnLogin() {
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
     const auto login = ReplyData<LoginResult>(reply);
-    if (!login) return;
+    if (!login) return Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
     // The session goes into a header of every later request.
     if (std::ranges::any_of(login->sessionid, IsControlCharacter)) {
         return Log::Error("The login failed: its session holds control characters");

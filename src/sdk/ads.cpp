@@ -24,7 +24,10 @@ constexpr float kTitleY = 160, kTitleSize = 54;
 constexpr float kNoteY = 70, kNoteSize = 30;
 constexpr float kCountdownY = -50, kCountdownSize = 38;
 constexpr float kCloseY = -220;
-const engine::Color kCardColor{0.09f, 0.11f, 0.16f, 1};
+const engine::Color kCardGround = engine::Rgb(0x171C29);
+
+constexpr float kToolTitleY = 360, kToolLineY = 250, kToolLineStep = 48, kToolLineSize = 26;
+constexpr const char* kFormatNames[] = {"Rewarded", "Interstitial", "Banner"};
 
 const char* NetworkLabel(AdNetwork network) {
     return network == AdNetwork::Mediating ? "first network" : "second network";
@@ -109,7 +112,7 @@ void Ad::PresentBanner() {
 
 void Ad::PresentCard() {
     const bool rewarded = format_ == AdFormat::Rewarded;
-    view_ = &overlay::MakeCard("ad", kCardColor);
+    view_ = &overlay::MakeCard("ad", kCardGround);
     overlay::AddLabel(*view_, "Placeholder ad", kTitleY, kTitleSize);
     overlay::AddLabel(*view_, fmt::format("{}, {}", rewarded ? "Rewarded" : "Interstitial", NetworkLabel(network_)),
                       kNoteY, kNoteSize);
@@ -160,6 +163,47 @@ bool AdNetworks::IsBannerShowing() const {
 
 void AdNetworks::CloseShowing() {
     if (card_) card_->Dismiss();
+}
+
+void AdNetworks::OpenInspector(std::function<void(const std::string& error)> onError) {
+    if (std::ranges::find(Started, AdNetwork::Mediating) == Started.end()) {
+        Later([onError = std::move(onError)] { onError("the first network has not started"); });
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
+        const auto ofFormat = [format](const LoadRequest& load) {
+            return load.Network == AdNetwork::Mediating && load.Format == format;
+        };
+        const auto loads = std::ranges::count_if(Loads, ofFormat);
+        const auto last = std::ranges::find_if(Loads.rbegin(), Loads.rend(), ofFormat);
+        lines.push_back(fmt::format("{} loads: {}", kFormatNames[static_cast<int>(format)], loads));
+        lines.push_back(last == Loads.rend() ? "no unit yet" : last->UnitId);
+    }
+    lines.push_back(Fill ? "Ads fill" : "No fill");
+    ShowTool("ad_inspector", "Ad inspector", lines);
+}
+
+void AdNetworks::OpenMediationTestSuite() {
+    const char* consent = !PartnerConsent ? "not passed on" : *PartnerConsent ? "given" : "refused";
+    ShowTool("ad_test_suite", "Mediation test suite",
+             {fmt::format("Partners' consent: {}", consent), fmt::format("Test devices: {}", TestDevices.size())});
+}
+
+bool AdNetworks::IsToolShowing() const {
+    return static_cast<bool>(tool_);
+}
+
+void AdNetworks::ShowTool(std::string name, std::string title, const std::vector<std::string>& lines) {
+    overlay::Remove(tool_);
+    tool_ = &overlay::MakeCard(std::move(name), kCardGround);
+    overlay::AddLabel(*tool_, std::move(title), kToolTitleY, kTitleSize);
+    float y = kToolLineY;
+    for (const std::string& line : lines) {
+        overlay::AddLabel(*tool_, line, y, kToolLineSize);
+        y -= kToolLineStep;
+    }
+    overlay::AddButton(*tool_, "close", "Close", kCloseY, [this] { overlay::Remove(tool_); });
 }
 
 AdNetworks& Ads() {

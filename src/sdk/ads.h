@@ -104,6 +104,12 @@ public:
     /// Does what the close button does.
     void CloseShowing();
 
+    /// The first network's tools for testers: a card of what it loaded, and one of what it passed to its partners, each
+    /// until its close button. The inspector names its failure to `onError` on a later frame instead.
+    void OpenInspector(std::function<void(const std::string& error)> onError);
+    void OpenMediationTestSuite();
+    bool IsToolShowing() const;
+
     // The script
     bool Fill = true;
     bool FailShows = false;
@@ -120,6 +126,9 @@ private:
     friend class Ad;
     engine::Handle<Ad> card_;
     engine::Handle<Ad> banner_;
+    engine::Handle<engine::Node> tool_;
+
+    void ShowTool(std::string name, std::string title, const std::vector<std::string>& lines);
 };
 
 AdNetworks& Ads();

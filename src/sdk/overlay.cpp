@@ -16,8 +16,9 @@ constexpr float kLabelWidth = 620;
 constexpr float kStripTextSize = 26;
 constexpr float kButtonTextSize = 34;
 const Vec2 kButtonSize{320, 92};
-const Color kStripColor{0.13f, 0.15f, 0.19f, 1};
-const Color kButtonColor{0.22f, 0.47f, 0.85f, 1};
+const Color kStripGround = Rgb(0x212630);
+const Color kButtonGround = Rgb(0x2D68C4);
+const Color kLabelText = Rgb(0xFFFFFF);
 
 Node& MakeCanvas(std::string name, int order) {
     Node& root = Node::Create(std::move(name));
@@ -42,7 +43,7 @@ Node& MakeStrip(std::string name, Vec2 size, float bottom, std::string label) {
     Node& strip = Node::Create("strip", &root);
     strip.SetAnchors({0.5f, 0}, {0.5f, 0});
     strip.SetOffsets({-size.x / 2, bottom}, {size.x / 2, bottom + size.y});
-    strip.Add<Image>().Tint = kStripColor;
+    strip.Add<Image>().Tint = kStripGround;
     AddLabel(strip, std::move(label), 0, kStripTextSize);
     return root;
 }
@@ -54,7 +55,7 @@ Text& AddLabel(Node& parent, std::string text, float y, float size) {
     Text& label = node.Add<Text>();
     label.Value = std::move(text);
     label.Size = size;
-    label.Tint = kWhite;
+    label.Tint = kLabelText;
     return label;
 }
 
@@ -62,7 +63,7 @@ void AddButton(Node& parent, std::string name, std::string label, float y, std::
     Node& node = Node::Create(std::move(name), &parent);
     node.SetSize(kButtonSize);
     node.SetAnchoredPosition({0, y});
-    node.Add<Image>().Tint = kButtonColor;
+    node.Add<Image>().Tint = kButtonGround;
     node.Add<Button>().onClick.Add(std::move(onClick));
     AddLabel(node, std::move(label), 0, kButtonTextSize);
 }

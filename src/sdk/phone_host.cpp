@@ -15,7 +15,7 @@ constexpr const char* kConsentKey = "PhoneHost.ConsentStatus";
 constexpr float kTitleY = 220, kTitleSize = 48;
 constexpr float kQuestionY = 100, kQuestionSize = 32;
 constexpr float kAcceptY = -60, kDeclineY = -180;
-const engine::Color kFormColor{0.09f, 0.11f, 0.16f, 0.96f};
+const engine::Color kFormGround = engine::Rgb(0x171C29, 0.96f);
 
 int StoredConsent() {
     return engine::Store().GetInt(kConsentKey, static_cast<int>(ConsentStatus::Unknown));
@@ -52,7 +52,7 @@ void PhoneHost::UpdateConsent() {
 
 void PhoneHost::OpenForm() {
     if (form_) return;
-    form_ = &overlay::MakeCard("consent", kFormColor);
+    form_ = &overlay::MakeCard("consent", kFormGround);
     overlay::AddLabel(*form_, "Placeholder consent form", kTitleY, kTitleSize);
     overlay::AddLabel(*form_, "May ads be chosen for you personally?", kQuestionY, kQuestionSize);
     overlay::AddButton(*form_, "accept", "Yes", kAcceptY, [this] { AnswerForm(true); });

@@ -66,6 +66,8 @@ public:
     int GetDevicePlan2() const;
     std::string GetSystemLanguageName() const;
     std::string GetSystemCountry() const;
+    /// The decimal text of a number as the device writes it: "0.5" becomes "0,5" where the language uses a comma.
+    std::string LocalDecimal(std::string text) const;
     std::string GetSaveDeviceInfoJson() const;
     /// `call` gets the advertising id on a later frame.
     void GetAdId(std::function<void(const std::string&)> call) const;

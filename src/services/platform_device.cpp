@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "app/app_config.h"
 #include "engine/core/device.h"
@@ -61,6 +63,11 @@ std::string LocalePart(int index) {
     return split == std::string::npos ? std::string() : locale.substr(split + 1);
 }
 
+/// The languages that write a decimal comma.
+constexpr std::array<std::string_view, 28> kDecimalCommaLanguages{
+    "bg", "cs", "da", "de", "el", "es", "et", "fi", "fr", "hr", "hu", "id", "it", "lt",
+    "lv", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl", "sr", "sv", "tr", "uk", "vi"};
+
 }  // namespace
 
 void Platform::MoveTaskToBack() const {
@@ -118,6 +125,12 @@ std::string Platform::GetSystemLanguageName() const {
 
 std::string Platform::GetSystemCountry() const {
     return LocalePart(1);
+}
+
+std::string Platform::LocalDecimal(std::string text) const {
+    if (std::ranges::find(kDecimalCommaLanguages, GetSystemLanguageName()) != kDecimalCommaLanguages.end())
+        std::ranges::replace(text, '.', ',');
+    return text;
 }
 
 std::string Platform::GetSaveDeviceInfoJson() const {

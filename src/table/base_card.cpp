@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/hall_model.h"
 #include "engine/engine.h"
 #include "engine/scene/collider.h"
+#include "ui/settings/setting_commands.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -49,7 +49,7 @@ void BaseCard::UpdateView(int backId, int faceId) {
 }
 
 void BaseCard::UpdateCardNumSize() {
-    CardView->ChangeNumShowState(GetModel<HallModel>().LargerNum);
+    CardView->ChangeNumShowState(SendQuery<CheckCardLargeNumQuery>());
 }
 
 void BaseCard::UpdateFaceUp(bool faceUp) {

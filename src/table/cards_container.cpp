@@ -50,6 +50,17 @@ CardList CardsContainer::TakeAllTopFirst() {
     return cards;
 }
 
+std::vector<CardList> CardsContainer::TakeDealColumns() {
+    std::vector<CardList> columns(kTablePiles.size());
+    for (std::size_t row = 0; row < columns.size(); ++row) {
+        for (std::size_t column = row; column < columns.size() && !DownCards.empty(); ++column) {
+            columns[column].push_back(DownCards.back());
+            DownCards.pop_back();
+        }
+    }
+    return columns;
+}
+
 void CardsContainer::Clear() {
     UpCards.clear();
     DownCards.clear();

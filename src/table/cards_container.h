@@ -32,6 +32,9 @@ public:
     CardList TakeUpCards(int count);
     /// Empties the pile, handing back its cards from the top down: the face-up ones, then the face-down ones.
     CardList TakeAllTopFirst();
+    /// Takes the deal's column cards off the top of a stacked deck as the deal lays them: a row at a time, one card to
+    /// each column from the row's own on. Column i gets i + 1 cards.
+    std::vector<CardList> TakeDealColumns();
     void Clear();
 
     /// Makes the card's node a child of the pile's, where it is.

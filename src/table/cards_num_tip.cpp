@@ -1,5 +1,6 @@
 #include "table/cards_num_tip.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 
 namespace Tovrin::Klondike {
@@ -15,6 +16,7 @@ void CardsNumTip::OnCreate() {
 }
 
 void CardsNumTip::UpdateNum(int num) {
+    Log::Info("Rudmaxel:{}", num);
     GetNode().SetActive(num != 0);
     Num->Value = std::to_string(num);
 }

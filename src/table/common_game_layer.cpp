@@ -44,7 +44,7 @@ void CommonGameLayer::RecycleCard(const CardHandle& card) {
 }
 
 void CommonGameLayer::TryRedeal(ENUM_AD_LOCATION placement, bool isRandom, bool isRestart) {
-    if (!IsDeal && CheckCanTouch()) Redeal(placement, isRandom, isRestart);
+    if (TakesADeal()) Redeal(placement, isRandom, isRestart);
 }
 
 void CommonGameLayer::Redeal(ENUM_AD_LOCATION placement, bool isRandom, bool isRestart) {
@@ -59,6 +59,10 @@ void CommonGameLayer::OnSetGameActive(const SetGameLayerActiveEvent& e) {
     GetNode().SetActive(e.Active);
     UIKit::HidePanel(PrefabRes::GAME_MENU);
     UIKit::HidePanel(PrefabRes::TOP_MENU);
+}
+
+bool TableTakesADeal(const GameModel& game) {
+    return game.curGameLayer && game.curGameLayer->TakesADeal();
 }
 
 }  // namespace Tovrin::Klondike

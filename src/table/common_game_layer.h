@@ -8,6 +8,8 @@
 
 namespace Tovrin::Klondike {
 
+class GameModel;
+
 /// What any table has: the card factory over the pools, the input gate, and the road from a request for another deal
 /// to that deal.
 class CommonGameLayer : public Component, public ICanUseArchitecture {
@@ -22,6 +24,8 @@ public:
 
     /// Whether the player's input is accepted now.
     virtual bool CheckCanTouch() const = 0;
+    /// Whether a request for another deal is taken now: none is under way and the input is accepted.
+    bool TakesADeal() const { return !IsDeal && CheckCanTouch(); }
 
     Handle<Camera> GameCamera;
     Handle<GameLayout> Layout;
@@ -47,5 +51,9 @@ private:
     void OnNewDealGame() { TryRedeal(ENUM_AD_LOCATION::NewDealInterstitial, false, false); }
     void OnSetGameActive(const SetGameLayerActiveEvent& e);
 };
+
+/// Whether the table in play takes a request for another deal now. A panel that gives up the game asks first, so that
+/// a refused request reports and counts nothing.
+bool TableTakesADeal(const GameModel& game);
 
 }  // namespace Tovrin::Klondike

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kMarkerInterval = 0.05f;
 
-PlaceholderType MarkerKind(PilesType pile) {
-    if (IsFoundation(pile)) return PlaceholderType::Ace;
-    return pile == PilesType::Stock ? PlaceholderType::Update : PlaceholderType::None;
-}
-
 }  // namespace
 
 void GameLayer::Describe(Fields& fields) {
@@ -93,7 +88,7 @@ void GameLayer::InitPos() {
 void GameLayer::CreatePlaceHolders() {
     for (const auto& [pile, container] : containers_) {
         if (pile == PilesType::Waste) continue;
-        PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKind(pile));
+        PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
         marker.GetNode().Name = "placeholder_" + container->GetNode().Name;
         marker.GetNode().SetParent(PlaceholderContaner.Get(), false);
         marker.GetNode().SetActive(false);

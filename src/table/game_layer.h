@@ -9,6 +9,7 @@
 #include "table/common_game_layer.h"
 #include "table/pile_layout.h"
 #include "table/placeholder_card.h"
+#include "table/waste_fan.h"
 
 namespace Tovrin::Common {
 struct CardsCongratulationAnimData;
@@ -122,6 +123,7 @@ private:
 
     // Stock and waste
     void RegisterStockEvents();
+    WasteFan Fan();
     int DrawCount() const { return GameSetting.Draw3 ? kShownWasteCards : 1; }
     void OnClickOpen();
     void OnClickOpenCard(const ClickOpenCardEvent& e);
@@ -129,7 +131,6 @@ private:
     void OnWasteBackCards(const WasteBackCardsEvent& e);
     void OnResetOpenCards();
     void OnWasteRepleteCards(const WasteRepleteCardsEvent& e);
-    void ReturnToStock(const CardHandle& card, float flipTime);
     void OnUndoClickOpenCard(const UndoClickOpenCardEvent& e);
     void OnUndoResetOpenCard();
 

@@ -167,13 +167,7 @@ void GameLayer::StackDeck(const std::string& level) {
 
 std::vector<CardList> GameLayer::TakeColumnsFromStock() {
     CardsContainer& stock = Pile(PilesType::Stock);
-    std::vector<CardList> columns(kTablePiles.size());
-    for (std::size_t row = 0; row < columns.size(); ++row) {
-        for (std::size_t column = row; column < columns.size(); ++column) {
-            columns[column].push_back(stock.GetDownLast());
-            stock.DownCards.pop_back();
-        }
-    }
+    std::vector<CardList> columns = stock.TakeDealColumns();
     stock.CheckShadows();
     return columns;
 }

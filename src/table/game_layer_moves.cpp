@@ -114,10 +114,7 @@ void GameLayer::PlayFoundationSound() {
 }
 
 void GameLayer::ShowRecoverCardAction(const CommonCard& card, Vec2 position) {
-    const Handle<RecoverCardAction> burst = SafeObjectPool<RecoverCardAction>::Instance().Allocate();
-    burst->GetNode().SetParent(AnimationLayer.Get());
-    burst->GetNode().SetActive(true);
-    burst->ShowSuit(card.CardData.CardSuit, position);
+    RecoverCardAction::ShowAt(*AnimationLayer, card.CardData.CardSuit, position);
 }
 
 /// Turns up what a move uncovered and looks for a quick-play move, unless a cloth token now has the stage.

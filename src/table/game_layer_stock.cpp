@@ -10,11 +10,11 @@
 #include "klondike/score_commands.h"
 #include "klondike/undo_commands.h"
 #include "table/game_layer.h"
+#include "table/waste_fan.h"
 
 namespace Tovrin::Klondike {
 namespace {
 
-constexpr float kSlideTime = 0.2f;
 constexpr float kPushUnderTime = 0.3f;
 constexpr float kDrawFlipTime = 0.3f;
 constexpr float kRefillFlipTime = 0.2f;
@@ -29,6 +29,10 @@ void GameLayer::RegisterStockEvents() {
     RegisterEvent(this, &GameLayer::OnWasteRepleteCards);
     RegisterEvent(this, &GameLayer::OnUndoClickOpenCard);
     RegisterEvent<UndoResetOpenCardEvent>(this, &GameLayer::OnUndoResetOpenCard);
+}
+
+WasteFan GameLayer::Fan() {
+    return {Pile(PilesType::Waste), Pile(PilesType::Stock), places_};
 }
 
 void GameLayer::OnClickOpen() {
@@ -76,71 +80,21 @@ void GameLayer::DrawCard(int clothToken) {
 }
 
 void GameLayer::OnWasteBackCards(const WasteBackCardsEvent& e) {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    for (int i = 0; i < e.BackCount; ++i) {
-        const CardHandle card = waste.UpCards.at(0);
-        waste.Remove(card);
-        card->SlideTo(places_.GetWasteDownPos(), kPushUnderTime);
-        card->SetColliderEnable(false);
-        card->SetSortingOrder(waste.DownCount());
-        waste.AddDownCard(card);
-    }
-    for (int i = 0; i < waste.UpCount(); ++i) {
-        const CardHandle card = waste.UpCards[i];
-        card->Steady();
-        card->SetColliderEnable(false);
-        card->SetSortingOrder(waste.DownCount() + i);
-        waste.Adopt(card);
-        card->SlideTo(places_.GetWasteUpPos(i, waste.UpCount()), kSlideTime).OnComplete([&waste, card] {
-            if (card == waste.GetLow()) card->SetColliderEnable(true);
-        });
-    }
-    waste.CheckShadows();
+    Fan().PushUnder(e.BackCount, kPushUnderTime);
 }
 
 void GameLayer::OnResetOpenCards() {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    const int shown = waste.UpCount();
-    const CardList newestFirst = waste.TakeAllTopFirst();
-
-    // Only the cards of the fan are seen to return, in the order they overlapped.
-    const int total = static_cast<int>(newestFirst.size());
-    for (int i = 0; i < total; ++i) {
-        ReturnToStock(newestFirst[i], kRefillFlipTime);
-        newestFirst[i]->SetSortingOrder(total - i);
-        newestFirst[i]->GetNode().SetActive(i < shown);
-    }
+    Fan().TurnOver(kRefillFlipTime);
     GetUtility<CommandsStackUtility>().AddCommand(UndoClickOpenCardCommand());
     UpdateCardsNum();
 }
 
-void GameLayer::ReturnToStock(const CardHandle& card, float flipTime) {
-    CardsContainer& stock = Pile(PilesType::Stock);
-    card->UpdateFaceUp(false, flipTime);
-    card->SlideTo(GetTargetPos(PilesType::Stock), kSlideTime);
-    card->SetColliderEnable(false);
-    stock.AddDownCard(card);
-    stock.Adopt(card);
-}
-
 void GameLayer::OnWasteRepleteCards(const WasteRepleteCardsEvent& e) {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    for (int i = 0; i < e.RepleteCount && waste.DownCount() > 0; ++i) {
-        const CardHandle card = waste.GetDownLast();
-        waste.DownCards.pop_back();
-        waste.InsertUpCard(0, card);
-        card->GetNode().SetActive(true);
-    }
-    for (int i = 0; i < waste.DownCount(); ++i) waste.DownCards[i]->SetSortingOrder(i);
-    if (waste.UpCount() > 0 && IsJourneyTargetMet()) CanTouch = false;
-    for (int i = 0; i < waste.UpCount(); ++i) {
-        const CardHandle card = waste.UpCards[i];
-        const Tween slide = card->SlideTo(places_.GetWasteUpPos(i, waste.UpCount()), kSlideTime);
-        if (i == 0) slide.OnComplete([this, card] { TryJump(card, PilesType::Waste); });
-        card->SetSortingOrder(waste.DownCount() + i);
-        card->SetColliderEnable(card == waste.GetLow());
-    }
-    waste.CheckShadows();
+    const Tween lowest = Fan().BringBack(e.RepleteCount);
+    const CardsContainer& waste = Pile(PilesType::Waste);
+    if (waste.UpCount() == 0) return;
+    if (IsJourneyTargetMet()) CanTouch = false;
+    lowest.OnComplete([this, card = waste.UpCards.front()] { TryJump(card, PilesType::Waste); });
 }
 
 void GameLayer::OnUndoClickOpenCard(const UndoClickOpenCardEvent& e) {
@@ -148,7 +102,7 @@ void GameLayer::OnUndoClickOpenCard(const UndoClickOpenCardEvent& e) {
     CardList drawn = Pile(PilesType::Waste).TakeUpCards(e.UndoDrawCount);
     std::ranges::reverse(drawn);
     for (const CardHandle& card : drawn) {
-        ReturnToStock(card, kDrawFlipTime);
+        Fan().ReturnToStock(card, kDrawFlipTime);
         card->SetSortingOrder(Pile(PilesType::Stock).DownCount());
     }
     Pile(PilesType::Stock).CheckShadows();
@@ -167,7 +121,8 @@ void GameLayer::OnUndoResetOpenCard() {
         const CardHandle& card = oldestFirst[i];
         const int fanIndex = i - (total - shown);
         card->UpdateFaceUp(true, kDrawFlipTime);
-        card->SlideTo(fanIndex < 0 ? places_.GetWasteDownPos() : places_.GetWasteUpPos(fanIndex, shown), kSlideTime);
+        card->SlideTo(fanIndex < 0 ? places_.GetWasteDownPos() : places_.GetWasteUpPos(fanIndex, shown),
+                      WasteFan::kSlideTime);
         card->GetNode().SetActive(true);
         card->SetSortingOrder(i);
         card->SetColliderEnable(i == total - 1);

@@ -1,5 +1,6 @@
 #include "table/game_layout.h"
 
+#include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "framework/ui/screen_adapter.h"
@@ -13,6 +14,10 @@ void GameLayout::Describe(Fields& fields) {
 ENGINE_COMPONENT(GameLayout);
 
 void GameLayout::OnCreate() {
+    const Vec2 screen = Device().ScreenSize;
+    const Rect safe = Device().SafeArea();
+    Log::Info("RX 屏幕分辨率:{},{}", screen.x, screen.y);
+    Log::Info("RX xMin:{}, xMax:{}, yMin:{}, yMax:{}", safe.Min.x, safe.Max.x, safe.Min.y, safe.Max.y);
     MarginHeight.x += Platform::Instance().GetSafeAreaMaxY();
     CameraResolutionAdapter::ScaleFit().RegisterWithInitValue(this, &GameLayout::UpdateView);
 }

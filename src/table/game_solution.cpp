@@ -26,11 +26,6 @@ constexpr int kRisingSounds = 9;
 constexpr int kLastFoundationMove = 51;
 constexpr int kFinalSound = 9;
 
-PlaceholderType MarkerKind(PilesType pile) {
-    if (IsFoundation(pile)) return PlaceholderType::Ace;
-    return pile == PilesType::Stock ? PlaceholderType::Update : PlaceholderType::None;
-}
-
 }  // namespace
 
 void GameSolution::Describe(Fields& fields) {
@@ -100,7 +95,7 @@ void GameSolution::InitPlaceholderCards() {
     if (placeholders.empty()) {
         for (const auto& [pile, container] : containers) {
             if (pile == PilesType::Waste) continue;
-            PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKind(pile));
+            PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
             marker.GetNode().Name = "placeholder_" + container->GetNode().Name;
             marker.GetNode().SetParent(PlaceholderContaner.Get(), false);
             marker.CanTouch = false;
@@ -131,6 +126,10 @@ void GameSolution::OpenMenu() const {
                       .CloseAudio = false});
 }
 
+WasteFan GameSolution::Fan() const {
+    return {Pile(PilesType::Waste), Pile(PilesType::Stock), places_, Scaled(kRelayTime)};
+}
+
 Vec2 GameSolution::GetTargetPos(PilesType pile, int upCount, int downCount) const {
     return places_.GetTargetPos(pile, upCount, downCount, false);
 }
@@ -139,14 +138,8 @@ Routine GameSolution::DealActions(std::string levelId) {
     co_await NextFrame();
     StackDeck(levelId);
     co_await NextFrame();
-    std::vector<CardList> columns(kTablePiles.size());
     CardsContainer& stock = Pile(PilesType::Stock);
-    for (std::size_t row = 0; row < columns.size(); ++row) {
-        for (std::size_t column = row; column < columns.size(); ++column) {
-            columns[column].push_back(stock.GetDownLast());
-            stock.DownCards.pop_back();
-        }
-    }
+    const std::vector<CardList> columns = stock.TakeDealColumns();
     stock.CheckShadows();
     tween::After(*this, Scaled(kDealSoundDelay), [] { AudioKit::PlaySound(AudioRes::GAME_DEAL); });
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -219,7 +212,7 @@ bool GameSolution::CommandHandle(PilesType from, PilesType to, int count) {
     if (from == PilesType::Stock && to == PilesType::Waste) {
         AudioKit::PlaySound(AudioRes::GAME_OPEN_CARD);
         const int draw = std::min(Pile(PilesType::Stock).GetTotalSize(), count);
-        draw > 0 ? Draw(draw) : Recycle();
+        draw > 0 ? Draw(draw) : Fan().TurnOver(Scaled(resetCardTime));
     } else {
         MoveCards(from, to, count);
     }
@@ -248,43 +241,7 @@ void GameSolution::Draw(int draw) {
         card->SetSortingOrder(waste.GetTotalSize());
     }
     stock.CheckShadows();
-    PushUnder(waste.UpCount() - kShownWasteCards);
-}
-
-void GameSolution::PushUnder(int back) {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    for (int i = 0; i < back; ++i) {
-        const CardHandle card = waste.UpCards.at(0);
-        card->SlideTo(places_.GetWasteDownPos(), Scaled(openCardTime));
-        waste.Remove(card);
-        waste.AddDownCard(card);
-        card->SetSortingOrder(waste.DownCount() - 1);
-    }
-    for (int i = 0; i < waste.UpCount(); ++i) {
-        const CardHandle& card = waste.UpCards[i];
-        card->Steady();
-        card->SetSortingOrder(i + waste.DownCount());
-        waste.Adopt(card);
-        card->SlideTo(places_.GetWasteUpPos(i, waste.UpCount()), Scaled(kRelayTime));
-    }
-    waste.CheckShadows();
-}
-
-void GameSolution::Recycle() {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    CardsContainer& stock = Pile(PilesType::Stock);
-    const int shown = waste.UpCount();
-    const CardList newestFirst = waste.TakeAllTopFirst();
-    const int total = static_cast<int>(newestFirst.size());
-    for (int i = 0; i < total; ++i) {
-        const CardHandle& card = newestFirst[i];
-        card->UpdateFaceUp(false, Scaled(resetCardTime));
-        card->SlideTo(GetTargetPos(PilesType::Stock), Scaled(resetCardTime));
-        card->SetSortingOrder(total - i);
-        stock.Adopt(card);
-        stock.AddDownCard(card);
-        card->GetNode().SetActive(i < shown);
-    }
+    Fan().PushUnder(waste.UpCount() - kShownWasteCards, Scaled(openCardTime));
 }
 
 void GameSolution::MoveCards(PilesType from, PilesType to, int count) {
@@ -302,10 +259,7 @@ void GameSolution::MoveCards(PilesType from, PilesType to, int count) {
             pile.Adopt(card);
             if (!IsFoundation(to)) return;
             pile.CheckShadows();
-            const Handle<RecoverCardAction> burst = SafeObjectPool<RecoverCardAction>::Instance().Allocate();
-            burst->GetNode().SetParent(AnimationLayer.Get());
-            burst->GetNode().SetActive(true);
-            burst->ShowSuit(card->CardData.CardSuit, target);
+            RecoverCardAction::ShowAt(*AnimationLayer, card->CardData.CardSuit, target);
         });
         if (to == PilesType::Stock) {
             card->UpdateFaceUp(false, seconds);
@@ -316,7 +270,7 @@ void GameSolution::MoveCards(PilesType from, PilesType to, int count) {
         }
     }
     if (from == PilesType::Waste) {
-        if (Pile(from).UpCount() < kShownWasteCards && Pile(from).DownCount() > 0) Refill();
+        if (Pile(from).UpCount() < kShownWasteCards) Fan().BringBack(1);
     } else if (IsTable(from)) {
         Uncover(from);
     } else if (IsFoundation(from)) {
@@ -332,22 +286,6 @@ void GameSolution::PlayMoveSound(PilesType from, PilesType to) {
     const int sound = MoveFunctionIndex == kLastFoundationMove ? kFinalSound : MoveFunctionIndex % kRisingSounds;
     ++MoveFunctionIndex;
     AudioKit::PlaySound(fmt::format(fmt::runtime(AudioRes::GAME_RECOVER), sound));
-}
-
-/// Brings the newest card from under the fan back into it, taking it off the hidden list.
-void GameSolution::Refill() {
-    CardsContainer& waste = Pile(PilesType::Waste);
-    const CardHandle card = waste.GetDownLast();
-    waste.DownCards.pop_back();
-    waste.InsertUpCard(0, card);
-    card->GetNode().SetActive(true);
-    for (int i = 0; i < waste.DownCount(); ++i) waste.DownCards[i]->SetSortingOrder(i);
-    for (int k = 0; k < waste.UpCount(); ++k) {
-        const CardHandle& shown = waste.UpCards[k];
-        shown->SlideTo(places_.GetWasteUpPos(k, waste.UpCount()), Scaled(kRelayTime));
-        shown->SetSortingOrder(k + waste.DownCount());
-    }
-    waste.CheckShadows();
 }
 
 void GameSolution::Uncover(PilesType pile) {

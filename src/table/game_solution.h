@@ -9,6 +9,7 @@
 #include "table/pile_layout.h"
 #include "table/placeholder_card.h"
 #include "table/solution_utility.h"
+#include "table/waste_fan.h"
 
 namespace Tovrin::Klondike {
 
@@ -54,6 +55,7 @@ private:
     void ClearCards();
     void OpenMenu() const;
     Vec2 GetTargetPos(PilesType pile, int upCount = 0, int downCount = 0) const;
+    WasteFan Fan() const;
     float Scaled(float seconds) const { return seconds * timeScale; }
 
     Routine DealActions(std::string levelId);
@@ -64,11 +66,8 @@ private:
     bool CommandHandle(PilesType from, PilesType to, int count);
     bool CanPerform(PilesType from, PilesType to, int count) const;
     void Draw(int draw);
-    void PushUnder(int back);
-    void Recycle();
     void MoveCards(PilesType from, PilesType to, int count);
     void PlayMoveSound(PilesType from, PilesType to);
-    void Refill();
     void Uncover(PilesType pile);
 
     PileLayout places_;

@@ -30,13 +30,13 @@ void GetSolutionController::OnGetSolutionComplete(const std::string& jsonResult)
     if (jsonResult.empty() || curLevelId.empty()) return;
     WebResult<GameSolutionEvent> result;
     if (!JsonUtils::FormJson(jsonResult, result)) {
-        LogUtils::LogError("The solution reply cannot be read: " + jsonResult);
+        LogUtils::LogError("The solution reply cannot be read: " + Excerpt(jsonResult));
         return ShowFailure();
     }
     if (result.code != 0) return ShowFailure();
     // Nothing is hidden before the steps are known to be readable, so a bad reply leaves the game in view.
     if (!result.data || !SolutionUtility::Parse(result.data->solution)) {
-        LogUtils::LogError("The solution reply holds no readable solution: " + jsonResult);
+        LogUtils::LogError("The solution reply holds no readable solution: " + Excerpt(jsonResult));
         return ShowFailure();
     }
     GameSolutionEvent solution = std::move(*result.data);

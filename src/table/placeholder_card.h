@@ -11,6 +11,11 @@ namespace Tovrin::Klondike {
 /// The icon on a marker: none on a column, the refill arrow on the stock, an Ace on a foundation.
 enum class PlaceholderType { None = -1, Update = 0, Ace = 1 };
 
+constexpr PlaceholderType MarkerKindOf(PilesType pile) {
+    if (IsFoundation(pile)) return PlaceholderType::Ace;
+    return pile == PilesType::Stock ? PlaceholderType::Update : PlaceholderType::None;
+}
+
 /// The marker of an empty pile. The stock's marker is also what the player touches to draw.
 class PlaceholderCard final : public Component, public ICanTouch, public IGetExtra, public ICanSendEvent {
 public:

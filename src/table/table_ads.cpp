@@ -7,6 +7,7 @@
 #include "app/hall_storage_model.h"
 #include "app/stored_values.h"
 #include "app/user_model.h"
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "klondike/popup_commands.h"
 #include "services/ads/ad_commands.h"
@@ -43,12 +44,18 @@ void TableAds::OnCreate() {
     RegisterEvent(this, &TableAds::OnReportInterstitialRevenueToAfEvent);
 }
 
+void TableAds::OnChangeLeaveType(const EnterBackgroundFromGameEvent& e) {
+    Log::Info("AppOpen 设置了离开状态 {}", EnumName(e.nType));
+    leaveType_ = e.nType;
+}
+
 void TableAds::OnAdShowEvent(const AdSdkDef::AdShowEvent& e) {
     if (e.adType == ENUM_AD_TYPE::Reward) leaveType_ = LEAVE_APP_TYPE::rewardAd;
     if (e.adType == ENUM_AD_TYPE::Interstitial) leaveType_ = LEAVE_APP_TYPE::insertAd;
 }
 
 void TableAds::OnEnterGameFromBackground(const EnterGameFromBackgroundEvent& e) {
+    Log::Info("AppOpen 当前的离开状态 {}", EnumName(leaveType_));
     if (std::exchange(leaveType_, LEAVE_APP_TYPE::normal) != LEAVE_APP_TYPE::normal) return;
     if (e.Time <= GetModel<ConfigModel>().AdsConfig.bringToFrontThreshold || SendQuery<ShowRateUsQuery>()) return;
     SendCommand<InterstitialAdCommand>(ENUM_AD_LOCATION::BackInterstitial);

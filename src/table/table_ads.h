@@ -13,7 +13,7 @@ namespace Tovrin::Klondike {
 class TableAds final : public Component, public ICanUseArchitecture {
     void OnCreate() override;
     void OnAdShowEvent(const AdSdkDef::AdShowEvent& e);
-    void OnChangeLeaveType(const EnterBackgroundFromGameEvent& e) { leaveType_ = e.nType; }
+    void OnChangeLeaveType(const EnterBackgroundFromGameEvent& e);
     void OnEnterGameFromBackground(const EnterGameFromBackgroundEvent& e);
     void OnReportRevenueToAf(const TryReportRevenueToAfEvent& e);
     void OnReportInterstitialRevenueToAfEvent(const AddFirstInterstitialRevenueEvent& e);

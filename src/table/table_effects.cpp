@@ -19,6 +19,13 @@ void RecoverCardAction::Describe(Fields& fields) {
 }
 ENGINE_COMPONENT(RecoverCardAction);
 
+void RecoverCardAction::ShowAt(Node& parent, CardSuit suit, Vec2 localPos) {
+    const Handle<RecoverCardAction> burst = SafeObjectPool<RecoverCardAction>::Instance().Allocate();
+    burst->GetNode().SetParent(&parent);
+    burst->GetNode().SetActive(true);
+    burst->ShowSuit(suit, localPos);
+}
+
 void RecoverCardAction::ShowSuit(CardSuit suit, Vec2 localPos) {
     tween::Kill(*this);
     Partic->Sprite = SuitSprites.at(static_cast<std::size_t>(suit));

@@ -16,6 +16,9 @@ class RecoverCardAction final : public Component, public IPoolable {
 public:
     static void Describe(Fields& fields);
 
+    /// Takes a burst from the pool and plays it under `parent`, at a place of that node's.
+    static void ShowAt(Node& parent, CardSuit suit, Vec2 localPos);
+
     void ShowSuit(CardSuit suit, Vec2 localPos);
     void OnRecycled() override;
 

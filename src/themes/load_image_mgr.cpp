@@ -109,23 +109,29 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
         co_return;
     }
 
-    TexturePtr texture;
-    const auto take = [&texture](bool ok, TexturePtr got) {
-        if (ok) texture = std::move(got);
-    };
+    // The texture is delivered, kept and stored before the transfer announces its end, so that whoever hears
+    // `ResDownloadEndEvent` finds it in memory and on the disk.
+    bool delivered = false;
     const std::filesystem::path file = CachedFile(url, ".png");
     if (std::filesystem::exists(file)) {
-        co_await DownloadImage(FileUrl(file), take, {}, -1, uid);
-        if (texture) {
-            deliver(texture);
-            co_return;
-        }
+        co_await DownloadImage(
+            FileUrl(file),
+            [&](bool ok, const TexturePtr& got) {
+                if (ok) deliver(got);
+                delivered = ok;
+            },
+            {}, -1, uid);
+        if (delivered) co_return;
         RemoveDamaged(file);
     }
-    co_await DownloadImage(url, take, downloadAction, index, uid);
-    if (!texture) co_return;
-    deliver(texture);
-    Save2LocalPath(Md5Hex(url), texture);
+    co_await DownloadImage(
+        url,
+        [&](bool ok, const TexturePtr& got) {
+            if (!ok) return;
+            deliver(got);
+            Save2LocalPath(Md5Hex(url), got);
+        },
+        downloadAction, index, uid);
 }
 
 Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index,
@@ -136,17 +142,18 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
     co_await Follow(transfer, downloadAction, index);
 
     const HttpRequest& request = *transfer->Request;
-    if (!std::exchange(transfer->Handled, true) && request.Succeeded()) {
+    const bool first = !std::exchange(transfer->Handled, true);
+    if (first && request.Succeeded()) {
         auto texture = std::make_shared<Texture>(request.Body());
         texture->Name = url;
-        if (texture->IsValid()) {
-            transfer->Texture = std::move(texture);
-            Log::Info("当前的 request  {} 销毁", url);
-            SendEvent(ResDownloadEndEvent{url});
-        }
+        if (texture->IsValid()) transfer->Texture = std::move(texture);
     }
     if (transfer->Texture) {
         downloadEnd(true, transfer->Texture);
+        if (first) {
+            Log::Info("当前的 request  {} 销毁", url);
+            SendEvent(ResDownloadEndEvent{url});
+        }
     } else {
         Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
         downloadEnd(false, nullptr);
@@ -167,19 +174,21 @@ Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, Progress
         if (loadEnd) loadEnd(known->second);
         co_return;
     }
-    BundlePtr bundle;
-    const auto take = [&bundle](bool ok, BundlePtr got) {
-        if (ok) bundle = std::move(got);
+    // Delivered and kept before a download announces its end, as for textures.
+    bool delivered = false;
+    const auto deliver = [&](bool ok, const BundlePtr& got) {
+        if (!ok) return;
+        delivered = true;
+        const BundlePtr& kept = bundleDic.emplace(url, got).first->second;
+        if (loadEnd) loadEnd(kept);
     };
     const std::filesystem::path file = CachedFile(url, ".ab");
     if (std::filesystem::exists(file)) {
-        co_await LoadAbFromLocal(FileUrl(file), take);
-        if (!bundle) RemoveDamaged(file);
+        co_await LoadAbFromLocal(FileUrl(file), deliver);
+        if (delivered) co_return;
+        RemoveDamaged(file);
     }
-    if (!bundle) co_await DownloadAssetBundle(url, file, take, downloadAction, index);
-    if (!bundle) co_return;
-    bundle = bundleDic.emplace(url, bundle).first->second;
-    if (loadEnd) loadEnd(bundle);
+    co_await DownloadAssetBundle(url, file, deliver, downloadAction, index);
 }
 
 Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
@@ -190,18 +199,19 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
 
     // The bytes are written first, so that what is in memory is what the next run finds on the disk.
     const HttpRequest& request = *transfer->Request;
+    bool announce = false;
     if (!std::exchange(transfer->Handled, true) && request.Succeeded() &&
         WriteFileAtomically(assetName, request.Body())) {
         transfer->Bundle = Bundle::FromBytes(request.Body(), assetName.filename());
-        if (transfer->Bundle) {
-            SendEvent(ResDownloadEndEvent{url});
-        } else {
+        announce = transfer->Bundle != nullptr;
+        if (!announce) {
             std::error_code error;
             std::filesystem::remove(assetName, error);
         }
     }
     if (transfer->Bundle) {
         downloadEnd(true, transfer->Bundle);
+        if (announce) SendEvent(ResDownloadEndEvent{url});
     } else {
         Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a usable bundle" : request.Error());
         downloadEnd(false, nullptr);

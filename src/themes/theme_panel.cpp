@@ -104,8 +104,11 @@ void ThemePanel::OnClickClose() {
     WaitingData waiting;
     waiting.LoadType = ENUM_LOADING_TYPE::loading_normal;
     waiting.CloseTime = kWaitingSeconds;
-    UIKit::OpenPanel(PrefabRes::COMMON_LOADING,
-                     {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = std::move(waiting)});
+    UIKit::OpenPanel(PrefabRes::COMMON_LOADING, {.Level = UILevel::Panel,
+                                                 .Action = PanelOpenAction::Fade,
+                                                 .Data = std::move(waiting),
+                                                 .OpenAudio = false,
+                                                 .CloseAudio = false});
     tween::After(*this, kWaitingSeconds, [this] {
         CloseSelf();
         SendCommand<ContinueCorePlayTimerCommand>();

@@ -80,12 +80,27 @@ class LookTest(unittest.TestCase):
     LIGHT_GROUNDS = ("#FBF6EA", "#EFE6D0")  # The ivory of the dialogs and the sand of their rows.
     DARK_GROUNDS = ("#0B2A1E", "#17663F")  # The night of the bars and the darkest felt.
 
+    @staticmethod
+    def code_colours(folder, kind):
+        """The colours that code gives to a text (kind "Text") or lays under one ("Ground")."""
+        return {"#" + digits for digits in found_in(folder, r"k\w+" + kind + r" = (?:engine::)?Rgb\(0x([0-9A-Fa-f]{6})")}
+
     def test_every_text_colour_reads_on_the_grounds_of_its_kind(self):
-        colours = found_in("content", r'"Text":\s*{[^{}]*?"Color":\s*"(#[0-9A-Fa-f]{6})')
+        colours = (found_in("content", r'"Text":\s*{[^{}]*?"Color":\s*"(#[0-9A-Fa-f]{6})')
+                   | self.code_colours("src", "Text"))
+        self.assertGreaterEqual(len(self.code_colours("src", "Text")), 3)
         for colour in colours:
             grounds = self.LIGHT_GROUNDS if contrast(colour, "#000000") < contrast(colour, "#FFFFFF") else self.DARK_GROUNDS
             with self.subTest(colour):
                 self.assertGreaterEqual(min(contrast(colour, ground) for ground in grounds), self.LEAST_CONTRAST)
+
+    def test_the_stand_ins_labels_read_on_their_own_grounds(self):
+        labels, grounds = self.code_colours("src/sdk", "Text"), self.code_colours("src/sdk", "Ground")
+        self.assertTrue(labels and grounds)
+        for label in labels:
+            for ground in grounds:
+                with self.subTest(label=label, ground=ground):
+                    self.assertGreaterEqual(contrast(label, ground), self.LEAST_CONTRAST)
 
 
 class AssetsTest(unittest.TestCase):

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "allocation_counter.h"
 #include "framework/architecture/roles.h"
 #include "framework_fixture.h"
 
@@ -142,6 +143,35 @@ TEST_F(ArchitectureTest, AnEventNobodyListensForIsNeverMade) {
         Unheard() { ADD_FAILURE(); }
     };
     SendEvent<Unheard>();
+}
+
+TEST_F(ArchitectureTest, ASendAllocatesNothingWhetherOrNotAnybodyListens) {
+    struct Unheard {
+        int Points = 0;
+    };
+    struct Forgotten {};
+    struct Tapped {};
+    int calls = 0;
+    Listener listener(calls);
+    RegisterEvent<Forgotten>(&listener, &Listener::Refresh);
+    UnRegisterEvent<Forgotten>(&listener, &Listener::Refresh);
+    RegisterEvent<Tapped>(&listener, &Listener::Refresh);
+    const std::pair<const char*, std::function<void()>> sends[] = {
+        {"nobody ever listened", [&] { SendEvent<Unheard>(), SendEvent(Unheard{1}); }},
+        {"every handler was removed", [&] { SendEvent<Forgotten>(), SendEvent(Forgotten{}); }},
+        {"a handler listens", [&] { SendEvent<Tapped>(); }},
+    };
+
+    // The counter itself counts.
+    std::size_t before = AllocationsOnThisThread();
+    ::operator delete(::operator new(1));
+    ASSERT_EQ(AllocationsOnThisThread(), before + 1);
+    for (const auto& [when, send] : sends) {
+        before = AllocationsOnThisThread();
+        send();
+        EXPECT_EQ(AllocationsOnThisThread(), before) << when;
+    }
+    EXPECT_EQ(calls, 100);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
@@ -95,10 +96,12 @@ struct Note : UIPanelData {
 /// Closes itself when it is made with a negative number.
 struct NotePanel : UIPanel {
     int Number = 0;
+    int Opens = 0;
     void OnInit(const UIData& data) override {
         Number = data.Get<Note>().Number;
         if (Number < 0) CloseSelf();
     }
+    void OnOpen(const UIData&) override { ++Opens; }
 };
 ENGINE_COMPONENT(NotePanel);
 
@@ -108,7 +111,12 @@ TEST_F(ServicesTest, PanelsOpenStackAndGoBack) {
                                                      std::make_shared<Template>(R"({"components":{"NotePanel":{}}})"));
     }
     EXPECT_EQ(UIKit::OpenPanel("missing"), nullptr);
-    UIKit::OpenPanel("a", {.Data = Note{.Number = -1}});
+    // Closed inside its OnInit: neither opened nor shown, and out of the table at once.
+    auto* closed = dynamic_cast<NotePanel*>(UIKit::OpenPanel("a", {.Data = Note{.Number = -1}}));
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->State, PanelState::Closed);
+    EXPECT_EQ(closed->Opens, 0);
+    EXPECT_EQ(UIKit::GetPanel("a"), nullptr);
     UIPanel* first = UIKit::OpenPanel("a", {.Data = Note{.Number = 7}});
     EXPECT_EQ(UIKit::OpenPanel("a", {.Data = Note{.Number = 8}}), first);
     UIKit::ClosePanel("a", true);
@@ -125,25 +133,64 @@ TEST_F(ServicesTest, PanelsOpenStackAndGoBack) {
     EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
 }
 
+TEST_F(ServicesTest, OpeningAndClosingReportByNameButTheStackAndBackDoNot) {
+    for (const char* name : {"a", "b"}) {
+        AssetBundleManager::Instance().AddAssetCache(name,
+                                                     std::make_shared<Template>(R"({"components":{"NotePanel":{}}})"));
+    }
+    std::vector<std::string> reports;
+    Hooks().ReportOpenPanel = [&](const std::string& name) { reports.push_back("open " + name); };
+    Hooks().ReportClosePanel = [&](const std::string& name) { reports.push_back("close " + name); };
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        std::vector<std::string> Reports;
+    };
+    const Step steps[] = {
+        {"open", [] { UIKit::OpenPanel("a", {.Data = Note{}}); }, {"open a"}},
+        {"open unreported", [] { UIKit::OpenPanel("b", {.Data = Note{}, .IsReport = false}); }, {}},
+        {"push by name", [] { UIKit::ClosePanel("a", true); }, {"close a"}},
+        {"back, which opens the pushed one", [] { UIKit::GetPanel("b")->Back(); }, {}},
+        {"push the panel itself", [] { UIKit::ClosePanel(*UIKit::GetPanel("a"), true); }, {}},
+        {"back by a name that is not open", [] { UIKit::Back("b"); }, {}},
+        {"close the panel", [] { UIKit::ClosePanel(*UIKit::GetPanel("a")); }, {"close a"}},
+    };
+    for (const Step& step : steps) {
+        step.Do();
+        EXPECT_EQ(std::exchange(reports, {}), step.Reports) << step.What;
+    }
+    Pass(1);
+    EXPECT_EQ(UIKit::Root().Panel->ChildCount(), 0);
+}
+
+/// The library's listen queue of five drops a burst of connections beyond it, and they try again a second later.
+struct WideServer : httplib::Server {
+    void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 struct EmptyArchitecture : Architecture<EmptyArchitecture> {
     void Init() override {}
 };
 
-TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
-    constexpr int kHoldMilliseconds = 300, kFrames = 120, kFrameMilliseconds = 16;
-    httplib::Server server;
+TEST_F(ServicesTest, TenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSucceeds) {
+    constexpr int kHoldMilliseconds = 500, kFrames = 120, kFrameMilliseconds = 16, kServerThreads = 16;
+    WideServer server;
     server.Get("/ok/.*", [](const auto&, httplib::Response& reply) { reply.set_content("bytes", "text/plain"); });
     // Holds each bundle a while, so that the server sees how many arrive at once.
-    std::atomic<int> inFlight = 0, mostAtOnce = 0;
+    std::atomic<int> inFlight = 0, mostAtOnce = 0, arrived = 0;
     server.Get("/slow/.*", [&](const auto&, httplib::Response& reply) {
+        ++arrived;
         mostAtOnce = std::max(mostAtOnce.load(), ++inFlight);
         std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMilliseconds));
         --inFlight;
         reply.set_content("bytes", "text/plain");
     });
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    server.WidenListenQueue();
     server.set_keep_alive_max_count(1);
-    std::jthread listening([&] { server.listen_after_bind(); });
+    // More threads than downloads, so that the server would hold more than ten at once if they came.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    std::jthread serving([&] { server.listen_after_bind(); });
 
     auto& downloads = AssetBundleDownload::Instance();
     std::vector<std::string> failed;
@@ -168,9 +215,10 @@ TEST_F(ServicesTest, AtMostTenDownloadsRunAtOnceAndOnlyOneSavedInsideTheFolderSu
     server.stop();
 
     EXPECT_THAT(failed, ::testing::UnorderedElementsAre("lost", "retried", "../escaped", "blocked"));
-    // The test server itself serves only a few at once; the limit is what is checked here.
-    EXPECT_LE(mostAtOnce, 10);
+    EXPECT_EQ(arrived, 12);
+    EXPECT_EQ(mostAtOnce, 10);
     EXPECT_EQ(FileUtils::GetSpecifyFilesInFolder(Device().DataFolder).size(), 12u);
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleUtility::GetPersistentDataPath("lost.ab")));
     EXPECT_TRUE(AssetBundleUtility::CheckPersistentFileExsits("11.ab"));
 }
 

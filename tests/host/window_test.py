@@ -74,11 +74,14 @@ def xdotool(display, *words):
 
 
 class WindowTest(unittest.TestCase):
+    def program(self):
+        return os.path.join(BUILD, "klondike")
+
     def test_clicks_reach_the_game_from_consent_to_a_first_move(self):
         with tempfile.TemporaryDirectory() as scratch, Display() as display:
             toggle, start, rules_ok, stock = driver_positions(os.path.join(scratch, "driver"))
             data_dir = os.path.join(scratch, "player")
-            game = subprocess.Popen([os.path.join(BUILD, "klondike"), "--data-dir", data_dir, "--server", "none"],
+            game = subprocess.Popen([self.program(), "--data-dir", data_dir, "--server", "none"],
                                     env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
                                              LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
             try:

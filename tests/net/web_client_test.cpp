@@ -7,9 +7,12 @@
 
 #include <thread>
 
+#include "app/resource_tables.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
 #include "engine/net/http.h"
+#include "framework/resources/asset_bundle_manager.h"
+#include "framework/ui/ui_kit.h"
 #include "net/server_fixture.h"
 #include "net/web_manager.h"
 #include "services/platform.h"
@@ -148,6 +151,44 @@ TEST_F(WebClientTest, AFailedRequestRepliesWithTheNetErrorCodeAndAFailedFetchWit
     EXPECT_EQ(TakeRequests().back().headers.count("deviceid"), 0u);
 }
 
+TEST_F(WebClientTest, TheLoadingPanelGoesWithTheReplyAndASilentServerTimesOutAfterSixSeconds) {
+    const auto isLoading = [] { return UIKit::GetPanel(PrefabRes::COMMON_LOADING) != nullptr; };
+    auto& bundles = AssetBundleManager::Instance();
+    bundles.StartRoutine(bundles.Initialize());
+    Pass(0.2f);
+    bundles.LoadAssetBundleAsync("common.ab");  // The panel's template.
+    Pass(0.3f);
+    std::string reply;
+    const auto keepReply = [&](const std::string& text) { reply = text; };
+
+    // A server that takes the connection and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    ::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(silent, 1);
+    socklen_t length = sizeof address;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    Http().SetServer(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+    WebManager::Instance().Get({"/solution/klondike", keepReply}, ENUM_LOADING_TYPE::loading_normal);
+    Pass(0.5f);
+    EXPECT_TRUE(isLoading());
+    Pass(5.3f);
+    EXPECT_EQ(reply, "") << "the time-out is six seconds";
+    EXPECT_FALSE(isLoading()) << "the panel closes itself after three";
+    Pass(0.5f);
+    EXPECT_THAT(reply, ::testing::StartsWith(R"({"code":-10001,"reason":")"));
+    ::close(silent);
+
+    // A quick failure takes the panel away with its reply.
+    Http().SetServer(ServerUrl());
+    AnswerWith([](const Request&) { return Reply{500, "<html>broken</html>"}; });
+    reply.clear();
+    WebManager::Instance().Get({"/solution/klondike", keepReply}, ENUM_LOADING_TYPE::loading_delay);
+    Pass(0.5f);
+    EXPECT_THAT(reply, ::testing::StartsWith(R"({"code":-10001,"reason":")"));
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(WebClientTest, ALevelEndReportSendsItsFieldsInOrderWithTheFailModeOnlyForALoss) {
     WebLevelEndReportEvent report{.levelid = "12 3",
                                   .level = 7,
@@ -201,6 +242,31 @@ TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryI
     EXPECT_EQ(user.AreaCode.Value(), "RU");
     WebManager::Instance().Post({"/notify/init"});
     EXPECT_EQ(OnlyRequest().headers.find("sessionid")->second, "s-1");
+}
+
+TEST_F(WebClientTest, PushTokensAndANotificationWaitForTheLoginAndLeaveOnce) {
+    AnswerWith([](const Request& request) -> std::optional<Reply> {
+        if (request.target != "/account/login") return std::nullopt;
+        return Reply{200, R"({"code":0,"reason":"","data":{"userid":7,"sessionid":"s-1","areacode":"US"}})"};
+    });
+    auto& user = GetModel<UserModel>();
+    user.FirebaseMessiagingToken = "early";
+    SendEvent<WebUserLoginEvent>();
+    // These come while the login is on its way.
+    user.FirebaseMessiagingToken = "late";
+    user.FirebaseNotifyData = "{}";
+    Pass(0.5f);
+
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].target, "/account/login");
+    EXPECT_THAT(requests[0].body, ::testing::MatchesRegex("deviceinfo=[^&]+&notifytoken=early&userdata=[^&]+"));
+    EXPECT_EQ(requests[1].target, "/notify/init");
+    EXPECT_EQ(requests[1].body, "notifytoken=late");
+    EXPECT_EQ(requests[2].target, "/event/report/");
+    EXPECT_THAT(requests[2].body, ::testing::StartsWith("eventtype=FirebaseNotify&eventkey=json&eventvalue=%7b%7d&"));
+    EXPECT_EQ(user.FirebaseMessiagingToken, "");
+    EXPECT_EQ(user.FirebaseNotifyData, "");
 }
 
 TEST_F(WebClientTest, ALoginThatFailsOrAnswersRubbishLeavesThePlayerWithoutASession) {

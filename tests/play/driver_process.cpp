@@ -1,5 +1,6 @@
 #include "play/driver_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -24,7 +25,7 @@ std::filesystem::path NewDataDir() {
 
 }  // namespace
 
-DriverProcess::DriverProcess(std::vector<std::string> flags) {
+DriverProcess::DriverProcess(std::vector<std::string> flags, const std::filesystem::path& logFile) {
     // A driver that has ended must fail the next command, not end the test program with it.
     signal(SIGPIPE, SIG_IGN);
     if (std::ranges::find(flags, "--data-dir") == flags.end()) {
@@ -44,6 +45,9 @@ DriverProcess::DriverProcess(std::vector<std::string> flags) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toDriver[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromDriver[1], STDOUT_FILENO);
+    if (!logFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     for (int end : {toDriver[0], toDriver[1], fromDriver[0], fromDriver[1]}) {
         posix_spawn_file_actions_addclose(&actions, end);
     }

@@ -14,8 +14,9 @@ namespace play {
 /// one reply a line out.
 class DriverProcess {
 public:
-    /// A fresh data folder of its own unless `--data-dir` is among the flags.
-    explicit DriverProcess(std::vector<std::string> flags = {});
+    /// A fresh data folder of its own unless `--data-dir` is among the flags. The log goes to `logFile` when one is
+    /// named, else to the test's own standard error.
+    explicit DriverProcess(std::vector<std::string> flags = {}, const std::filesystem::path& logFile = {});
     DriverProcess(const DriverProcess&) = delete;
     ~DriverProcess();
 

@@ -43,7 +43,7 @@ TEST(Driver, AnswersEveryLineAndRefusesWhatItDoesNotKnow) {
         }
     }
     const auto scene = driver.Send("scene");
-    for (const char* key : {"panels", "buttons", "texts", "cards", "ad", "banner", "sounds", "faults"}) {
+    for (const char* key : {"panels", "buttons", "texts", "cards", "ad", "banner", "paused", "sounds", "faults"}) {
         EXPECT_TRUE(scene.contains(key)) << key;
     }
     EXPECT_EQ(scene.at("faults"), nlohmann::json::array());

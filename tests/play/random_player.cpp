@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -24,6 +25,11 @@ constexpr int kRelaunchEvery = 250;
 constexpr int kDragSteps = 4;
 /// Times away from the game, in seconds: a glance, a call, a lunch, a day.
 const std::vector<int> kAbsences{2, 40, 700, 86400};
+/// The servers a launch may meet, by weight; a closed port on this machine refuses every connection.
+enum class Server { Inside, Misbehaving, Refusing, Offline };
+const std::vector<std::pair<Server, int>> kServerWeights{
+    {Server::Inside, 3}, {Server::Misbehaving, 4}, {Server::Refusing, 1}, {Server::Offline, 1}};
+constexpr const char* kRefusingServer = "http://127.0.0.1:9";
 /// The logical screen the plays use.
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
@@ -74,7 +80,8 @@ std::vector<std::string> DevicesOfEveryPlan() {
     return {"5eed0000000000aa", "5eed0000000000ab", "5eed0000000000ba", "5eed0000000000bb"};
 }
 
-RandomPlayer::RandomPlayer(PlayPlan plan) : plan_(std::move(plan)), dataDir_(NewPlayFolder()), random_(plan_.Seed) {
+RandomPlayer::RandomPlayer(PlayPlan plan)
+    : plan_(std::move(plan)), dataDir_(NewPlayFolder()), random_(plan_.Seed), badServer_(plan_.Seed) {
     // KLONDIKE_PLAY_TRACE=FOLDER keeps each run's commands there, to be fed to the driver by hand.
     if (const char* folder = std::getenv("KLONDIKE_PLAY_TRACE")) {
         trace_.open(std::filesystem::path(folder) / fmt::format("play-{}.txt", plan_.Seed));
@@ -91,6 +98,7 @@ void RandomPlayer::Launch() {
                                    "--seed",     std::to_string(plan_.Seed), "--now",       "2024-03-05T10:00:00"};
     // KLONDIKE_PLAY_LOG=info shows the game's own account of a failing run.
     if (const char* level = std::getenv("KLONDIKE_PLAY_LOG")) flags.insert(flags.end(), {"--log-level", level});
+    if (const std::string server = DrawServer(); !server.empty()) flags.insert(flags.end(), {"--server", server});
     driver_ = std::make_unique<DriverProcess>(flags);
     ++launches_;
     scene_ = Scene();
@@ -102,6 +110,27 @@ std::string RandomPlayer::Relaunch() {
     if (std::string fault = StoredTableFault(dataDir_); !fault.empty()) return fault;
     ++modesStored_[StoredGameMode(dataDir_)];
     Launch();
+    return {};
+}
+
+std::string RandomPlayer::DrawServer() {
+    std::vector<int> weights;
+    for (const auto& [server, weight] : kServerWeights) weights.push_back(weight);
+    std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+    const Server server = kServerWeights[choose(random_)].first;
+    constexpr std::array kNames{"inside", "misbehaving", "refusing", "offline"};
+    ++serversUsed_[kNames[static_cast<int>(server)]];
+    history_.push_back(fmt::format("# launch against the {} server", kNames[static_cast<int>(server)]));
+    switch (server) {
+        case Server::Inside:
+            return {};
+        case Server::Misbehaving:
+            return badServer_.BaseUrl();
+        case Server::Refusing:
+            return kRefusingServer;
+        case Server::Offline:
+            return "none";
+    }
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play/driver_process.h"
+#include "play/misbehaving_server.h"
 
 namespace play {
 
@@ -27,9 +28,11 @@ struct PlayPlan {
 };
 
 /// Plays the whole game through the driver as a careless player would: taps on whatever can be touched, drags from
-/// card to card, the back key, undo, trips to the background, ads that fail. After every step it checks that nothing
-/// was caught, that no card is shown twice, that a stored table holds 52 distinct cards, and that there is always
-/// something to touch a few seconds after the last input. A game that quits is launched again on the same folder.
+/// card to card, the back key, undo, trips to the background, ads that fail. Each launch meets a server of its own
+/// draw: the sound local one, one that misbehaves, one that refuses every connection, or none. After every step it
+/// checks that nothing was caught, that no card is shown twice, that a stored table holds 52 distinct cards, and that
+/// there is always something to touch a few seconds after the last input. A game that quits is launched again on the
+/// same folder.
 class RandomPlayer {
 public:
     explicit RandomPlayer(PlayPlan plan);
@@ -48,9 +51,14 @@ public:
     const std::map<std::string, int>& PanelsSeen() const { return panelsSeen_; }
     /// How often each game mode was the stored one at a relaunch.
     const std::map<int, int>& ModesStored() const { return modesStored_; }
+    /// How often each launch's server was drawn, and what the misbehaving one did.
+    const std::map<std::string, int>& ServersUsed() const { return serversUsed_; }
+    std::map<Misdeed, int> Misdeeds() const { return badServer_.Counts(); }
 
 private:
     void Launch();
+    /// The `--server` flag of the next launch, empty for the one inside the game.
+    std::string DrawServer();
     /// Ends the driver in order; a non-zero exit, such as a sanitizer's report, is a fault.
     std::string Relaunch();
     std::string Act();
@@ -74,8 +82,9 @@ private:
 
     PlayPlan plan_;
     std::filesystem::path dataDir_;
-    std::unique_ptr<DriverProcess> driver_;
     std::mt19937 random_;
+    MisbehavingServer badServer_;
+    std::unique_ptr<DriverProcess> driver_;
     nlohmann::json scene_;
     std::deque<std::string> history_;
     std::ofstream trace_;
@@ -85,6 +94,7 @@ private:
     bool quitting_ = false;
     std::map<std::string, int> panelsSeen_;
     std::map<int, int> modesStored_;
+    std::map<std::string, int> serversUsed_;
 };
 
 /// The device ids whose last two characters pick each of the four device plans.

@@ -36,9 +36,13 @@ TEST_P(RandomPlay, FindsNoFaultNoDoubledCardAndNoLockUp) {
     for (const auto& [panel, times] : player.PanelsSeen()) panels += fmt::format(" {}", panel);
     std::string modes;
     for (const auto& [mode, times] : player.ModesStored()) modes += fmt::format(" {}x{}", mode, times);
+    std::string servers;
+    for (const auto& [server, times] : player.ServersUsed()) servers += fmt::format(" {}x{}", server, times);
+    for (const auto& [misdeed, times] : player.Misdeeds()) servers += fmt::format(" {}:{}", NameOf(misdeed), times);
     RecordProperty("actions", player.ActionsDone());
-    std::cout << fmt::format("seed {}: {} actions, {} launches, {} reopened, stored modes{}\npanels seen:{}\n", seed,
-                             player.ActionsDone(), player.Launches(), player.Reopened(), modes, panels);
+    std::cout << fmt::format(
+        "seed {}: {} actions, {} launches, {} reopened, stored modes{}\nservers:{}\npanels seen:{}\n", seed,
+        player.ActionsDone(), player.Launches(), player.Reopened(), modes, servers, panels);
 }
 
 std::vector<Case> EveryPlanAndMode() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "play/table_snapshot.h"
 #include "table/solution_utility.h"
 
 namespace play {
@@ -56,14 +57,6 @@ std::vector<nlohmann::json> FaceUpCards(const nlohmann::json& scene, int pile) {
     return cards;
 }
 
-std::string MovesShown(const nlohmann::json& scene) {
-    const auto& texts = scene.at("texts");
-    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
-        if (texts[i].at("text") == "Moves") return texts[i + 1].at("text");
-    }
-    return "";
-}
-
 /// Waits until no card is in flight, and returns the scene then.
 nlohmann::json Settle(DriverProcess& driver) {
     driver.Send(fmt::format("wait {}", kSettleSeconds));
@@ -80,7 +73,7 @@ bool Play(DriverProcess& driver, const SolutionCommand& step) {
     const nlohmann::json before = driver.Send("scene");
     if (step.From == SolutionPilesType::S) {
         driver.Send(fmt::format("tap {} {}", kStockX, kTopRowY));
-        return MovesShown(Settle(driver)) != MovesShown(before);
+        return Cards(Settle(driver)) != Cards(before);
     }
     const auto run = FaceUpCards(before, PileOf(step.From));
     if (static_cast<int>(run.size()) < step.Count) return false;
@@ -95,7 +88,7 @@ bool Play(DriverProcess& driver, const SolutionCommand& step) {
     driver.Send(fmt::format("move {} {}", toX, toY - lift + kDragStart));
     driver.Send(fmt::format("wait {}", kSettleSeconds));
     driver.Send("up");
-    return MovesShown(Settle(driver)) != MovesShown(before);
+    return Cards(Settle(driver)) != Cards(before);
 }
 
 }  // namespace
@@ -116,7 +109,11 @@ void StartFirstDeal(DriverProcess& driver) {
 }
 
 std::string ShippedSolution(const std::string& deal, bool drawThree) {
-    std::ifstream file(fmt::format("{}/server/solutions/{}", KLONDIKE_DATA_DIR, drawThree ? "draw3.txt" : "draw1.txt"));
+    return ShippedSolutionIn(drawThree ? "draw3.txt" : "draw1.txt", deal);
+}
+
+std::string ShippedSolutionIn(const std::string& list, const std::string& deal) {
+    std::ifstream file(fmt::format("{}/server/solutions/{}", KLONDIKE_DATA_DIR, list));
     for (std::string shipped, solution; file >> shipped >> solution;) {
         if (shipped == deal) return solution;
     }

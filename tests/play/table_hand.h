@@ -12,10 +12,13 @@ void StartFirstDeal(DriverProcess& driver);
 
 /// The shipped winning line of a deal, or "" when none ships.
 std::string ShippedSolution(const std::string& deal, bool drawThree);
+/// The shipped line of a deal in one of the server's solution lists ("journey.txt" reaches each journey level's
+/// target), or "" when none ships.
+std::string ShippedSolutionIn(const std::string& list, const std::string& deal);
 
 /// Plays the steps `first` to `last` (one past the end) of a solution line through touches: a tap on the stock for a
-/// draw, a drag for every other step, on the right-handed table. Fails the test at the first step that the table
-/// refuses.
+/// draw, a drag for every other step, on the right-handed table. Fails the test at the first step that leaves the
+/// table as it was.
 void PlaySolution(DriverProcess& driver, const std::string& solution, int first = 0, int last = -1);
 /// The number of steps in a solution line.
 int SolutionLength(const std::string& solution);

@@ -199,14 +199,15 @@ TEST_F(AdsTest, AreaCodeRUMovesToTheSecondNetworkAndTheFirstOneLeavesNothingBehi
     EXPECT_TRUE(TakeReports().empty());
     ASSERT_TRUE(Ads().IsAdLoaded(Reward));
 
-    // The bid of the load is the price of the impression.
+    // The bid of the load is the price of the impression, written as the device writes numbers.
+    Device().Locale = "ru_RU";
     SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::UnlockThemeBg);
     Pass(0.1f);
     Networks().CloseShowing();
     Pass(0.1f);
     const auto reports = TakeReports();
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_THAT(reports[2].at("extra1"), ::testing::HasSubstr(R"("Network":"Bigo","Revenue":"0.02")"));
+    EXPECT_THAT(reports[2].at("extra1"), ::testing::HasSubstr(R"("Network":"Bigo","Revenue":"0,02")"));
     EXPECT_THAT(Networks().BidsWon, ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each(20.0)));
     EXPECT_TRUE(Faults().empty());
 }

@@ -5,6 +5,7 @@
 #include "../table/table_fixture.h"
 #include "app/config_model.h"
 #include "app/config_utility.h"
+#include "effects/prop_fly.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -93,6 +94,34 @@ TEST_F(StripViews, ThePictureCoversTheTableAndARebuildKeepsTheClothsTakenOff) {
     EXPECT_NEAR(rebuilt.GetNode().Scale().x, 720.0f / 1080, 1e-4);
 }
 
+TEST_F(StripViews, ACollectedClothFliesOntoItsLayerFadesItAwayAndHandsTheTableBack) {
+    StripBg& picture = Play("1");
+    const auto flight = std::make_shared<PropFlyParam>();
+    const auto resumed = std::make_shared<int>(0);
+    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    RegisterEvent<ResumeAutoCollectionEvent>([resumed](const ResumeAutoCollectionEvent&) { ++*resumed; });
+    UIRoot& root = UIRoot::Instance();
+    const int blocked = root.GetCurBlockClickCount();
+    root.ChangeBlockClickCount(1);  // as the collecting command does
+    Node& token = Node::Create("token");
+    token.SetPosition({-200, -300});
+    SendEvent(CollectCardStripClothEvent{StripClothType::Tops, token.Position(), &token});
+    Wait(0.1f);
+
+    Node& layer = *picture.GetNode().Find("cloth_1");
+    EXPECT_EQ(flight->End, layer.Position());
+    EXPECT_EQ(std::vector({flight->Pos1, flight->Pos2}), PropFly::GetControlPosList(flight->Start, flight->End, 2, 2))
+        << "the token bends towards its layer";
+    EXPECT_TRUE(flight->doNotDealObj && flight->IsOn && !flight->IsPop && !flight->IsHaveSound);
+
+    Wait(2.3f);  // the flight, then the flash and fade
+    EXPECT_FALSE(layer.IsActiveSelf());
+    EXPECT_EQ(*resumed, 0) << "the table waits a moment longer";
+    Wait(1.5f);
+    EXPECT_EQ(*resumed, 1) << "a deal that is not won goes on collecting";
+    EXPECT_EQ(root.GetCurBlockClickCount(), blocked);
+}
+
 // Picture 2 hides item 0 at depth 1 and item 1 at depth 2.
 TEST_F(StripViews, ALensFindsOnlyItemsOfItsDepthAndTheFindGoesOnAfterTheFingerLifts) {
     StripBg& picture = Play("2");
@@ -116,6 +145,25 @@ TEST_F(StripViews, ALensFindsOnlyItemsOfItsDepthAndTheFindGoesOnAfterTheFingerLi
     Input().FeedUp(Input().PointerPosition());
     EXPECT_TRUE(Found(1));
     EXPECT_TRUE(SendQuery<CheckStripWinQuery>());
+}
+
+TEST_F(StripViews, AMagnifierTokenFliesBentOntoTheWaitingLens) {
+    StripBg& picture = Play("2");
+    const auto flight = std::make_shared<PropFlyParam>();
+    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    Node& token = Node::Create("token");
+    token.SetPosition({-200, -300});
+    SendCommand<ChangeMagnifierStateCommand>(2);
+    SendEvent(MagnifierStateChangeEvent{.isPlus = true, .active = true, .ctn_magnifierToken = &token});
+    Wait(kStep);
+
+    EXPECT_EQ(flight->End, picture.img_plusMagnifierMask->Position());
+    EXPECT_EQ(std::vector({flight->Pos1, flight->Pos2}), PropFly::GetControlPosList(flight->Start, flight->End, 2, 2));
+    EXPECT_FALSE(flight->showEndEffect) << "the lens itself marks the landing";
+    EXPECT_FLOAT_EQ(flight->StartScale, 0.21f);
+    Wait(1.0f);
+    EXPECT_TRUE(picture.img_plusMagnifierMask->IsActiveSelf());
+    EXPECT_FALSE(picture.img_normalMagnifierMask->IsActiveSelf());
 }
 
 TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {

@@ -72,10 +72,18 @@ protected:
         ASSERT_TRUE(EndTip());
     }
 
-    int CardsOnFoundations() {
-        int cards = 0;
-        for (const PilesType pile : kFoundationPiles) cards += Replay().Pile(pile).GetTotalSize();
-        return cards;
+    /// Each foundation of the replay holds one suit from the Ace up, so every card came off the stock, the fan and the
+    /// columns in the order the steps expected.
+    void ExpectFoundationsBuilt() {
+        for (const PilesType pile : kFoundationPiles) {
+            const CardList& cards = Replay().Pile(pile).UpCards;
+            ASSERT_EQ(cards.size(), static_cast<std::size_t>(kRankSize)) << static_cast<int>(pile);
+            for (int value = 0; value < kRankSize; ++value) {
+                const int id = cards[value]->CardData.GetCardId();
+                EXPECT_EQ(ValueOf(id), value) << static_cast<int>(pile);
+                EXPECT_EQ(SuitOf(id), SuitOf(cards.front()->CardData.GetCardId())) << static_cast<int>(pile);
+            }
+        }
     }
 
 private:
@@ -98,7 +106,7 @@ TEST_F(SolutionTest, ReplaysToTheEndInBothModesAndGivesTheGameBack) {
         Menu()->OnBtnTimeScale();  // Twice as fast.
         EXPECT_FLOAT_EQ(Replay().TimeScale(), 0.5f);
         WaitForEnd(120);
-        EXPECT_EQ(CardsOnFoundations(), kDeckSize);
+        ExpectFoundationsBuilt();
         EXPECT_EQ(Replay().CurMoves(), Replay().TotalMoves());
 
         EndTip()->OnClickBtn(0);

@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
 #include "engine/graphics/texture.h"
+#include "engine/stored_zip.h"
 #include "themes/load_image_mgr.h"
 #include "themes_fixture.h"
 
@@ -15,39 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::uint32_t Crc32(std::string_view bytes) {
-    std::uint32_t crc = ~0u;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-/// A bundle of one stored, uncompressed "config.json".
+/// A bundle of one "config.json".
 std::string FaceBundle(std::string_view config) {
-    const std::string name = "assets/assetspackage/config.json";
-    std::string zip;
-    const auto put = [&zip](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) zip.push_back(static_cast<char>(value >> 8 * i & 0xFF));
-    };
-    const auto describe = [&](std::uint32_t signature, bool central) {
-        put(signature, 4);
-        if (central) put(20, 2);
-        put(20, 2), put(0, 2), put(0, 2), put(0, 2), put(0, 2);
-        put(Crc32(config), 4), put(config.size(), 4), put(config.size(), 4);
-        put(name.size(), 2), put(0, 2);
-        if (central) put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4);
-        zip += name;
-    };
-    describe(0x04034B50, false);
-    zip += config;
-    const auto directory = zip.size();
-    describe(0x02014B50, true);
-    const auto directorySize = zip.size() - directory;
-    put(0x06054B50, 4), put(0, 2), put(0, 2), put(1, 2), put(1, 2);
-    put(directorySize, 4), put(directory, 4), put(0, 2);
-    return zip;
+    return fixtures::StoredZip({{"assets/assetspackage/config.json", std::string(config)}});
 }
 
 class DownloadCacheTest : public ThemesTest {
@@ -80,9 +51,14 @@ protected:
 };
 
 TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFileOffline) {
-    std::vector<std::string> ended;
-    RegisterEvent<ResDownloadEndEvent>([&ended](const ResDownloadEndEvent& e) { ended.push_back(e.url); });
     const std::string url = Themes("bg_43.png");
+    const auto file = dataFolder / "Local/Images" / (Md5Hex(url) + ".png");
+    std::vector<std::string> ended;
+    RegisterEvent<ResDownloadEndEvent>([&](const ResDownloadEndEvent& e) {
+        ended.push_back(e.url);
+        EXPECT_TRUE(Cache().imageDic.contains(url) && std::filesystem::exists(file))
+            << "whoever hears of the end finds the picture in memory and on the disk";
+    });
     Outcome& first = LoadPicture(url);
     EXPECT_TRUE(Cache().CheckIsDownloading(url));
     Wait(0.2f);
@@ -90,7 +66,6 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_FALSE(Cache().CheckIsDownloading(url));
     EXPECT_EQ(first.progress.back(), 1.0f);
     EXPECT_THAT(ended, ElementsAre(url));
-    const auto file = dataFolder / "Local/Images" / (Md5Hex(url) + ".png");
     EXPECT_TRUE(ReadFile(file).value().starts_with("\x89PNG"));
 
     Outcome& again = LoadPicture(url);
@@ -150,8 +125,10 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {
     const std::string url = Themes("bgbundle_44.ab");
     bool downloadingAtTheEnd = false;
-    RegisterEvent<ResDownloadEndEvent>(
-        [&](const ResDownloadEndEvent&) { downloadingAtTheEnd = Cache().CheckIsDownloading(url); });
+    RegisterEvent<ResDownloadEndEvent>([&](const ResDownloadEndEvent&) {
+        downloadingAtTheEnd = Cache().CheckIsDownloading(url);
+        EXPECT_TRUE(Cache().bundleDic.contains(url)) << "the bundle is kept before its end is announced";
+    });
     Outcome& first = LoadBundle(url);
     Outcome& joined = LoadBundle(url);
     Wait(0.3f);

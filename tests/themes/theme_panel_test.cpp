@@ -4,6 +4,7 @@
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/scroll_view.h"
@@ -84,11 +85,14 @@ TEST_F(ThemePanelTest, ShowsTheTableAsChosenOnlyOnClosing) {
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(GetModel<HallModel>().NowMainBgId, 63);
     EXPECT_EQ(GetModel<HallModel>().NowCardbackId, 5);
+    engine::Audio().TakePlayed();
     Tap(*Panel()->GetNode().Find("close"));
     EXPECT_THAT(sent, ElementsAre("redraw", "cards 5 -1"));
     EXPECT_NE(Panel(), nullptr) << "it waits a second before closing";
+    EXPECT_TRUE(UIKit::GetPanel(PrefabRes::COMMON_LOADING)) << "behind a silent waiting layer";
     Wait(1);
     EXPECT_EQ(Panel(), nullptr);
+    EXPECT_THAT(engine::Audio().TakePlayed(), ElementsAre(AudioRes::PANEL_CLOSE));
 
     Open();
     Tap(*Panel()->GetNode().Find("close"));

@@ -103,6 +103,24 @@ TEST_F(DailyTest, OpensOnTheLatestDayNotWonAndWalksTheMonths) {
     EXPECT_EQ(panel.MonthPassNum->Value, "0/29");
 }
 
+/// The weeks begin on Sunday, so each weekday name must stand over its column, blanks included.
+TEST_F(DailyTest, TheWeekdayNamesStandOverTheirColumns) {
+    DailyPanel& panel = OpenCalendar();
+    const Node* header = panel.GetNode().Find("dialog/weekdays");
+    ASSERT_NE(header, nullptr);
+    const std::vector<Node*> names = header->Children();
+    const std::vector<DailyPanelItem*> cells = Cells(panel);
+    ASSERT_EQ(names.size(), 7u);
+    ASSERT_GE(cells.size(), 7u);
+    EXPECT_EQ(names.front()->Get<Text>()->Value, "Sun");
+    EXPECT_EQ(names.back()->Get<Text>()->Value, "Sat");
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        EXPECT_NEAR(names[column]->Position().x, cells[column]->GetNode().Position().x, 0.5f) << column;
+        EXPECT_GT(names[column]->Position().y, cells[column]->GetNode().Position().y) << column;
+    }
+    EXPECT_EQ(Cell(panel, 1).GetNode().Position().x, cells[6]->GetNode().Position().x);  // 1 June 2024 is a Saturday.
+}
+
 TEST_F(DailyTest, AllDaysWonUpToTodaySelectToday) {
     for (int day = 1; day <= 20; ++day) Win(chrono::year(2024) / 6 / day);
     DailyPanel& panel = OpenCalendar();
@@ -136,7 +154,9 @@ TEST_F(DailyTest, ADailyIsPlayedSurvivesARelaunchAndIsCrownedWhenWon) {
     EXPECT_TRUE(crowned.Shield->IsActiveSelf());
     EXPECT_FALSE(Cell(crowned, 20).Complete->IsActiveSelf());
     EXPECT_EQ(crowned.MonthPassNum->Value.substr(0, 2), "0/");
-    Wait(2.5f);
+    Wait(1.4f);
+    EXPECT_TRUE(crowned.Shield->IsActiveSelf()) << "the crown takes two seconds";
+    Wait(0.2f);
     EXPECT_FALSE(crowned.Shield->IsActiveSelf());
     EXPECT_TRUE(Cell(crowned, 20).Complete->IsActiveSelf());
     EXPECT_EQ(crowned.MonthPassNum->Value, "1/30");

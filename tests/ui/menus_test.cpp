@@ -16,6 +16,7 @@
 #include "ui/menus/game_top_menu.h"
 #include "ui/menus/journey_task_text.h"
 #include "ui/panel_data.h"
+#include "ui/quit_menu/game_quit_menu.h"
 #include "ui/result/game_result.h"
 
 namespace Tovrin::Klondike::Testing {
@@ -244,6 +245,46 @@ TEST_F(MenusTest, LosePanelGivesOneWandFreeAndThenAsksForAnAd) {
     }
     EXPECT_NE(UIKit::GetPanel(PrefabRes::GAME_LOSE_PANEL), nullptr) << "no ad, no wand, and the choice stays open";
     ClosePanels();
+}
+
+TEST_F(MenusTest, AGiveUpReportsOnlyWhatTheTableTakes) {
+    OpenMenus();
+    Deal(kDeal);
+    const auto reports = Count<LevelReportEvent>();
+    const auto losses = Count<GameLoseEvent>();
+    struct GiveUp {
+        const char* Panel;
+        std::function<void(UIPanel&)> Press;
+        int Losses;
+    };
+    const GiveUp giveUps[] = {
+        {PrefabRes::QUIT_MENU, [](UIPanel& menu) { dynamic_cast<GameQuitMenu&>(menu).OnClickNewDeal(); }, 1},
+        {PrefabRes::QUIT_MENU, [](UIPanel& menu) { dynamic_cast<GameQuitMenu&>(menu).OnClickRandomGame(); }, 1},
+        {PrefabRes::QUIT_MENU, [](UIPanel& menu) { dynamic_cast<GameQuitMenu&>(menu).OnClickRestart(); }, 0},
+        {PrefabRes::GAME_LOSE_PANEL, [](UIPanel& lose) { dynamic_cast<GameLosePanel&>(lose).OnClickBtn(2); }, 1},
+        {PrefabRes::GAME_CHOOSE_DRAW, [](UIPanel& tip) { dynamic_cast<ChooseSuitTip&>(tip).OnClickBtn(1); }, 1},
+    };
+    for (const GiveUp& giveUp : giveUps) {
+        for (const bool busy : {true, false}) {
+            SCOPED_TRACE(testing::Message() << giveUp.Panel << (busy ? " while dealing" : " at rest"));
+            UIKit::OpenPanel(giveUp.Panel);
+            Wait(0.5f);
+            UIPanel* panel = UIKit::GetPanel(giveUp.Panel);
+            ASSERT_NE(panel, nullptr);
+            // A deal under way refuses another.
+            if (busy) SendEvent<RandomGameEvent>();
+            ASSERT_EQ(Table().IsDeal, busy);
+            const int reported = *reports;
+            const int lost = *losses;
+            giveUp.Press(*panel);
+            Settle();
+            EXPECT_EQ(*reports, reported + (busy ? 0 : 1));
+            EXPECT_EQ(*losses, lost + (busy ? 0 : giveUp.Losses));
+            CloseAllButMenus();
+            Settle();
+        }
+    }
+    ExpectViewsMatchModel();
 }
 
 TEST_F(MenusTest, ANewDealInTheNewDrawModeCountsTheGameGivenUp) {

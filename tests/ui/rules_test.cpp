@@ -4,6 +4,7 @@
 #include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/popup_commands.h"
@@ -65,11 +66,18 @@ TEST_F(RulesTest, PagesThroughSixPagesWithTheArrowsOfTheEndsHidden) {
 }
 
 TEST_F(RulesTest, RatingSkipsOneInterstitialAndEndsThePrompts) {
-    UIKit::OpenPanel(PrefabRes::GAME_APPRECIATE, {.Level = UILevel::PopUI});
+    // The fifth win asks, in silence after the result's own sound; the prompt closes with a sound.
+    GetModel<HallModel>().GamesWon1 = 5;
+    engine::Audio().TakePlayed();
+    SendCommand<CheckOpenRateUsCommand>();
     Wait(0.5f);
+    ASSERT_TRUE(IsPanelOpen(PrefabRes::GAME_APPRECIATE));
+    EXPECT_EQ(engine::Audio().TakePlayed(), std::vector<std::string>());
     Tap(*Find(PrefabRes::GAME_APPRECIATE, "later"));
     Wait(0.5f);
     EXPECT_FALSE(IsPanelOpen(PrefabRes::GAME_APPRECIATE));
+    EXPECT_EQ(engine::Audio().TakePlayed(), std::vector<std::string>{AudioRes::PANEL_CLOSE});
+    EXPECT_TRUE(SendQuery<ShowRateUsQuery>());
     EXPECT_FALSE(Store().GetInt(StorageKeys::OpenRateUs));
 
     UIKit::OpenPanel(PrefabRes::GAME_APPRECIATE, {.Level = UILevel::PopUI});

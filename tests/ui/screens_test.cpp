@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/resource_tables.h"
+#include "app/storage_keys.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/ui_kit.h"
 #include "start_fixture.h"
@@ -54,6 +56,36 @@ TEST_P(ScreensTest, AllScreensOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}));
+
+/// The top bar keeps its margin under the header's upper edge, and the header reaches down past the notch.
+TEST_F(StartTest, TheTopBarStandsBelowTheNotch) {
+    constexpr float kBarHeight = 96, kBarMargin = 12, kHeaderHeight = 112;
+    struct Phone {
+        Vec2 Screen;
+        float TopInset;
+        float Scale;
+        float Notch;  // design pixels, less the part that the bar's margin may overlap
+    };
+    for (const Phone& phone : {Phone{{720, 1280}, 0, 1, 0}, Phone{{1080, 2340}, 100, 1.5f, 100 / 1.5f - 20}}) {
+        screen = phone.Screen;
+        topInset = phone.TopInset;
+        Launch({{StorageKeys::PrivacyCheck, 1}});
+        ASSERT_TRUE(WaitForGame());
+        UIKit::ClosePanel(PrefabRes::GAME_RULE);
+        Wait(0.5f);
+        const std::string name = fmt::format("top_bar_notch{}", phone.TopInset);
+        Shot(name);
+        const Node* bar = Find(PrefabRes::TOP_MENU, "top");
+        const Node* header = Find(PrefabRes::TOP_MENU, "header");
+        ASSERT_TRUE(bar && header) << name;
+        EXPECT_NEAR(header->Size().y, kHeaderHeight + phone.Notch, 0.01f) << name;
+        // The bar's pivot is its lower edge; the screen counts upwards.
+        EXPECT_NEAR(phone.Screen.y - ScreenPosition(*bar).y, (phone.Notch + kBarMargin + kBarHeight) * phone.Scale,
+                    0.5f)
+            << name;
+        TearDown();
+    }
+}
 
 }  // namespace
 }  // namespace Tovrin::Common::Testing

@@ -118,6 +118,45 @@ TEST_F(SettingsTest, EverySwitchTakesEffectIsStoredAndSurvivesARelaunch) {
     EXPECT_TRUE(Row(SetItemType::largerNum).IsOn());
 }
 
+/// The two switches that the table obeys without a word: the idle hint and the card numbers, on the cards now on the
+/// table and on those of the next deal.
+TEST_F(SettingsTest, TheHintAndNumberSwitchesActOnTheTable) {
+    const auto showsLargeNumbers = [this](bool larger) {
+        int faceUp = 0;
+        for (const auto& [id, card] : Table().Cards) {
+            if (!card->FaceUp) continue;
+            ++faceUp;
+            EXPECT_EQ(card->CardView->LargerValue->GetNode().IsActiveSelf(), larger) << card->ToString();
+            EXPECT_EQ(card->CardView->Value->IsEnabled(), !larger) << card->ToString();
+        }
+        EXPECT_GT(faceUp, 0);
+    };
+    const Node& hint = Table().HintLayer->GetNode();
+    const auto flip = [this](SetItemType type) {
+        OpenSettings();
+        TapNode(Row(type).GetNode());
+        TapNode(*Named(Settings(), "close").at(0));
+    };
+    Deal(SelfPlayingDeal());
+    showsLargeNumbers(false);
+
+    flip(SetItemType::AutoHints);
+    flip(SetItemType::largerNum);
+    showsLargeNumbers(true);
+    Wait(30);
+    EXPECT_FALSE(hint.IsActive());
+    Deal(SelfPlayingDeal());
+    showsLargeNumbers(true);
+    Wait(30);
+    EXPECT_FALSE(hint.IsActive());
+
+    flip(SetItemType::AutoHints);
+    flip(SetItemType::largerNum);
+    showsLargeNumbers(false);
+    Wait(16);
+    EXPECT_TRUE(hint.IsActive());
+}
+
 TEST_F(SettingsTest, StatisticsShowBothModesAndAResetClearsOnlyTheShownOne) {
     auto& hall = GetModel<HallModel>();
     const StatisticsData drawOne{.GamesWon = 2,
@@ -136,6 +175,14 @@ TEST_F(SettingsTest, StatisticsShowBothModesAndAResetClearsOnlyTheShownOne) {
     const std::vector<std::string> givenUp{"0", "0.00%", "2", "-", "-", "-", "-"};
     const std::vector<std::string> dashes(7, "-");
     EXPECT_EQ(StatisticsTexts({}), dashes);
+    // The rate takes the device's decimal mark; the times and moves read the same everywhere.
+    const std::string locale = Device().Locale;
+    for (const auto& [language, rate] : {std::pair{"de_DE", "66,67%"}, {"pt_BR", "66,67%"}, {"ja_JP", "66.67%"}}) {
+        Device().Locale = language;
+        EXPECT_EQ(StatisticsTexts(drawOne)[1], rate) << language;
+        EXPECT_EQ(StatisticsTexts(drawOne)[4], "1,204.0s") << language;
+    }
+    Device().Locale = locale;
 
     OpenSettings();
     TapNode(*Named(Settings(), "statisticsBtn").at(0));

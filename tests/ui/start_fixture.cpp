@@ -49,6 +49,7 @@ void StartTest::Launch(const KeyValueStore::Values& stored) {
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     config.Device.LocalTime = [this] { return clock; };
     config.Device.ScreenSize = screen;
+    config.Device.TopInset = topInset;
     engine_.emplace(config);
     for (const auto& [key, value] : stored) {
         if (const auto* number = std::get_if<int>(&value)) Store().SetInt(key, *number);

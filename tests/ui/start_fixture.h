@@ -45,6 +45,8 @@ protected:
     /// The local wall clock of the runs, in seconds since 1970.
     double clock = 0;
     Vec2 screen{720, 1280};
+    /// Pixels at the top of the screen that a notch hides.
+    float topInset = 0;
 
 private:
     struct Drawing;

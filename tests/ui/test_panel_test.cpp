@@ -1,7 +1,10 @@
 #include "app/resource_tables.h"
 #include "app/user_model.h"
+#include "engine/scene/scene.h"
 #include "journey/push_map_activity_model.h"
 #include "panels_fixture.h"
+#include "sdk/ads.h"
+#include "services/ads/ad_sdk.h"
 #include "services/ads/ad_sdk_def.h"
 #include "ui/debug/game_test_panel.h"
 #include "ui/panel_data.h"
@@ -102,6 +105,30 @@ TEST_F(TestPanelTest, SendsARevenueOnlyForAPositiveNumber) {
     EXPECT_EQ((*sent)[0].adType, Sdk::Ad::AdSdkDef::ENUM_AD_TYPE::Interstitial);
     EXPECT_EQ((*sent)[1].adType, Sdk::Ad::AdSdkDef::ENUM_AD_TYPE::Reward);
     EXPECT_DOUBLE_EQ((*sent)[0].revenue, 0.25);
+}
+
+/// The first network's tools show until their close button, and the inspector names its failure before the start.
+TEST_F(TestPanelTest, OpensTheAdToolsOfTheFirstNetwork) {
+    GameTestPanel& tools = OpenTools();
+    auto& networks = sdk::Ads();
+    std::vector<std::string> errors;
+    networks.Started.clear();
+    AdSdk::Instance().OpenAdInspector([&errors](const std::string& error) { errors.push_back(error); });
+    Wait(0.1f);
+    EXPECT_EQ(errors, std::vector<std::string>{"the first network has not started"});
+    EXPECT_FALSE(networks.IsToolShowing());
+
+    networks.Started = {sdk::AdNetwork::Mediating};
+    for (const auto& [open, name] : {std::pair{&GameTestPanel::OnOpenAdInspector, "ad_inspector/close"},
+                                     {&GameTestPanel::OnOpenAdMediationTestSuite, "ad_test_suite/close"}}) {
+        (tools.*open)();
+        Wait(0.1f);
+        ASSERT_TRUE(networks.IsToolShowing());
+        const Node* close = engine::CurrentScene().Root().Find(name);
+        ASSERT_NE(close, nullptr) << name;
+        TapNode(*close);
+        EXPECT_FALSE(networks.IsToolShowing());
+    }
 }
 
 TEST_F(TestPanelTest, Screenshots) {

@@ -99,6 +99,8 @@ Target RandomTarget(TargetKind kind, Random& random) {
         }
         case SuitToFlip:
             return counted(CardsWith(SuitOf, SuitOf(card)), between(4, kRanks), {SuitOf(card)});
+        case Unknown:
+            break;
     }
     throw std::invalid_argument("Unknown target kind");
 }

@@ -3,24 +3,12 @@
 #include <optional>
 
 #include "deals/casual_player.h"
+#include "journey/target_type.h"
 
 namespace deals {
 
-/// Numbered as in the level files.
-enum class TargetKind {
-    FinishGame,
-    NumToFoundation,
-    CardToFoundation,
-    ColorToFoundation,
-    NumToFlip,
-    CardToFlip,
-    ColorToFlip,
-    TwoCardsToFoundation,
-    CountToFoundation,
-    CountColorToFoundation,
-    ClearTableColumn,
-    SuitToFlip,
-};
+/// The kinds of journey target, as the game has them.
+using TargetKind = Tovrin::Common::PushMapTaskTargetType;
 
 /// All that targets ask of a position, as sets of cards and sets of columns.
 struct Snapshot {

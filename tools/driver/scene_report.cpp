@@ -133,6 +133,7 @@ ordered_json DescribeScene() {
             {"cards", Cards()},
             {"ad", ShowingAd()},
             {"banner", sdk::Ads().IsBannerShowing()},
+            {"paused", engine::Engine::Current().IsPaused()},
             {"sounds", engine::Audio().TakePlayed()},
             {"faults", engine::Faults()}};
 }

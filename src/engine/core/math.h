@@ -14,6 +14,12 @@ using Vec2 = glm::vec2;
 /// Red, green, blue and alpha from 0 to 1, not premultiplied.
 using Color = glm::vec4;
 inline const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+/// A colour written as the six hexadecimal digits of a palette, 0xRRGGBB.
+inline Color Rgb(unsigned rgb, float alpha = 1.0f) {
+    constexpr float kChannel = 255;
+    return {float((rgb >> 16) & 0xFF) / kChannel, float((rgb >> 8) & 0xFF) / kChannel, float(rgb & 0xFF) / kChannel,
+            alpha};
+}
 
 /// An upright rectangle.
 struct Rect {

@@ -22,24 +22,37 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     file_ = std::move(opened);
 }
 
+namespace {
+
+constexpr const char* kTypeNames[] = {"a whole number", "a number", "a text"};
+
+}  // namespace
+
 template <class T>
-const T* KeyValueStore::Find(std::string_view key) const {
+const T* KeyValueStore::Find(std::string_view key, const char* wanted) const {
     const auto found = values_.find(key);
-    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values_.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && !mistyped_.contains(key)) {
+        mistyped_.emplace(key);
+        Log::Error("The stored value \"{}\" is {} where {} belongs, and its default is used", key,
+                   kTypeNames[found->second.index()], wanted);
+    }
+    return value;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
-    const int* value = Find<int>(key);
+    const int* value = Find<int>(key, kTypeNames[0]);
     return value ? *value : fallback;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
-    const float* value = Find<float>(key);
+    const float* value = Find<float>(key, kTypeNames[1]);
     return value ? *value : fallback;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
-    const std::string* value = Find<std::string>(key);
+    const std::string* value = Find<std::string>(key, kTypeNames[2]);
     return value ? *value : std::string(fallback);
 }
 
@@ -47,6 +60,7 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     changed_.emplace(key);
+    if (const auto mistyped = mistyped_.find(key); mistyped != mistyped_.end()) mistyped_.erase(mistyped);
     values_.insert_or_assign(std::string(key), std::move(value));
 }
 

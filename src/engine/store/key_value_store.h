@@ -13,7 +13,7 @@ namespace engine {
 class StoreFile;
 
 /// The player's saved values. Reads come from memory, and all writes of a frame reach the file together at its end.
-/// A value read as another type than it was written gives the fallback.
+/// A value read as another type than it was written gives the fallback, and the log says so once per key.
 class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -40,12 +40,13 @@ public:
 
 private:
     template <class T>
-    const T* Find(std::string_view key) const;
+    const T* Find(std::string_view key, const char* wanted) const;
     void Set(std::string_view key, Value value);
     void Commit();
 
     Values values_;
     std::set<std::string> changed_;
+    mutable std::set<std::string, std::less<>> mistyped_;
     std::unique_ptr<StoreFile> file_;
     bool failing_ = false;
 };

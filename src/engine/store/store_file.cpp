@@ -59,6 +59,11 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// The errors of a folder that is full or read-only, as opposed to one that is missing or forbidden.
+bool IsUnwritable(int error) {
+    return error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+
 void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqlError(database);
 }
@@ -70,7 +75,15 @@ StoreFile::StoreFile(fs::path file)
     const fs::path folder = file_.parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
-    lock_.reset(std::fopen((file_.string() + ".lock").c_str(), "ae"));
+    const std::string lock = file_.string() + ".lock";
+    lock_.reset(std::fopen(lock.c_str(), "ae"));
+    // A folder that takes no writes can still be locked through a lock file that is there already.
+    if (!lock_ && IsUnwritable(errno)) lock_.reset(std::fopen(lock.c_str(), "re"));
+    if (!lock_ && IsUnwritable(errno) && !fs::exists(lock)) {
+        // Nothing can be saved there either, so a second game could do no harm.
+        Log::Error("The folder {} takes no writes, so the game cannot be locked to it", folder.string());
+        return;
+    }
     if (!lock_)
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(errno)));
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0)
@@ -81,12 +94,75 @@ KeyValueStore::Values StoreFile::Read() {
     try {
         return OpenAndRead();
     } catch (const SqlError& error) {
-        if (!error.MeansDamage())
-            throw std::runtime_error(fmt::format("Cannot open {}: {}.", file_.string(), error.what()));
+        if (!error.MeansDamage()) return ReadWithoutWriting(error.what());
         const fs::path kept = SetAside();
         Log::Error("{} is damaged ({}) and was kept as {}", file_.string(), error.what(), kept.string());
     }
     return OpenAndRead();
+}
+
+namespace {
+
+/// Every value of a database opened read-only at `uri`.
+KeyValueStore::Values ReadOnly(const std::string& uri) {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> reader(database, sqlite3_close);
+    if (opened != SQLITE_OK) throw SqlError(database);
+    KeyValueStore::Values values;
+    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+    return values;
+}
+
+}  // namespace
+
+KeyValueStore::Values StoreFile::ReadWithoutWriting(const std::string& why) {
+    database_.reset();
+    Log::Error("Cannot save to {} ({}); the game plays on and saves once it can", file_.string(), why);
+    if (!fs::exists(file_)) return {};
+    // A journal is read through its index, which a full or read-only folder may not let it make. Without a journal
+    // the file alone holds every value.
+    std::error_code missing;
+    const bool journal = fs::file_size(file_.string() + "-wal", missing) > 0 && !missing;
+    try {
+        return ReadOnly("file:" + file_.string() + (journal ? "" : "?immutable=1"));
+    } catch (const SqlError& error) {
+        if (!journal) return Unreadable(error.what());
+    }
+    // The file without its journal misses the last saves; saving over it could mix old values with new ones, so this
+    // run keeps its changes to itself.
+    unreadable_ = true;
+    try {
+        Log::Error("The journal of {} cannot be read; the game plays from the values before it", file_.string());
+        return ReadOnly("file:" + file_.string() + "?immutable=1");
+    } catch (const SqlError& error) {
+        return Unreadable(error.what());
+    }
+}
+
+KeyValueStore::Values StoreFile::Unreadable(const std::string& why) {
+    // Saving over values that could not be read would lose them, so this run keeps its changes to itself.
+    unreadable_ = true;
+    Log::Error("Cannot read {} ({}); the game plays from its defaults and saves nothing", file_.string(), why);
+    return {};
+}
+
+void StoreFile::OpenForWriting() {
+    if (unreadable_) {
+        throw std::runtime_error(fmt::format("Cannot save to {}: this run could not read all of it", file_.string()));
+    }
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(file_.c_str(), &database);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> writer(database, sqlite3_close);
+    try {
+        if (opened != SQLITE_OK) throw SqlError(database);
+        Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    } catch (const SqlError& error) {
+        throw std::runtime_error(fmt::format("Cannot save to {}: {}", file_.string(), error.what()));
+    }
+    database_ = std::move(writer);
+    Log::Info("{} takes writes again", file_.string());
 }
 
 KeyValueStore::Values StoreFile::OpenAndRead() {
@@ -117,6 +193,7 @@ fs::path StoreFile::SetAside() {
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Values& values) {
+    if (!database_) OpenForWriting();
     sqlite3* database = database_.get();
     try {
         Execute(database, "BEGIN IMMEDIATE");

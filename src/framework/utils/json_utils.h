@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/namespaces.h"
 #include "framework/utils/json_mapping.h"
+#include "framework/utils/text_utils.h"
 
 /// All JSON text of the game. Records declare their members with JSON_FIELDS.
 namespace Tovrin::Framework::JsonUtils {
@@ -31,9 +32,9 @@ bool FormJson(std::string_view text, T& data) {
     try {
         data = FormJson<T>(text);
         return true;
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
         data = T{};
-        Log::Warning("Json Failed:{}", text);
+        Log::Warning("Json Failed: {} in {}", error.what(), Excerpt(text));
         return false;
     }
 }

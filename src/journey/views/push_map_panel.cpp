@@ -31,6 +31,9 @@ constexpr float kListTop = 500;
 constexpr float kListBottom = 133;
 constexpr float kTitleOverlap = 17;
 constexpr float kGroupShift = 200;
+/// Opening on a won photo's group, the next level stands at its top edge: this much more room keeps its pointer clear
+/// of the title.
+constexpr float kNextLevelHeadroom = 150;
 constexpr float kTopBoundAbove = 300 + 480;
 constexpr float kLowBoundBelow = 700;
 constexpr float kLowBoundImageLevel = 150;
@@ -152,14 +155,14 @@ void PushMapPanel::BuildLevelList() {
     levelList_ = std::make_unique<CustomList>(scroll_level.Get());
     // Starts where it opens, so that no cell is made for the top of the path on the way.
     const float cellHeight = ctn_allLevel->Child(0).Size().y;
-    ctn_allLevel->SetAnchoredPosition({0, static_cast<float>(OpeningGroup()) * cellHeight + kListTop - kGroupShift});
+    ctn_allLevel->SetAnchoredPosition({0, static_cast<float>(OpeningGroup()) * cellHeight + kListTop - OpeningShift()});
     levelList_->initList([this](Node& cell, int index) { FillGroup(cell, index); }, totalLevelGroupCount,
                          {.top = kListTop, .bottom = kListBottom});
     scroll_level->Get<ScrollView>()->onValueChanged.Add(this, [this](Vec2) {
         FollowLevelList();
         RefreshBackArrow();
     });
-    const Vec2 start = levelList_->moveTo(OpeningGroup(), 0, kGroupShift);
+    const Vec2 start = levelList_->moveTo(OpeningGroup(), 0, OpeningShift());
     const float rootHeight = GetNode().Size().y;
     topPos_ = start.y + kTopBoundAbove;
     lowPos_ = start.y - (rootHeight - kLowBoundBelow - (targetLevelIndex % 6 == 0 ? kLowBoundImageLevel : 0));
@@ -170,10 +173,16 @@ void PushMapPanel::BuildLevelList() {
 /// The group of the next level; while a won photo level has yet to be shown, the group that holds it, so that both
 /// it and the next level are in view.
 int PushMapPanel::OpeningGroup() const {
-    const bool showWonPhoto =
-        isCompleteLevelIsImage && GetModel<PushMapActivityModel>().needShowTweenCompleteLevel.Value();
-    const int level = showWonPhoto ? completeTweenLevelIndex - 1 : completeTweenLevelIndex;
+    const int level = ShowsWonPhoto() ? completeTweenLevelIndex - 1 : completeTweenLevelIndex;
     return totalLevelGroupCount - 1 - level / PushMapLevel::kLevelsPerGroup;
+}
+
+float PushMapPanel::OpeningShift() const {
+    return ShowsWonPhoto() ? kGroupShift + kNextLevelHeadroom : kGroupShift;
+}
+
+bool PushMapPanel::ShowsWonPhoto() const {
+    return isCompleteLevelIsImage && GetModel<PushMapActivityModel>().needShowTweenCompleteLevel.Value();
 }
 
 void PushMapPanel::FillGroup(Node& cell, int index) {
@@ -186,9 +195,24 @@ void PushMapPanel::FillGroup(Node& cell, int index) {
         number.SetParent(ctn_allText.Get());
         number.SetLocalPosition(ctn_allText->WorldToLocal(marker->GetNode().Position()) + kTextOffset);
     }
+    OrderGroup(cell, index);
     ctn_allText->SetAsLastSibling();
     ctn_longStay->SetAsLastSibling();
     if (ctn_pointOut->Parent() == ctn_allLevel.Get()) RefreshPointOut();
+}
+
+/// Lower groups draw first, so that the end of each group's path runs under the first marker of the group above.
+void PushMapPanel::OrderGroup(Node& cell, int index) {
+    groupOfCell_[&cell] = index;
+    int place = 0;
+    int position = 0;
+    for (Node* sibling : ctn_allLevel->Children()) {
+        if (sibling == &cell) continue;
+        ++position;
+        const auto group = groupOfCell_.find(sibling);
+        if (group != groupOfCell_.end() && group->second > index) place = position;
+    }
+    cell.SetSiblingIndex(place);
 }
 
 void PushMapPanel::BuildBgList() {

@@ -75,7 +75,11 @@ private:
     void PlaceTitle();
     void BuildLevelList();
     int OpeningGroup() const;
+    float OpeningShift() const;
+    /// The panel opens on a photo just won, which it presents before the path moves on.
+    bool ShowsWonPhoto() const;
     void FillGroup(Node& cell, int index);
+    void OrderGroup(Node& cell, int index);
     void BuildBgList();
     void FollowLevelList();
     void ShowSpot();
@@ -95,6 +99,7 @@ private:
 
     std::unique_ptr<CustomList> levelList_;
     std::unique_ptr<CustomList> bgList_;
+    std::map<const Node*, int> groupOfCell_;  ///< The group that each list cell shows now.
     Vec2 bgSize_{0.0f};
     float topPos_ = 0;
     float lowPos_ = 0;

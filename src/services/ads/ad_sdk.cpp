@@ -12,10 +12,12 @@
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "framework/utils/text_utils.h"
+#include "sdk/ads.h"
 #include "sdk/attribution.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/analytics_sdk.h"
+#include "services/platform.h"
 #include "services/revenue_reports.h"
 
 namespace Sdk::Ad {
@@ -150,6 +152,14 @@ void AdSdk::SetAdUid(ENUM_AD_TYPE type, const std::string& uid) {
     Log::Info("AdSdk 刷新了广告 id: {}  {}", EnumName(type), uid);
 }
 
+void AdSdk::OpenAdInspector(std::function<void(const std::string& error)> onError) const {
+    sdk::Ads().OpenInspector(std::move(onError));
+}
+
+void AdSdk::OpenAdMediationTestSuite() const {
+    sdk::Ads().OpenMediationTestSuite();
+}
+
 void AdSdk::OnSdkInitComplete() {
     SendEvent<AdSdkInitEvent>();
 }
@@ -206,7 +216,8 @@ void AdSdk::OnAdRevenue(const AdImpression& impression) {
     const auto& [type, network, revenue, currency, precision, unitId] = impression;
     const std::string typeName = EnumName(type);
     SendCommand<TryReportTaiChiTroasReportCommand>(revenue);
-    const AdsRevenueConfig detail{network, fmt::to_string(revenue), currency, precision, unitId, typeName};
+    const AdsRevenueConfig detail{
+        network, Platform::Instance().LocalDecimal(fmt::to_string(revenue)), currency, precision, unitId, typeName};
     AdSdkManager::Instance().OnReportAdEvent(AD_PLAY_EARN, type, GetCurAdLocation(type), JsonUtils::ToJson(detail));
     sdk::Attribution().AdRevenues.push_back({"admob_sdk", revenue, currency, network, unitId, typeName});
     SendEvent(TryReportRevenueToAfEvent{revenue});

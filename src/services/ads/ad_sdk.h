@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "framework/architecture/capabilities.h"
 #include "framework/architecture/singleton.h"
@@ -40,6 +42,9 @@ public:
 
     /// Switches the type's ad unit from its next load on, on a network that allows it.
     void SetAdUid(ENUM_AD_TYPE type, const std::string& uid);
+    /// The first network's tools for testers. The inspector names its failure to `onError`.
+    void OpenAdInspector(std::function<void(const std::string& error)> onError) const;
+    void OpenAdMediationTestSuite() const;
 
 private:
     static constexpr int kDefaultInterstitialCooldown = 30;

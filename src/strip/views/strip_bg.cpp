@@ -1,6 +1,7 @@
 #include "strip/views/strip_bg.h"
 
 #include "app/resource_tables.h"
+#include "effects/prop_fly.h"
 #include "engine/graphics/material.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_kit.h"
@@ -19,6 +20,8 @@ constexpr Vec2 kDesignSize{1080.0f, 1920.0f};
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kTokenFlightDelay = 0.01f;
 constexpr float kTokenEndScale = 0.6f;
+/// The token's path bends by half its width and height.
+constexpr float kTokenPathBend = 2;
 constexpr float kWaitBeforeHandBack = 1.5f;
 constexpr float kHandBackFade = 0.5f;
 constexpr const char* kClothMaterial = "common/material/ColorMatrix_Sprites_Default.mat";
@@ -119,19 +122,26 @@ Routine StripBg::FlyClothToken(Handle<Node> token) {
 
     const Handle<Node> flown = &flying;
     const Handle<Node> target = layer;
-    PropFlyParam flight{.Start = flying.Position(),
-                        .End = layer->Position(),
-                        .IsOn = true,
-                        .Obj = flown,
-                        .doNotDealObj = true,
-                        .EndScale = kTokenEndScale,
-                        .IsPop = false,
-                        .IsHaveSound = false};
+    PropFlyParam flight = TokenFlight(flown, flying.Position(), layer->Position());
+    flight.EndScale = kTokenEndScale;
     flight.Callback = WhileAlive(this, [this, flown, target] {
         if (flown) flown->Destroy();
         if (target) FadeClothAway(*target);
     });
     SendEvent(PropFlyEvent{std::move(flight)});
+}
+
+PropFlyParam StripBg::TokenFlight(const Handle<Node>& flown, Vec2 start, Vec2 end) {
+    const std::vector<Vec2> bend = PropFly::GetControlPosList(start, end, kTokenPathBend, kTokenPathBend);
+    return {.Start = start,
+            .End = end,
+            .Pos1 = bend[0],
+            .Pos2 = bend[1],
+            .IsOn = true,
+            .Obj = flown,
+            .doNotDealObj = true,
+            .IsPop = false,
+            .IsHaveSound = false};
 }
 
 void StripBg::FadeClothAway(Node& layer) {

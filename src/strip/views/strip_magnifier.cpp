@@ -185,15 +185,10 @@ void StripBg::ReceiveLensToken(bool isPlus, Handle<Node> token) {
     copy.SetLocalPosition(ScreenToLocal(GetNode(), ScreenPosition(*token)));
 
     const Handle<Node> flown = &copy;
-    PropFlyParam flight{.Start = copy.Position(),
-                        .End = CurrentLens().Position(),
-                        .IsOn = true,
-                        .Obj = flown,
-                        .doNotDealObj = true,
-                        .StartScale = isPlus ? kPlusTokenScale : kNormalTokenScale,
-                        .EndScale = GetNode().Scale().x,
-                        .IsPop = false,
-                        .IsHaveSound = false};
+    PropFlyParam flight = TokenFlight(flown, copy.Position(), CurrentLens().Position());
+    flight.StartScale = isPlus ? kPlusTokenScale : kNormalTokenScale;
+    flight.EndScale = GetNode().Scale().x;
+    flight.showEndEffect = false;
     flight.Callback = WhileAlive(this, [this, flown, isPlus] {
         if (flown) flown->Destroy();
         SendEvent(AllUIFadeEvent{false, kFadeSeconds});

@@ -35,12 +35,12 @@ constexpr float kCountUpTime = 1;
 constexpr float kCrownAppears = 0.5f;
 constexpr float kCrownWaits = 1;
 constexpr float kCrownFlies = 0.3f;
-constexpr float kCrownLands = 0.5f;
+/// From the start of its flight: the crown lands, rests a moment and goes, two seconds after the panel opened.
+constexpr float kCrownLeaves = 0.5f;
 constexpr float kSquashStep = 0.1f;
 const Vec2 kSquashWide{1.05f, 0.9f};
 const Vec2 kSquashTall{0.9f, 1.05f};
-constexpr float kChannel = 255;
-const Color kFutureNumber{0x72 / kChannel, 0x34 / kChannel, 0x41 / kChannel, 1};
+const Color kFutureNumberText = Rgb(0x723441);
 constexpr const char* kPlayButton = "common/texture/button/common_btn_green.png";
 constexpr const char* kReplayButton = "common/texture/button/common_btn_orange.png";
 
@@ -115,7 +115,7 @@ void DailyPanelItem::ShowBlank() {
 void DailyPanelItem::ShowFuture() {
     Bg->SetActive(false);
     Btn->Interactable = false;
-    Num->Tint = kFutureNumber;
+    Num->Tint = kFutureNumberText;
 }
 
 void DailyPanelItem::ShowBeforeCrown() {
@@ -330,7 +330,7 @@ Routine DailyPanel::CrownSequence() {
     co_await WaitSeconds(kCrownWaits);
     if (curItem) tween::Move(crown, curItem->GetNode().Position(), kCrownFlies);
     SolveObj->SetTrigger("start");
-    co_await WaitSeconds(kCrownFlies + kCrownLands);
+    co_await WaitSeconds(kCrownLeaves);
     crown.Destroy();
     if (curItem) curItem->UpdateView();
     Shield->SetActive(false);

@@ -14,6 +14,7 @@
 #include "journey/journey_commands.h"
 #include "journey/push_map_activity_model.h"
 #include "klondike/events.h"
+#include "services/ads/ad_sdk.h"
 #include "services/ads/ad_sdk_def.h"
 #include "services/platform.h"
 #include "strip/strip_commands.h"
@@ -142,13 +143,13 @@ void GameTestPanel::OnGameSoultion() {
     SendEvent<ClickSolutionEvent>();
 }
 
-/// This build's ad networks are stand-ins, which have no inspector to show.
 void GameTestPanel::OnOpenAdInspector() {
-    LogUtils::LogWarning("rudmaxel ADS Failed the ad stand-ins have no inspector");
+    AdSdk::Instance().OpenAdInspector(
+        [](const std::string& error) { LogUtils::LogWarning("rudmaxel ADS Failed " + error); });
 }
 
 void GameTestPanel::OnOpenAdMediationTestSuite() {
-    LogUtils::Log("The ad stand-ins have no mediation test suite");
+    AdSdk::Instance().OpenAdMediationTestSuite();
 }
 
 void GameTestPanel::OnChangePlan() {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_model.h"
+#include "table/common_game_layer.h"
 #include "ui/panel_data.h"
 
 namespace Tovrin::Klondike {
@@ -36,11 +37,15 @@ void ChooseSuitTip::OnClickBtn(int type) {
     if (type == kNotNow) return Back();
     if (type != kDealNow) return;
     UIKit::ClearUIPanelStack();
-    const bool journey = GetModel<GameModel>().IsPushMapLevel();
-    SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::ChangeType});
-    SendEvent<GameLoseEvent>();
-    SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::ChangeType});
-    SendEvent(NewDealGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    // A table that is busy keeps its game, which is then neither given up nor reported; the new mode waits for the
+    // next deal.
+    if (TableTakesADeal(GetModel<GameModel>())) {
+        const bool journey = GetModel<GameModel>().IsPushMapLevel();
+        SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::ChangeType});
+        SendEvent<GameLoseEvent>();
+        SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::ChangeType});
+        SendEvent(NewDealGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    }
     CloseSelf();
 }
 

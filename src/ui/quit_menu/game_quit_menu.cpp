@@ -6,6 +6,7 @@
 #include "app/resource_tables.h"
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/layout.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/utils/time_utils.h"
@@ -57,16 +58,25 @@ void GameQuitMenu::OnCreate() {
     // In the prop plan B the solution lives here instead of on the bottom menu.
     if (!journey && !strip && SendQuery<GetPropABTestQuery>() == DevicePlan::planB) shown.push_back(solutionObj);
     for (const Handle<Node>& button : shown) button->SetActive(true);
+    FitDialog(shown);
 }
 
-bool GameQuitMenu::TableTakesADeal() const {
-    const auto& table = GetModel<GameModel>().curGameLayer;
-    return table && !table->IsDeal && table->CheckCanTouch();
+/// The dialog is drawn for the longest list, the normal one with the solution; a shorter list gives back the rows it
+/// leaves empty. The buttons keep to the top of their column, which keeps to the top of the dialog.
+void GameQuitMenu::FitDialog(const std::vector<Handle<Node>>& shown) const {
+    if (shown.empty()) return;
+    Node& column = *shown.front()->Parent();
+    const auto* layout = column.Get<VerticalLayout>();
+    Node* dialog = column.Parent();
+    if (!layout || !dialog) return;
+    const auto emptyRows = static_cast<float>(NORMAL_LEVEL_SHOW_BTN.size() + 1 - shown.size());
+    const float row = shown.front()->Size().y + layout->Spacing.y;
+    dialog->SetSizeDelta(dialog->SizeDelta() - Vec2{0, row * std::max(emptyRows, 0.0f)});
 }
 
 /// A refused request leaves the game going, so nothing is counted as given up.
 void GameQuitMenu::OnClickNewDeal() {
-    if (TableTakesADeal()) {
+    if (TableTakesADeal(GetModel<GameModel>())) {
         SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::NewDeal});
         SendEvent<GameLoseEvent>();
         SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::NewDeal});
@@ -81,7 +91,7 @@ void GameQuitMenu::OnClickNewDeal() {
 }
 
 void GameQuitMenu::OnClickRandomGame() {
-    if (TableTakesADeal()) {
+    if (TableTakesADeal(GetModel<GameModel>())) {
         SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Random});
         SendEvent<GameLoseEvent>();
         SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::RandomDeal});
@@ -92,12 +102,15 @@ void GameQuitMenu::OnClickRandomGame() {
 
 void GameQuitMenu::OnClickRestart() {
     SendEvent(SetGameLayerCanTouchEvent{true});
-    SendEvent(LevelReportEvent{
-        .IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Restart, .LevelType = SendQuery<GetCurLevelTypeQuery>()});
-    SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::GameReplay});
-    const bool journey = GetModel<GameModel>().IsPushMapLevel();
-    if (journey) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::result, kJourneyRestart);
-    SendEvent(RestartGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    if (TableTakesADeal(GetModel<GameModel>())) {
+        SendEvent(LevelReportEvent{.IsWon = false,
+                                   .FailType = ENUM_GAME_FAILED_TYPE::Restart,
+                                   .LevelType = SendQuery<GetCurLevelTypeQuery>()});
+        SendEvent(ChangeStartTypeEvent{ENUM_ENTER_GAME_LEVEL_TYPE::GameReplay});
+        const bool journey = GetModel<GameModel>().IsPushMapLevel();
+        if (journey) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::result, kJourneyRestart);
+        SendEvent(RestartGameEvent{journey ? ENUM_GAME_MODE::pushMap : ENUM_GAME_MODE::unknown});
+    }
     CloseSelf();
 }
 

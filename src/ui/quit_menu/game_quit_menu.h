@@ -34,8 +34,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// Whether the table would take a request for another deal now.
-    bool TableTakesADeal() const;
+    void FitDialog(const std::vector<Handle<Node>>& shown) const;
     Routine ResetTestTaps();
 };
 

@@ -17,6 +17,7 @@
 #include "klondike/game_model.h"
 #include "services/ads/ad_commands.h"
 #include "services/platform.h"
+#include "table/common_game_layer.h"
 #include "ui/panel_data.h"
 
 namespace Tovrin::Klondike {
@@ -137,6 +138,7 @@ void GameLosePanel::UseWand(IArchitecture& game, Handle<UIPanel> panel, bool rep
 
 void GameLosePanel::OnClickBtn(int type) {
     if (type == kNewDeal) {
+        if (!TableTakesADeal(GetModel<GameModel>())) return;
         const bool journey = SendQuery<CheckHasTaskLevelQuery>();
         SendEvent(LevelReportEvent{.IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::NoSolutionNewDeal});
         SendEvent<GameLoseEvent>();
@@ -160,6 +162,7 @@ void GameLosePanel::OnClickBtn(int type) {
 }
 
 void GameLosePanel::OnClickRetry() {
+    if (!TableTakesADeal(GetModel<GameModel>())) return;
     const bool journey = SendQuery<CheckHasTaskLevelQuery>();
     SendEvent(LevelReportEvent{
         .IsWon = false, .FailType = ENUM_GAME_FAILED_TYPE::Restart, .LevelType = LEVEL_TYPE::journeyTarget});

@@ -111,6 +111,10 @@ void SetLargerNumCommand::HandleModelData() {
     SendEvent(SetLargerNumEvent{isOn});
 }
 
+bool CheckCardLargeNumQuery::OnDo() {
+    return GetModel<HallModel>().LargerNum;
+}
+
 void SetHowToPlayCommand::HandleModelData() {
     LeaveSettingsFor(PrefabRes::GAME_RULE, {.Data = RulePanelData()});
 }

@@ -83,6 +83,11 @@ class SetLargerNumCommand final : public AbstractCommand {
     void HandleModelData() override;
 };
 
+/// Whether the cards draw their larger numbers; each card asks when it redraws its number.
+class CheckCardLargeNumQuery final : public AbstractQuery<bool> {
+    bool OnDo() override;
+};
+
 class SetHowToPlayCommand final : public AbstractCommand {
     void HandleModelData() override;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/ui_kit.h"
+#include "services/platform.h"
 
 namespace Tovrin::Common {
 namespace {
@@ -21,9 +22,8 @@ constexpr float kNearlyLargest = 0.01f;
 constexpr float kSlideTime = 0.2f;
 constexpr float kTabOffset = 100;
 constexpr int kGroupDigits = 3;
-constexpr float kChannel = 255;
-const Color kChosenTab = kWhite;
-const Color kOtherTab{0x78 / kChannel, 0x42 / kChannel, 0x24 / kChannel, 1};
+const Color kChosenTabText = Rgb(0xFFFFFF);
+const Color kOtherTabText = Rgb(0x784224);
 const std::string kNone = "-";
 
 /// One decimal and a comma between thousands, whatever the device's language: 1,204.0.
@@ -42,7 +42,7 @@ std::vector<std::string> StatisticsTexts(const StatisticsData& data) {
     if (data.GamesPlayed == 0) return std::vector<std::string>(kFigures, kNone);
     const bool noFastest = std::abs(data.FastestWin - StatisticsData::kNoFastestWin) <= kNearlyLargest;
     return {std::to_string(data.GamesWon),
-            fmt::format("{:.2f}%", data.WinRate * kPercent),
+            Platform::Instance().LocalDecimal(fmt::format("{:.2f}", data.WinRate * kPercent)) + "%",
             std::to_string(data.GamesPlayed),
             noFastest ? kNone : WithOneDecimal(data.FastestWin) + "s",
             data.AvgTimeWin == 0 ? kNone : WithOneDecimal(data.AvgTimeWin) + "s",
@@ -89,8 +89,8 @@ void StatisticsPanel::OnClickTopBtn(int type) {
     curType = tab;
     const bool drawOne = tab == StatisticsType::klondikeCard1;
     tween::AnchorMove(*MoveBtn, Vec2{drawOne ? -kTabOffset : kTabOffset, 0}, kSlideTime);
-    CardText1->Tint = drawOne ? kChosenTab : kOtherTab;
-    CardText2->Tint = drawOne ? kOtherTab : kChosenTab;
+    CardText1->Tint = drawOne ? kChosenTabText : kOtherTabText;
+    CardText2->Tint = drawOne ? kOtherTabText : kChosenTabText;
     UpdateView();
 }
 

@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include "engine/stored_zip.h"
+#include "framework/resources/asset_bundle_manager.h"
+#include "framework/resources/asset_bundle_utility.h"
+#include "framework_fixture.h"
+
+namespace Tovrin {
+namespace {
+
+/// Four downloaded bundles of one text each, and a manifest in which "a.ab" needs "shared.ab" and "single.ab", and
+/// "b.ab" needs "shared.ab".
+class BundlesTest : public FrameworkTest {
+protected:
+    static constexpr int kLongestLoadFrames = 30;
+
+    BundlesTest() {
+        Save("manifest",
+             {{"AssetBundleManifest",
+               R"({"a.ab":["shared.ab","single.ab"],"b.ab":["shared.ab"],"shared.ab":[],"single.ab":[]})"}});
+        for (const char* name : {"a", "b", "shared", "single"}) {
+            Save(fmt::format("{}.ab", name), {{fmt::format("assets/assetspackage/test/{}.json", name), "{}"}});
+        }
+        Bundles().StartRoutine(Bundles().Initialize());
+        Step(2);
+    }
+
+    static AssetBundleManager& Bundles() { return AssetBundleManager::Instance(); }
+
+    static void Save(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
+        const auto file = AssetBundleUtility::GetPersistentDataPath(name);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << fixtures::StoredZip(entries);
+    }
+
+    void Load(const std::vector<AssetBundleLoaderPtr>& loaders) {
+        for (int frame = 0; frame < kLongestLoadFrames; ++frame) {
+            if (std::ranges::all_of(loaders, [](const auto& loader) { return loader->IsDone(); })) return;
+            Step();
+        }
+        ADD_FAILURE() << "the bundles did not load";
+    }
+
+    /// The reference count of each bundle, and whether it is loaded.
+    static std::vector<std::pair<int, bool>> States() {
+        std::vector<std::pair<int, bool>> states;
+        for (const char* name : {"a.ab", "b.ab", "shared.ab", "single.ab"}) {
+            states.emplace_back(Bundles().GetReferenceCount(name), Bundles().IsAssetBundleLoaded(name));
+        }
+        return states;
+    }
+};
+
+using State = std::vector<std::pair<int, bool>>;
+
+TEST_F(BundlesTest, ABundleThatTwoOthersNeedIsResident) {
+    EXPECT_TRUE(Bundles().IsAssetBundleResident("shared.ab"));
+    for (const char* name : {"a.ab", "b.ab", "single.ab"}) EXPECT_FALSE(Bundles().IsAssetBundleResident(name)) << name;
+}
+
+TEST_F(BundlesTest, AResidentBundleOutlivesItsLastReference) {
+    const auto a = Bundles().LoadAssetBundleAsync("a.ab");
+    // A new request counts one and the load one more; a dependency keeps both.
+    EXPECT_EQ(States(), (State{{2, false}, {0, false}, {2, false}, {2, false}}));
+    Load({a});
+    EXPECT_EQ(States(), (State{{1, true}, {0, false}, {2, true}, {2, true}}));
+
+    // The second unload of each takes its last reference.
+    for (const auto& [name, unloaded] : {std::pair{"shared.ab", false}, std::pair{"single.ab", true}}) {
+        EXPECT_FALSE(Bundles().UnloadAssetBundle(name)) << name;
+        EXPECT_EQ(Bundles().UnloadAssetBundle(name), unloaded) << name;
+    }
+    EXPECT_EQ(States(), (State{{1, true}, {0, false}, {0, true}, {0, false}}));
+    EXPECT_TRUE(Bundles().UnloadAssetBundle("a.ab"));
+    EXPECT_NE(Bundles().GetAssetCache("test/a.json"), nullptr) << "an unloaded bundle's assets stay cached";
+
+    // Two loads in one frame make one request, and finish together.
+    const auto first = Bundles().LoadAssetBundleAsync("b.ab");
+    const auto second = Bundles().LoadAssetBundleAsync("b.ab");
+    EXPECT_EQ(Bundles().GetReferenceCount("b.ab"), 3);
+    Load({first});
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(States(), (State{{0, false}, {1, true}, {2, true}, {0, false}}));
+
+    // Only when told does a resident bundle go, and its dependencies lose one reference.
+    Bundles().SetAssetBundleResident("b.ab", true);
+    EXPECT_TRUE(Bundles().UnloadAssetBundle("b.ab", true));
+    EXPECT_EQ(States(), (State{{0, false}, {0, false}, {1, true}, {0, false}}));
+}
+
+}  // namespace
+}  // namespace Tovrin

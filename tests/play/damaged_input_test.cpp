@@ -1,0 +1,551 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include <sys/mount.h>
+
+#include "engine/store/store_file.h"
+#include "play/driver_process.h"
+#include "play/misbehaving_server.h"
+#include "play/table_snapshot.h"
+
+namespace play {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = engine::KeyValueStore::Values;
+
+/// The cases of each table in the quick check; KLONDIKE_DAMAGE_ALL=1 runs every one of them.
+constexpr int kQuickCases = 3;
+/// Seconds the start may take to reach a table, with its downloads and whatever stands before the table.
+constexpr int kLongestStartSeconds = 20;
+constexpr const char* kMoveTime = "wait 0.8";
+/// Card taps in the brief play after the start.
+constexpr int kTapsPerPlay = 4;
+/// The journey opens after a few wins; the tour starts with it open, so that its lists and pictures are fetched.
+constexpr const char* kJourneyLockKey = "UnlockPushMapNeedLevel";
+/// The tour of a first visit: each entrance, then the buttons behind it that fetch files (the strip's help, a strip
+/// picture, the journey's level).
+const std::vector<std::pair<const char*, std::vector<const char*>>> kTour{
+    {"themes", {}},
+    {"hint", {}},
+    {"magic", {}},
+    {"game", {"OnClickSolution"}},
+    {"strip_entrance", {"ok", "btn_viewOrPlay"}},
+    {"btn_pushMap", {"btn_album"}},
+    {"btn_pushMap", {"OnClickPlay", "OnClickBtn"}},
+};
+/// The longest random value.
+constexpr int kMostRandomBytes = 200;
+
+/// The three ways a value or a file is damaged.
+enum class Damage { Truncated, Mistyped, Random };
+constexpr std::array kDamages{Damage::Truncated, Damage::Mistyped, Damage::Random};
+constexpr std::array kDamageNames{"truncated", "mistyped", "random"};
+
+bool RunsEveryCase() {
+    const char* all = std::getenv("KLONDIKE_DAMAGE_ALL");
+    return all && *all && std::string_view(all) != "0";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(std::mt19937& random) {
+    std::string bytes(std::uniform_int_distribution<int>(1, kMostRandomBytes)(random), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+    return bytes;
+}
+
+/// A file cut in half, the same file in another format, or noise.
+std::string Damaged(const std::string& bytes, Damage damage, std::mt19937& random) {
+    switch (damage) {
+        case Damage::Truncated:
+            return bytes.substr(0, bytes.size() / 2);
+        case Damage::Mistyped:
+            return bytes.starts_with("{") || bytes.starts_with("[") ? R"("a text where a list belongs")"
+                                                                    : R"({"code":0,"data":[]})";
+        case Damage::Random:
+            return RandomBytes(random);
+    }
+    return bytes;
+}
+
+/// A stored value cut short, stored as another type, or noise of its own type.
+engine::KeyValueStore::Value Damaged(const engine::KeyValueStore::Value& value, Damage damage, std::mt19937& random) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (damage == Damage::Mistyped) return 7;
+        return Damaged(*text, damage, random);
+    }
+    if (damage == Damage::Mistyped) return std::string("seven");
+    if (damage == Damage::Truncated) {
+        return std::holds_alternative<int>(value) ? std::get<int>(value) / 10 : std::get<float>(value) / 10;
+    }
+    if (std::holds_alternative<int>(value)) return static_cast<int>(random());
+    return std::uniform_real_distribution<float>(-3e38f, 3e38f)(random);
+}
+
+Values ReadStore(const fs::path& folder) {
+    return engine::StoreFile(folder / "store.db").Read();
+}
+
+void WriteStore(const fs::path& folder, const Values& values) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    engine::StoreFile store(folder / "store.db");
+    for (const auto& [key, value] : store.Read()) keys.insert(key);
+    store.Write(keys, values);
+}
+
+/// What one brief play found: the first fault, the log, and the store it left.
+struct Outcome {
+    std::string Fault;
+    std::string Log;
+    Values Store;
+};
+
+/// A game on one data folder, played briefly as a player who just wants a table: past the consent and whatever else
+/// stands before the table, a few card taps, an undo, and an orderly quit.
+class BriefPlay {
+public:
+    BriefPlay(fs::path folder, std::string server) : folder_(std::move(folder)), server_(std::move(server)) {}
+
+    /// Plays, with a tour of the themes, the strip and the journey when `tour` is set, so that their files come.
+    Outcome Play(bool tour) {
+        Outcome outcome;
+        // The log lives outside the data folder, which may take no writes.
+        static int plays = 0;
+        const fs::path log = fs::temp_directory_path() / fmt::format("klondike-damage-{}-{}.log", getpid(), plays++);
+        try {
+            std::vector<std::string> flags{"--data-dir",       folder_.string(), "--device-id",
+                                           "5eed0000000000aa", "--now",          "2024-03-05T10:00:00"};
+            if (!server_.empty()) flags.insert(flags.end(), {"--server", server_});
+            driver_ = std::make_unique<DriverProcess>(flags, log);
+            outcome.Fault = PlayTable(tour);
+            if (outcome.Fault.empty() && driver_->Send("quit").at("ok") != true) outcome.Fault = "quit refused";
+            if (const int code = driver_->Finish(); outcome.Fault.empty() && code != 0) {
+                outcome.Fault = fmt::format("the driver ended with code {}", code);
+            }
+        } catch (const std::exception& error) {
+            outcome.Fault = error.what();
+        }
+        driver_.reset();
+        if (afterQuit_) afterQuit_();
+        if (outcome.Fault.empty()) outcome.Fault = StoredTableFault(folder_);
+        outcome.Log = ReadFile(log);
+        fs::remove(log);
+        if (fs::exists(folder_ / "store.db")) outcome.Store = ReadStore(folder_);
+        return outcome;
+    }
+
+private:
+    std::string PlayTable(bool tour) {
+        nlohmann::json scene = ReachTable();
+        if (scene.at("cards").empty()) return "no table to play on: panels " + scene.at("panels").dump();
+        if (tour) {
+            for (const auto& [entrance, then] : kTour) scene = Visit(entrance, then);
+        }
+        for (int tap = 0; tap < kTapsPerPlay; ++tap) {
+            TapCard(scene);
+            scene = driver_->Send("scene");
+        }
+        driver_->Send("key z");
+        driver_->Send(kMoveTime);
+        scene = driver_->Send("scene");
+        if (!scene.at("faults").empty()) return "faults: " + scene.at("faults").dump();
+        if (std::string fault = CardViewFault(scene); !fault.empty()) return fault;
+        if (scene.at("buttons").empty()) return "nothing to touch after the play";
+        return {};
+    }
+
+    /// Taps its way past whatever stands before the table.
+    nlohmann::json ReachTable() {
+        nlohmann::json scene;
+        for (int round = 0; round < kLongestStartSeconds; ++round) {
+            scene = driver_->Send("scene");
+            if (const auto* start = Find(scene, "Start")) {
+                if (const auto* toggle = Find(scene, "Toggle")) Tap(*toggle);
+                Tap(*start);
+            } else if (const auto* close = Find(scene, "close")) {
+                Tap(*close);
+            } else if (const auto* exit = Find(scene, "exit")) {
+                Tap(*exit);
+            } else if (Find(scene, "undo") && !scene.at("cards").empty()) {
+                break;
+            }
+            driver_->Send("wait 1");
+        }
+        driver_->Send(kMoveTime);
+        return driver_->Send("scene");
+    }
+
+    /// Opens what a button leads to, taps the named buttons there if they show, lets each load, and goes back to the
+    /// table.
+    nlohmann::json Visit(const char* entrance, const std::vector<const char*>& then) {
+        if (const nlohmann::json scene = driver_->Send("scene"); const auto* button = Find(scene, entrance)) {
+            Tap(*button);
+            driver_->Send("wait 3");
+            for (const char* next : then) {
+                if (const nlohmann::json now = driver_->Send("scene"); const auto* found = Find(now, next)) {
+                    Tap(*found);
+                    driver_->Send("wait 3");
+                }
+            }
+        }
+        return ReachTable();
+    }
+
+    void TapCard(const nlohmann::json& scene) {
+        for (const auto& card : scene.at("cards")) {
+            if (card.at("faceUp") == true && card.at("pile") != kWastePile) {
+                Tap(card);
+                driver_->Send(kMoveTime);
+                return;
+            }
+        }
+    }
+
+    /// The button of that name or handler.
+    static const nlohmann::json* Find(const nlohmann::json& scene, const char* name) {
+        for (const auto& button : scene.at("buttons")) {
+            if (button.at("name") == name || button.at("handler") == name) return &button;
+        }
+        return nullptr;
+    }
+
+    void Tap(const nlohmann::json& item) {
+        driver_->Send(fmt::format("tap {} {}", item.at("x").get<int>(), item.at("y").get<int>()));
+    }
+
+    fs::path folder_;
+    std::string server_;
+    std::unique_ptr<DriverProcess> driver_;
+
+public:
+    /// Runs once the game has ended, before the store is read back.
+    std::function<void()> afterQuit_;
+};
+
+/// A folder of its own for each case, removed after it.
+class CaseFolder {
+public:
+    explicit CaseFolder(const std::string& name)
+        : path_(fs::temp_directory_path() / fmt::format("klondike-damage-{}-{}", getpid(), name)) {
+        fs::remove_all(path_);
+    }
+    ~CaseFolder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The game as a player leaves it after a first visit: consent given, a table dealt, the themes, the strip and the
+/// journey seen, their files fetched. Made once; every case starts from a copy.
+const fs::path& PlayedFolder() {
+    static const CaseFolder played("played");
+    static const bool made = [] {
+        fs::create_directories(played.Path());
+        WriteStore(played.Path(), {{kJourneyLockKey, 0}});
+        const Outcome outcome = BriefPlay(played.Path(), "").Play(true);
+        EXPECT_EQ(outcome.Fault, "") << outcome.Log;
+        return true;
+    }();
+    (void)made;
+    return played.Path();
+}
+
+/// The brief play of an undamaged copy, with or without the tour: what the damaged ones are held against.
+const Outcome& SoundPlay(bool tour) {
+    const auto play = [](bool tour) {
+        const CaseFolder folder(tour ? "sound-tour" : "sound");
+        fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
+        return BriefPlay(folder.Path(), "").Play(tour);
+    };
+    static const Outcome plain = play(false);
+    static const Outcome toured = play(true);
+    return tour ? toured : plain;
+}
+
+/// The values of `expected` that `actual` lost or changed, but for the `allowed` ones; for a failure message.
+std::string ChangedValues(const Values& expected, const Values& actual, const std::set<std::string>& allowed,
+                          bool lossOnly = false) {
+    std::string changed;
+    for (const auto& [key, value] : expected) {
+        if (allowed.contains(key)) continue;
+        const auto found = actual.find(key);
+        if (found == actual.end()) {
+            changed += fmt::format(" {} lost;", key);
+        } else if (found->second != value && !lossOnly) {
+            changed += fmt::format(" {} changed;", key);
+        }
+    }
+    return changed;
+}
+
+/// Picks the cases a run plays: a seeded few in the quick check, all of them with KLONDIKE_DAMAGE_ALL=1, or those
+/// whose name holds KLONDIKE_DAMAGE_ONLY.
+template <class T>
+std::vector<T> Chosen(std::vector<T> cases, std::uint32_t seed) {
+    if (const char* only = std::getenv("KLONDIKE_DAMAGE_ONLY"); only && *only) {
+        std::erase_if(cases, [only](const T& item) { return item.Name().find(only) == std::string::npos; });
+        return cases;
+    }
+    if (RunsEveryCase() || cases.size() <= kQuickCases) return cases;
+    std::mt19937 random(seed);
+    std::shuffle(cases.begin(), cases.end(), random);
+    cases.resize(kQuickCases);
+    return cases;
+}
+
+/// Counts the log's lines of a level.
+int LinesOf(const std::string& log, std::string_view level) {
+    int lines = 0;
+    for (std::size_t at = log.find(level); at != std::string::npos; at = log.find(level, at + 1)) {
+        if (at == 0 || log[at - 1] == '\n') ++lines;
+    }
+    return lines;
+}
+
+int Complaints(const std::string& log) {
+    return LinesOf(log, "error:") + LinesOf(log, "warning:");
+}
+
+/// The values that follow from a stored one: when it is damaged and set aside, these are made anew with it.
+const std::map<std::string, std::set<std::string>> kDependents{
+    {"DevicePlan", {"AdRewardUnlockBg", "NowMainBgId"}},
+    {"DevicePlan2", {"AdRewardUnlockBg", "NowMainBgId"}},
+    {"FirstLaunchTime", {"PlayerFirstDayPlayedTime"}},
+    {"GameTime", {"LastControlTimePoint", "PlayerFirstDayPlayedTime"}},
+    // A table that cannot be read gives way to a new deal, with its own moves, times and undo history.
+    {"GameCards",
+     {"GameMoves", "GameStartTime", "GameTime", "GameUndoConfig", "GameValidMoves", "LastControlTimePoint",
+      "PlayerFirstDayPlayedTime", "QuickPlayCount", "TotalLevels", "UseUndoCount"}},
+    {"GameUndoConfig", {"GameCards", "GameMoves", "GameValidMoves", "UseUndoCount"}},
+};
+
+struct StoredCase {
+    std::string Key;
+    Damage How;
+    std::string Name() const { return fmt::format("{} {}", kDamageNames[static_cast<int>(How)], Key); }
+};
+
+// Every stored key, damaged three ways: the game starts and plays, names a value it could not read, and keeps
+// every other value but those that follow from the damaged one.
+TEST(DamagedInput, StoredValues) {
+    const Values played = ReadStore(PlayedFolder());
+    const Outcome& sound = SoundPlay(false);
+    ASSERT_EQ(sound.Fault, "") << sound.Log;
+    std::vector<StoredCase> cases;
+    for (const auto& [key, value] : played) {
+        for (Damage damage : kDamages) cases.push_back({key, damage});
+    }
+    std::mt19937 random(1);
+    for (const StoredCase& damaged : Chosen(cases, 1)) {
+        SCOPED_TRACE(damaged.Name());
+        const CaseFolder folder("store");
+        fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
+        Values values = played;
+        values[damaged.Key] = Damaged(played.at(damaged.Key), damaged.How, random);
+        WriteStore(folder.Path(), values);
+
+        const Outcome outcome = BriefPlay(folder.Path(), "").Play(false);
+        ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+        const auto* text = std::get_if<std::string>(&played.at(damaged.Key));
+        const bool json = text && (text->starts_with("{") || text->starts_with("["));
+        if (damaged.How == Damage::Mistyped) {
+            EXPECT_NE(outcome.Log.find(damaged.Key), std::string::npos) << "the log does not name the damaged value";
+        } else if (json && damaged.How == Damage::Random) {
+            EXPECT_GT(Complaints(outcome.Log), Complaints(sound.Log)) << "the damage went unsaid";
+        }
+        std::set<std::string> allowed{damaged.Key};
+        if (const auto found = kDependents.find(damaged.Key); found != kDependents.end()) {
+            allowed.insert(found->second.begin(), found->second.end());
+        }
+        EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, allowed), "");
+    }
+}
+
+/// The files a game fetched into its data folder, by their place in it.
+std::vector<fs::path> DownloadedFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path file = fs::relative(entry.path(), folder);
+        if (entry.is_regular_file() && !file.string().starts_with("store.db")) files.push_back(file);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+struct FileCase {
+    fs::path File;
+    Damage How;
+    std::string Name() const { return fmt::format("{} {}", kDamageNames[static_cast<int>(How)], File.string()); }
+};
+
+// Every downloaded file, damaged three ways on the disk: the game starts and plays, and the store keeps its values.
+TEST(DamagedInput, DownloadedFiles) {
+    const Outcome& sound = SoundPlay(true);
+    ASSERT_EQ(sound.Fault, "") << sound.Log;
+    std::vector<FileCase> cases;
+    for (const fs::path& file : DownloadedFiles(PlayedFolder())) {
+        for (Damage damage : kDamages) cases.push_back({file, damage});
+    }
+    ASSERT_FALSE(cases.empty()) << "the first visit fetched nothing";
+    std::mt19937 random(2);
+    for (const FileCase& damaged : Chosen(cases, 2)) {
+        SCOPED_TRACE(damaged.Name());
+        const CaseFolder folder("file");
+        fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
+        const fs::path file = folder.Path() / damaged.File;
+        WriteFile(file, Damaged(ReadFile(file), damaged.How, random));
+
+        const Outcome outcome = BriefPlay(folder.Path(), "").Play(true);
+        ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+        EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, {}), "");
+    }
+}
+
+/// The server's replies, each by the paths that carry it.
+struct Reply {
+    const char* Name;
+    const char* Paths;
+};
+const std::vector<Reply> kReplies{
+    {"login", "/account/login"},
+    {"client configuration", "/clientconfig"},
+    {"version record", "/appcfg"},
+    {"level, journey and strip lists", "/static/level/.*"},
+    {"journey and strip settings", "/static/common/.*"},
+    {"solution", "/solution/.*"},
+    {"theme pictures", "/themes/.*"},
+    {"strip pictures", "/klondike/Strip.*"},
+    {"journey pictures", "/journey/.*"},
+    {"bundles", ".*\\.ab"},
+    {"reports", "/(event|level|journey|strip|adshow|notify)/.*"},
+};
+constexpr std::array kReplyDamages{Misdeed::Truncate, Misdeed::Mistyped, Misdeed::Rubbish};
+
+struct ReplyCase {
+    Reply What;
+    Misdeed How;
+    std::string Name() const { return fmt::format("{} {}", NameOf(How), What.Name); }
+};
+
+/// A played folder that fetches again: the pictures' cache goes, and the server's version record calls every list
+/// new.
+void CopyPlayedWithoutPictures(const fs::path& folder) {
+    fs::copy(PlayedFolder(), folder, fs::copy_options::recursive);
+    fs::remove_all(folder / "Local");
+}
+
+// Every server reply, damaged three ways: the game plays on, logs what went wrong, and loses no stored value.
+TEST(DamagedInput, ServerReplies) {
+    const Values played = ReadStore(PlayedFolder());
+    const CaseFolder soundFolder("reply-sound");
+    CopyPlayedWithoutPictures(soundFolder.Path());
+    const MisbehavingServer soundServer("", Misdeed::None);
+    const Outcome sound = BriefPlay(soundFolder.Path(), soundServer.BaseUrl()).Play(true);
+    ASSERT_EQ(sound.Fault, "") << sound.Log;
+
+    std::vector<ReplyCase> cases;
+    for (const Reply& reply : kReplies) {
+        for (Misdeed damage : kReplyDamages) cases.push_back({reply, damage});
+    }
+    for (const ReplyCase& damaged : Chosen(cases, 3)) {
+        SCOPED_TRACE(damaged.Name());
+        const CaseFolder folder("reply");
+        CopyPlayedWithoutPictures(folder.Path());
+        const MisbehavingServer server(damaged.What.Paths, damaged.How);
+
+        const Outcome outcome = BriefPlay(folder.Path(), server.BaseUrl()).Play(true);
+        ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+        const auto counts = server.Counts();
+        const int spoiled = counts.contains(damaged.How) ? counts.at(damaged.How) : 0;
+        if (spoiled > 0) {
+            EXPECT_GT(Complaints(outcome.Log), Complaints(sound.Log)) << "the damage went unsaid";
+        } else {
+            std::cout << damaged.Name() << ": not asked for in this play\n";
+        }
+        EXPECT_EQ(ChangedValues(played, outcome.Store, {}, true), "");
+    }
+}
+
+/// A small file system of its own over a case folder, which can be filled up or made read-only. Mounting needs the
+/// right to; without it the case is skipped.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at) : at_(at) {
+        fs::create_directories(at_);
+        mounted_ = mount("klondike-test", at_.c_str(), "tmpfs", 0, kDiskSize) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+
+    /// Writes a filler until the disk refuses a byte more.
+    void Fill() {
+        filled_ = true;
+        std::ofstream filler(at_ / "filler", std::ios::binary);
+        const std::string block(kFillBlock, '\0');
+        while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    /// Frees the space the filler took, so that the store can be read back.
+    void Empty() {
+        if (filled_) fs::remove(at_ / "filler");
+    }
+    bool MakeReadOnly() { return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kDiskSize) == 0; }
+
+private:
+    static constexpr const char* kDiskSize = "size=16m";
+    static constexpr std::size_t kFillBlock = 4096;
+    fs::path at_;
+    bool mounted_ = false;
+    bool filled_ = false;
+};
+
+// A full data folder and a read-only one: the game starts and plays, says it cannot save, and spoils nothing kept.
+TEST(DamagedInput, FullOrReadOnlyDataFolder) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        const CaseFolder folder(readOnly ? "read-only" : "full");
+        SmallDisk disk(folder.Path());
+        if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+        const fs::path data = folder.Path() / "data";
+        fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+        fs::remove_all(data / "Local");
+        const Values before = ReadStore(data);
+        if (readOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly());
+        } else {
+            disk.Fill();
+        }
+
+        BriefPlay play(data, "");
+        play.afterQuit_ = [&disk] { disk.Empty(); };
+        const Outcome outcome = play.Play(true);
+        ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+        EXPECT_GT(LinesOf(outcome.Log, "error:"), 0) << outcome.Log;
+        EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
+        EXPECT_EQ(outcome.Store.size(), before.size());
+    }
+}
+
+}  // namespace
+}  // namespace play
