@@ -46,6 +46,27 @@ TEST_F(RendererTest, PicturesStandUprightAndHaveNoFringe) {
     EXPECT_THAT(Pixel(0, 0), IsRgb(127, 0, 0));
 }
 
+TEST_F(RendererTest, AReducedPictureShowsTheMeanOfItsTexels) {
+    // Columns of red and blue, and an odd size, so that every level of the chain has stripes to even out.
+    constexpr int kWidth = 66;
+    constexpr int kHeight = 45;
+    Bitmap stripes = Bitmap::Blank(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* texel = stripes.At(x, y);
+            texel[x % 2 == 0 ? 0 : 2] = 255;
+            texel[3] = 255;
+        }
+    }
+    Assets["stripes.png"] = std::make_shared<Texture>(std::move(stripes));
+    for (const int size : {33, 8, 3}) {
+        Node& shown = Show(
+            fmt::format(R"({{"size": [{0}, {0}], "components": {{"Image": {{"Sprite": "stripes.png"}}}}}})", size));
+        EXPECT_THAT(Pixel(0, 0), IsRgb(127, 0, 127)) << size;
+        shown.SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, GroupsFadeAndClipsCut) {
     Show(R"({"position": [0, 100], "size": [100, 100], "components": {"CanvasGroup": {"Alpha": 0.5}, "RectClip": {}},
              "children": [{"size": [400, 400], "components": {"CanvasGroup": {"Alpha": 0.5}, "Image": {}}}]})");
@@ -105,6 +126,15 @@ TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {
     EXPECT_THAT(Pixel(0, 0), IsRgb(0, 0, 0));
     EXPECT_FALSE(std::static_pointer_cast<Texture>(Assets["cut.png"])->IsValid());
     EXPECT_THAT(log, Contains(HasSubstr("cut.png")).Times(1));
+}
+
+TEST_F(RendererTest, APictureSavedAsPngKeepsItsOwnBytesOnlyWhileTheyAreSound) {
+    const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    const std::string png = pixels.EncodePng();
+    EXPECT_EQ(Texture(png).EncodePng(), png);
+    EXPECT_EQ(Bitmap::Decode(Texture(pixels).EncodePng()), pixels);
+    const std::string damaged = png.substr(0, 40);
+    EXPECT_EQ(Bitmap::Decode(Texture(damaged).EncodePng()), Bitmap::Blank(1, 1)) << "a damaged file is not passed on";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/collider.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "scene_fixture.h"
 
 namespace engine {
@@ -86,6 +87,28 @@ TEST_F(SceneTest, RecyclingKillsOutsideHandlesAndTweensButNotTemplateBindings) {
     EXPECT_FALSE(flight);
     EXPECT_THAT(node.Position(), IsAt(0, 0));
     EXPECT_EQ(Handle<Probe>(node.Get<Probe>())->Friend.Get(), &node);
+}
+
+TEST_F(SceneTest, LookupsByTypeFollowComponentsAddedAndDestroyed) {
+    Node& node = Node::Create("n");
+    EXPECT_EQ(node.Get<Probe>(), nullptr);
+    EXPECT_EQ(node.Get<Image>(), nullptr);
+    Probe& first = node.Add<Probe>();
+    Image& image = node.Add<Image>();
+    Probe& second = node.Add<Probe>();
+    EXPECT_EQ(node.Get<Probe>(), &first);
+    EXPECT_EQ(node.Get<Drawable>(), &image) << "a base class finds the derived component";
+    std::vector<Probe*> probes;
+    node.ForEachOwn<Probe>([&](Probe& probe) { probes.push_back(&probe); });
+    EXPECT_THAT(probes, ElementsAre(&first, &second));
+
+    first.DestroyComponent();
+    image.DestroyComponent();
+    Frames(1);
+    EXPECT_EQ(node.Get<Probe>(), &second);
+    EXPECT_EQ(node.Get<Drawable>(), nullptr);
+    const Node& copy = node.Clone();
+    EXPECT_EQ(&copy.Get<Probe>()->GetNode(), &copy) << "a copy answers with its own components";
 }
 
 TEST_F(SceneTest, RoutinesStepAtOnceNestAndFinishTheStepThatStopsThem) {

@@ -72,7 +72,7 @@ Floor MeasureFloor(engine::GlWindow& window, int frames) {
     for (int frame = 0; frame <= frames; ++frame) {
         const double frameStart = FrameClock::Now();
         engine::Node& moving = *cards[static_cast<std::size_t>(frame % kCards)];
-        moving.SetPosition(moving.Position() + engine::Vec2{frame % 2 == 0 ? kNudge : -kNudge, 0});
+        moving.SetAnchoredPosition(moving.AnchoredPosition() + engine::Vec2{frame % 2 == 0 ? kNudge : -kNudge, 0});
         engine.Step(1.0f / 60);
         renderer.Draw(viewport, true);
         window.Swap();

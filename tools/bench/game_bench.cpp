@@ -1,5 +1,6 @@
 #include "bench/game_bench.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -71,14 +72,18 @@ void GameBench::Quit() {
     run_.reset();
 }
 
-double GameBench::StartToFirstDeal() {
+GameBench::Start GameBench::StartToFirstDeal() {
+    Start measured;
     const double start = FrameClock::Now();
     Launch();
-    for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame) Frame();
-    RunToRest(kLongestStart);
-    const double seconds = FrameClock::Now() - start;
+    measured.Paced = FrameClock::Now() - start;
+    for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame)
+        measured.Paced += std::max(Frame(), static_cast<double>(kFrame));
+    measured.Measured = FrameClock::Now() - start;
     if (CountCards(Scene()) < kCardsDealt) throw std::runtime_error("no table after the start: " + Scene().dump());
-    return seconds;
+    RunToRest(kLongestStart);
+    measured.ToRest = FrameClock::Now() - start;
+    return measured;
 }
 
 double GameBench::Frame() {

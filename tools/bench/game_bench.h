@@ -25,8 +25,17 @@ public:
     GameBench(engine::GlWindow& window, std::filesystem::path dataDir);
     ~GameBench();
 
-    /// Makes the engine and steps until the table has been dealt and rests; returns the real time that took.
-    double StartToFirstDeal();
+    /// Real seconds from making the engine to the first frame that shows the dealt table.
+    struct Start {
+        /// With the frames run back to back.
+        double Measured = 0;
+        /// As a window keeps to the frame rate: no frame takes less than its share of a second.
+        double Paced = 0;
+        /// On to the end of the deal's flight, when the table first rests.
+        double ToRest = 0;
+    };
+    /// Makes the engine and steps until the table has been dealt and rests.
+    Start StartToFirstDeal();
     /// Steps one frame and draws it unless it equals the last; returns its real cost.
     double Frame();
     /// Steps frames for so many seconds of game time; the clock times those that are drawn.

@@ -28,6 +28,8 @@ constexpr double kFramesPerSecond = 60;
 constexpr double kPercent = 100;
 constexpr double kMilliseconds = 1000;
 constexpr int kStockPile = 8;
+/// The start's waits that no speed shortens: the fade of the screen mask.
+constexpr double kStartFixedWaits = 0.4;
 /// The panels of the bottom menu that a player opens first, each shown for a second and closed again.
 const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
 
@@ -72,12 +74,16 @@ void FloorFrame(benchmark::State& state) {
 
 void StartToFirstDeal(benchmark::State& state) {
     Bench& bench = Shared();
-    double seconds = 0;
+    GameBench::Start start;
     for (auto _ : state) {
         bench.game.emplace(bench.window, bench.dataDir);
-        seconds = bench.game->StartToFirstDeal();
+        start = bench.game->StartToFirstDeal();
     }
-    Report(state, seconds, bench.floor.FirstFrame, 2);
+    // The fixed waits pass on the game's clock, so they count as a window would show them.
+    Report(state, std::max(start.Paced - kStartFixedWaits, 0.0), bench.floor.FirstFrame, 2);
+    state.counters["paced_ms"] = start.Paced * kMilliseconds;
+    state.counters["back_to_back_ms"] = start.Measured * kMilliseconds;
+    state.counters["to_rest_ms"] = start.ToRest * kMilliseconds;
 }
 
 void DealFrame(benchmark::State& state) {

@@ -23,10 +23,9 @@ void Gather(const Node& node, Layer inherited, Layer wanted, std::vector<Piece>&
         group && group->IsLive() ? outer.emplace_back(Piece{group->SortingOrder, nullptr, {}}).Members : outer;
 
     if (layer == wanted) {
-        for (const auto& component : node.Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (drawable && drawable->IsLive()) pieces.push_back({drawable->SortingOrder, drawable, {}});
-        }
+        node.ForEachOwn<Drawable>([&](Drawable& drawable) {
+            if (drawable.IsLive()) pieces.push_back({drawable.SortingOrder, &drawable, {}});
+        });
     }
     for (int i = 0; i < node.ChildCount(); ++i) Gather(node.Child(i), layer, wanted, pieces);
 }

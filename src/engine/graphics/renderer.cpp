@@ -94,6 +94,7 @@ public:
     /// Into the target, or without one into the window.
     void Show(const DrawList& list, const Viewport& viewport, gl::Target* target) {
         std::erase_if(uploads_, [](const auto& upload) { return upload.second.Source.expired(); });
+        UploadPictures(list);
         SendQuads(list);
         for (const DrawList::Blur& blur : list.Blurs()) RenderBlur(list, blur, viewport);
         if (target) {
@@ -130,6 +131,20 @@ private:
         if (upload.Version != texture->Version()) upload.Image.Upload(texture->Pixels(), texture->Mipmapped);
         upload.Version = texture->Version();
         return upload.Image.Id();
+    }
+
+    /// Sends new and edited pictures before anything is drawn: a picture sent between draws makes a software
+    /// renderer finish all the drawing queued so far, once for each picture.
+    void UploadPictures(const DrawList& list) {
+        const auto isBlurred = [&](const TexturePtr& picture) {
+            return std::ranges::any_of(list.Blurs(),
+                                       [&](const DrawList::Blur& blur) { return blur.Output == picture; });
+        };
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const DrawList::State& state = batch.Shared;
+            if (state.Picture && !isBlurred(state.Picture)) IdOf(state.Picture);
+            if (state.Masked && state.Masked->Shape && !isBlurred(state.Masked->Shape)) IdOf(state.Masked->Shape);
+        }
     }
 
     void SendQuads(const DrawList& list) {

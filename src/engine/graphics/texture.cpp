@@ -67,6 +67,11 @@ Bitmap Texture::Pixels() const {
     return Bitmap::Blank(1, 1);
 }
 
+std::string Texture::EncodePng() const {
+    if (version_ == 0 && pixels_.Pixels.empty() && PngSize(encoded_) && IsValid()) return encoded_;
+    return Pixels().EncodePng();
+}
+
 Bitmap& Texture::Edit() {
     ++version_;
     return pixels_;

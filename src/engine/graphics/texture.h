@@ -37,7 +37,8 @@ public:
     Vec2 Size() const { return PixelSize() / Density; }
     /// A fresh copy; the decoded form is not kept.
     Bitmap Pixels() const;
-    std::string EncodePng() const { return Pixels().EncodePng(); }
+    /// A picture that came as a sound PNG and was never edited keeps its own bytes.
+    std::string EncodePng() const;
 
     /// Gives a texture that was made from a bitmap for changing.
     Bitmap& Edit();

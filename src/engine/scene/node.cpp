@@ -139,6 +139,7 @@ Layer Node::GetLayer() const {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
+    ForgetLookups();
     return *components_.emplace_back(std::move(component));
 }
 

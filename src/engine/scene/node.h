@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -108,10 +109,15 @@ public:
 
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
-        }
-        return nullptr;
+        const std::vector<void*>& matches = Own<T>();
+        return matches.empty() ? nullptr : static_cast<T*>(matches.front());
+    }
+
+    /// Calls the function with each of this node's own components that is a T, in order. The function must leave this
+    /// node's components as they are.
+    template <class T, class Function>
+    void ForEachOwn(Function&& function) const {
+        for (void* match : Own<T>()) function(*static_cast<T*>(match));
     }
 
     template <class T>
@@ -166,6 +172,22 @@ private:
     void CollectComponents(std::vector<Component*>& into, bool includeInactive) const;
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
+    /// This node's components that are a T, as T pointers. Type tests are slow enough to show in every frame's
+    /// gather, so each answer is kept until the components change.
+    template <class T>
+    const std::vector<void*>& Own() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& lookup : lookups_) {
+            if (lookup->Type == type) return lookup->Matches;
+        }
+        OwnLookup& lookup = *lookups_.emplace_back(std::make_unique<OwnLookup>(OwnLookup{type, {}}));
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                lookup.Matches.push_back(const_cast<void*>(static_cast<const void*>(match)));
+        }
+        return lookup.Matches;
+    }
+    void ForgetLookups() { lookups_.clear(); }
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
     void Invalidate();
@@ -177,6 +199,12 @@ private:
     Layer layer_ = Layer::Inherit;
     bool activeSelf_ = true;
     bool active_ = true;
+    struct OwnLookup {
+        const std::type_info* Type = nullptr;
+        std::vector<void*> Matches;
+    };
+    /// Each answer stays in place while other types are looked up.
+    mutable std::vector<std::unique_ptr<OwnLookup>> lookups_;
     mutable bool worldStale_ = true;
     mutable Affine world_;
 };

@@ -98,7 +98,9 @@ void Scene::DestroyNow(Node& node) {
 void Scene::DestroyNow(Component& component) {
     component.RunDestroyHooks();
     std::erase(created_, &component);
-    std::erase_if(component.node_->components_, [&](const auto& owned) { return owned.get() == &component; });
+    Node& node = *component.node_;
+    node.ForgetLookups();
+    std::erase_if(node.components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 Scene& CurrentScene() {
