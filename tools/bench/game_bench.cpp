@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/platform/gl_window.h"
+#include "engine/store/store_file.h"
 #include "host/game_run.h"
 
 namespace bench {
@@ -31,6 +32,11 @@ constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = 7;
 /// How far a drag goes across the table, in design pixels.
 constexpr float kDragReach = 240;
+/// The stored journey record and the wins that open the journey, as the game keeps them.
+constexpr const char* kJourneyRecordKey = "PUSH_MAP_USER_DATA";
+constexpr const char* kJourneyUnlockKey = "UnlockPushMapNeedLevel";
+constexpr const char* kJourneyMapButton = "btn_pushMap";
+constexpr const char* kJourneyMapPanel = "common/prefab/pushMap/prefab_push_map_panel.prefab";
 
 int CountCards(const nlohmann::json& scene) {
     int count = 0;
@@ -172,6 +178,40 @@ bool GameBench::Drag(int frames, FrameClock* clock) {
         return true;
     }
     return false;
+}
+
+bool GameBench::OpenJourneyMap(int levelsWon) {
+    Quit();
+    {
+        const nlohmann::json record{
+            {"completeLevel", levelsWon},   {"noLimitLevel", levelsWon}, {"curMapId", "1"},
+            {"unlockImgs", nullptr},        {"curMapStartTimePoint", 0}, {"curMapEndTimePoint", 0},
+            {"mapToCompleteLevel", nullptr}};
+        engine::StoreFile file(dataDir_ / "store.db");
+        file.Read();
+        file.Write({kJourneyUnlockKey, kJourneyRecordKey},
+                   {{kJourneyUnlockKey, 0}, {kJourneyRecordKey, record.dump()}});
+    }
+    Launch();
+    for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame) Frame();
+    RunToRest(kLongestStart);
+    if (!TapButton(kJourneyMapButton)) return false;
+    RunToRest(kLongestStart);
+    const nlohmann::json panels = Scene().at("panels");
+    return std::ranges::find(panels, kJourneyMapPanel) != panels.end();
+}
+
+void GameBench::Swipe(float reach, int frames, FrameClock* clock) {
+    const engine::Vec2 size = engine::Device().ScreenSize;
+    const engine::Vec2 from{size.x / 2, size.y / 2 - reach / 2};
+    engine::Input().FeedDown(from);
+    clock->Add(Frame());
+    for (int frame = 1; frame <= frames; ++frame) {
+        engine::Input().FeedMove(from + engine::Vec2{0, reach * static_cast<float>(frame) / frames});
+        clock->Add(Frame());
+    }
+    engine::Input().FeedUp(from + engine::Vec2{0, reach});
+    Run(1, clock);
 }
 
 void GameBench::Back(FrameClock* clock) {

@@ -50,6 +50,11 @@ public:
     /// Drags a face-up card of a column across the table and back for the given number of frames.
     bool Drag(int frames, FrameClock* clock);
     void Back(FrameClock* clock = nullptr);
+    /// Relaunches with the journey open at `levelsWon` and opens its map; false when the map does not show.
+    bool OpenJourneyMap(int levelsWon);
+    /// Swipes the middle of the screen up (or down) by `reach` pixels over `frames` frames, then lets it coast for a
+    /// second; every frame is timed.
+    void Swipe(float reach, int frames, FrameClock* clock);
     nlohmann::json Scene() const;
 
     /// Frames drawn since the count was last taken.

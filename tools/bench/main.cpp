@@ -30,6 +30,11 @@ constexpr double kMilliseconds = 1000;
 constexpr int kStockPile = 8;
 /// The start's waits that no speed shortens: the fade of the screen mask.
 constexpr double kStartFixedWaits = 0.4;
+/// The journey map is opened halfway along its 414 levels and swiped a screen at a time, up and then down again.
+constexpr int kMapLevelsWon = 200;
+constexpr int kMapSwipes = 6;
+constexpr int kMapSwipeFrames = 30;
+constexpr float kMapSwipeReach = 600;
 /// The panels of the bottom menu that a player opens first, each shown for a second and closed again.
 const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
 
@@ -184,6 +189,21 @@ void TableAtRest(benchmark::State& state) {
     state.counters["core_percent"] = processor / kRestSeconds * kPercent;
 }
 
+void MapScrollFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock scroll;
+    for (auto _ : state) {
+        if (!game.OpenJourneyMap(kMapLevelsWon)) {
+            state.SkipWithError("the journey map did not open");
+            break;
+        }
+        for (int swipe = 0; swipe < kMapSwipes; ++swipe) game.Swipe(kMapSwipeReach, kMapSwipeFrames, &scroll);
+        for (int swipe = 0; swipe < kMapSwipes; ++swipe) game.Swipe(-kMapSwipeReach, kMapSwipeFrames, &scroll);
+    }
+    Report(state, scroll.Median(), Shared().floor.Frame, 2);
+    state.counters["worst_x"] = scroll.Worst() / Shared().floor.Frame;
+}
+
 void PeakMemory(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) peak = FrameClock::PeakMegabytes();
@@ -207,6 +227,7 @@ int main(int argc, char** argv) {
              {"frame/worst_panels_first_open", PanelsFirstOpening},
              {"move/500_undo_groups", MoveWithLongHistory},
              {"rest/processor_per_frame", TableAtRest},
+             {"frame/scrolling_map", MapScrollFrame},
              {"memory/peak", PeakMemory}}) {
         benchmark::RegisterBenchmark(name, figure)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
