@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/resource_tables.h"
 #include "driver/scene_report.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/store/store_file.h"
 #include "host/game_run.h"
+#include "journey/push_map_activity_model.h"
 
 namespace bench {
 namespace {
@@ -32,11 +34,10 @@ constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = 7;
 /// How far a drag goes across the table, in design pixels.
 constexpr float kDragReach = 240;
-/// The stored journey record and the wins that open the journey, as the game keeps them.
-constexpr const char* kJourneyRecordKey = "PUSH_MAP_USER_DATA";
+/// The stored journey record and the wins still needed to open the journey.
+constexpr const char* kJourneyRecordKey = Tovrin::Common::PushMapActivityModel::PUSH_MAP_USER_DATA;
 constexpr const char* kJourneyUnlockKey = "UnlockPushMapNeedLevel";
 constexpr const char* kJourneyMapButton = "btn_pushMap";
-constexpr const char* kJourneyMapPanel = "common/prefab/pushMap/prefab_push_map_panel.prefab";
 
 int CountCards(const nlohmann::json& scene) {
     int count = 0;
@@ -198,7 +199,7 @@ bool GameBench::OpenJourneyMap(int levelsWon) {
     if (!TapButton(kJourneyMapButton)) return false;
     RunToRest(kLongestStart);
     const nlohmann::json panels = Scene().at("panels");
-    return std::ranges::find(panels, kJourneyMapPanel) != panels.end();
+    return std::ranges::find(panels, Tovrin::Common::PrefabRes::PUSH_MAP_PANEL) != panels.end();
 }
 
 void GameBench::Swipe(float reach, int frames, FrameClock* clock) {
