@@ -237,6 +237,11 @@ struct PropFlyParam {
     Ease tweenEase = Ease::InQuad;
     bool showEndEffect = true;
     float flyDelay = 0;
+
+    /// The flight of a node that the sender made to fly, most often a copy of one on screen: it leaves from where
+    /// the node stands and flies over the panels as it is, without a pop or a sound. The node is destroyed as it
+    /// lands, just before `landed` runs.
+    static PropFlyParam OfNode(Node& flown, Vec2 end, std::function<void()> landed = {});
 };
 struct PropFlyEvent {
     PropFlyParam Param;

@@ -39,6 +39,22 @@ float Stagger(int icons) {
 
 }  // namespace
 
+PropFlyParam PropFlyParam::OfNode(Node& flown, Vec2 end, std::function<void()> landed) {
+    const Handle<Node> node = &flown;
+    return {.Start = flown.Position(),
+            .End = end,
+            .IsOn = true,
+            .Callback =
+                [node, landed = std::move(landed)] {
+                    if (node) node->Destroy();
+                    if (landed) landed();
+                },
+            .Obj = node,
+            .doNotDealObj = true,
+            .IsPop = false,
+            .IsHaveSound = false};
+}
+
 void PropFly::Describe(Fields& fields) {
     fields.Add("AnimationUnder", &PropFly::AnimationUnder).Add("AnimationOn", &PropFly::AnimationOn);
 }

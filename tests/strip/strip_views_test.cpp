@@ -166,6 +166,35 @@ TEST_F(StripViews, AMagnifierTokenFliesBentOntoTheWaitingLens) {
     EXPECT_FALSE(picture.img_normalMagnifierMask->IsActiveSelf());
 }
 
+TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEvenAfterTheRowCloses) {
+    StripBg& picture = Play("2");
+    Node* row =
+        ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab", UIRoot::Instance().Panel.Get());
+    ASSERT_TRUE(row);
+    row->Get<StripProgress>()->Init();
+    const auto flight = std::make_shared<PropFlyParam>();
+    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    Node& firstBubble = *row->Find("img_progressBg")->Children().front();
+    Node& firstCloth = *firstBubble.Find("img_bubble/img_cloth");
+    EXPECT_FALSE(firstCloth.IsActiveSelf());
+
+    SendCommand<FindItemCommand>(0, &Item(picture, 0));
+    Wait(0.1f);
+    ASSERT_TRUE(flight->Obj) << "a copy of the item flies";
+    EXPECT_EQ(flight->End, firstBubble.Find("img_bubble")->Child(0).Position()) << "to the first open bubble";
+    EXPECT_TRUE(flight->Obj->IsWithin(*UIRoot::Instance().AnimationOn));
+    Wait(1.0f);
+    EXPECT_FALSE(flight->Obj) << "the copy is destroyed as it lands";
+    EXPECT_TRUE(firstCloth.IsActiveSelf()) << "the row counts the find";
+
+    SendCommand<FindItemCommand>(1, &Item(picture, 1));
+    Wait(0.1f);
+    ASSERT_TRUE(flight->Obj);
+    row->Destroy();
+    Wait(1.0f);
+    EXPECT_FALSE(flight->Obj) << "a copy whose row closed on the way is not left over the panels";
+}
+
 TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {
     StripBg& picture = Play("2");
     GiveMagnifier(false);

@@ -241,20 +241,13 @@ void PushMapNewPhotoPanel::OnClickClose() {
     Node& copy = source.Clone(UIKit::Root().Container(UILevel::AnimationOn));
     copy.SetPosition(source.Position());
     source.SetActive(false);
-    PropFlyParam flight{.Start = ctn_img ? copy.Position() : start,
-                        .End = endPos_,
-                        .IsOn = true,
-                        .Obj = &copy,
-                        .doNotDealObj = true,
-                        .EndScale = kFlightEndScale,
-                        .IsPop = false,
-                        .IsHaveSound = false};
-    flight.Callback = [copy = Handle<Node>(&copy), architecture = &GetArchitecture()] {
-        if (copy) copy->Destroy();
+    PropFlyParam flight = PropFlyParam::OfNode(copy, endPos_, [architecture = &GetArchitecture()] {
         architecture->SendEvent(PushMapRewardImageAniEndEvent{});
         architecture->GetModel<PushMapActivityModel>().ClearWaitShowPhoto();
-    };
-    SendEvent(PropFlyEvent{flight});
+    });
+    if (!ctn_img) flight.Start = start;
+    flight.EndScale = kFlightEndScale;
+    SendEvent(PropFlyEvent{std::move(flight)});
     CloseSelf();
 }
 

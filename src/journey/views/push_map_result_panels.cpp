@@ -182,20 +182,12 @@ void PushMapFailPropPanel::FlyIcon() {
     Node& copy = propImg->GetNode().Clone(&UIKit::Root().GetNode());
     copy.SetPosition(propImg->GetNode().Position());
     propImg->GetNode().SetActive(false);
-    PropFlyParam flight{.Start = copy.Position(),
-                        .End = end,
-                        .IsOn = true,
-                        .Obj = &copy,
-                        .doNotDealObj = true,
-                        .EndScale = kPropFlyEndScale,
-                        .IsPop = false,
-                        .IsHaveSound = false};
-    flight.Callback = [copy = Handle<Node>(&copy), architecture = &GetArchitecture()] {
-        if (copy) copy->Destroy();
+    PropFlyParam flight = PropFlyParam::OfNode(copy, end, [architecture = &GetArchitecture()] {
         architecture->SendEvent(PushMapAddLimitNumEvent{});
         AudioKit::PlaySound(AudioRes::PROP_FLY);
-    };
-    SendEvent(PropFlyEvent{flight});
+    });
+    flight.EndScale = kPropFlyEndScale;
+    SendEvent(PropFlyEvent{std::move(flight)});
 }
 
 void PushMapFailPropPanel::OnClickRetry() {

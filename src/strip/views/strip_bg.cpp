@@ -120,28 +120,21 @@ Routine StripBg::FlyClothToken(Handle<Node> token) {
     flying.Get<Image>()->SetNativeSize();
     flying.SetLocalPosition(start);
 
-    const Handle<Node> flown = &flying;
     const Handle<Node> target = layer;
-    PropFlyParam flight = TokenFlight(flown, flying.Position(), layer->Position());
-    flight.EndScale = kTokenEndScale;
-    flight.Callback = WhileAlive(this, [this, flown, target] {
-        if (flown) flown->Destroy();
+    const auto landed = WhileAlive(this, [this, target] {
         if (target) FadeClothAway(*target);
     });
+    PropFlyParam flight = TokenFlight(flying, layer->Position(), landed);
+    flight.EndScale = kTokenEndScale;
     SendEvent(PropFlyEvent{std::move(flight)});
 }
 
-PropFlyParam StripBg::TokenFlight(const Handle<Node>& flown, Vec2 start, Vec2 end) {
-    const std::vector<Vec2> bend = PropFly::GetControlPosList(start, end, kTokenPathBend, kTokenPathBend);
-    return {.Start = start,
-            .End = end,
-            .Pos1 = bend[0],
-            .Pos2 = bend[1],
-            .IsOn = true,
-            .Obj = flown,
-            .doNotDealObj = true,
-            .IsPop = false,
-            .IsHaveSound = false};
+PropFlyParam StripBg::TokenFlight(Node& flown, Vec2 end, std::function<void()> landed) {
+    PropFlyParam flight = PropFlyParam::OfNode(flown, end, std::move(landed));
+    const std::vector<Vec2> bend = PropFly::GetControlPosList(flight.Start, end, kTokenPathBend, kTokenPathBend);
+    flight.Pos1 = bend[0];
+    flight.Pos2 = bend[1];
+    return flight;
 }
 
 void StripBg::FadeClothAway(Node& layer) {

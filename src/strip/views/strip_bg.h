@@ -73,9 +73,8 @@ private:
     // Taking a cloth off
     void OnCollectCloth(const CollectCardStripClothEvent& e);
     Routine FlyClothToken(Handle<Node> token);
-    /// A token's flight from the card onto the picture: over the panels, bent towards its target, without the
-    /// pop or the sound, leaving the flown object to the callback.
-    static PropFlyParam TokenFlight(const Handle<Node>& flown, Vec2 start, Vec2 end);
+    /// A token's flight from the card onto the picture, bent towards its target.
+    static PropFlyParam TokenFlight(Node& flown, Vec2 end, std::function<void()> landed);
     void FadeClothAway(Node& layer);
     void PlayLightBurst(Node& layer);
     Routine EndAfter(float seconds);

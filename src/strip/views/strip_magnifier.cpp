@@ -184,13 +184,7 @@ void StripBg::ReceiveLensToken(bool isPlus, Handle<Node> token) {
     SetActive(copy.Find("btn_upgrade"), false);
     copy.SetLocalPosition(ScreenToLocal(GetNode(), ScreenPosition(*token)));
 
-    const Handle<Node> flown = &copy;
-    PropFlyParam flight = TokenFlight(flown, copy.Position(), CurrentLens().Position());
-    flight.StartScale = isPlus ? kPlusTokenScale : kNormalTokenScale;
-    flight.EndScale = GetNode().Scale().x;
-    flight.showEndEffect = false;
-    flight.Callback = WhileAlive(this, [this, flown, isPlus] {
-        if (flown) flown->Destroy();
+    const auto landed = WhileAlive(this, [this, isPlus] {
         SendEvent(AllUIFadeEvent{false, kFadeSeconds});
         curMagnifierSize = CurrentLens().Size() - Vec2{kLensFrame};
         ShowLenses(isPlus, true);
@@ -199,6 +193,10 @@ void StripBg::ReceiveLensToken(bool isPlus, Handle<Node> token) {
         SetActive(img_magnifierBg.Get(), true);
         SetActive(CurrentLens().Find("btn_upgrade"), true);
     });
+    PropFlyParam flight = TokenFlight(copy, CurrentLens().Position(), landed);
+    flight.StartScale = isPlus ? kPlusTokenScale : kNormalTokenScale;
+    flight.EndScale = GetNode().Scale().x;
+    flight.showEndEffect = false;
     SendEvent(PropFlyEvent{std::move(flight)});
 }
 

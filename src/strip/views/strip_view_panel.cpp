@@ -152,19 +152,8 @@ Routine StripProgress::FlyFoundItem(Handle<Node> item) {
     copy.SetActive(true);
     for (Node* child : copy.Children()) child->SetActive(true);
     copy.SetLocalPosition(ScreenToLocal(GetNode(), ScreenPosition(*item)));
-    const Handle<Node> flown = &copy;
-    PropFlyParam flight{.Start = copy.Position(),
-                        .End = target,
-                        .IsOn = true,
-                        .Obj = flown,
-                        .doNotDealObj = true,
-                        .EndScale = kFlightEndScale,
-                        .IsPop = false,
-                        .IsHaveSound = false};
-    flight.Callback = WhileAlive(this, [this, flown] {
-        if (flown) flown->Destroy();
-        RefreshProgress();
-    });
+    PropFlyParam flight = PropFlyParam::OfNode(copy, target, WhileAlive(this, [this] { RefreshProgress(); }));
+    flight.EndScale = kFlightEndScale;
     SendEvent(PropFlyEvent{std::move(flight)});
     AudioKit::PlaySound(AudioRes::STRIP_CLOTH_SOUND);
 }
