@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/core/device.h"
@@ -32,15 +31,6 @@ DateTime DateTime::Now() {
 DateTime DateTime::AddDays(int days) const {
     using namespace TimeUtils;
     return ConvertLongToDateTime(ConvertDateTimeToLong(*this) + std::int64_t{days} * kSecondsPerDay);
-}
-
-DateTime DateTime::AddMonths(int months) const {
-    const auto target = chrono::year(Year) / Month + chrono::months(months);
-    DateTime moved = *this;
-    moved.Year = static_cast<int>(target.year());
-    moved.Month = static_cast<int>(static_cast<unsigned>(target.month()));
-    moved.Day = std::min(Day, DateUtils::GetMonthDays(moved.Year, moved.Month));
-    return moved;
 }
 
 namespace TimeUtils {

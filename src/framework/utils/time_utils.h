@@ -21,8 +21,6 @@ struct DateTime {
     /// Midnight at the start of this day.
     DateTime Date() const { return {Year, Month, Day}; }
     DateTime AddDays(int days) const;
-    /// The day is cut to the length of the new month.
-    DateTime AddMonths(int months) const;
 
     auto operator<=>(const DateTime&) const = default;
 };
