@@ -5,12 +5,14 @@
 #include "../table/table_fixture.h"
 #include "app/config_model.h"
 #include "app/config_utility.h"
+#include "app/resource_tables.h"
 #include "effects/prop_fly.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/resources/localization.h"
 #include "framework/resources/res_load.h"
+#include "framework/ui/ui_kit.h"
 #include "framework/ui/ui_root.h"
 #include "klondike/level_commands.h"
 #include "strip/strip_commands.h"
@@ -193,6 +195,21 @@ TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEve
     row->Destroy();
     Wait(1.0f);
     EXPECT_FALSE(flight->Obj) << "a copy whose row closed on the way is not left over the panels";
+}
+
+TEST_F(StripViews, TheUpgradeAndQuitQuestionsStandOverThePictureBehindTheTable) {
+    StripBg& picture = Play("2");
+    Node& behindTable = *picture.GetNode().Parent()->Parent();
+    for (const auto ask : {&StripBg::OnBtnUpgradeClick, &StripBg::ClickClose}) {
+        (picture.*ask)();
+        Wait(0.1f);
+        UIPanel* question = UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP);
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->GetNode().Parent(), &behindTable);
+        UIKit::ClosePanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP);
+        Wait(0.5f);
+        EXPECT_FALSE(UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP));
+    }
 }
 
 TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {

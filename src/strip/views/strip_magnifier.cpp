@@ -9,6 +9,7 @@
 #include "framework/resources/localization.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/scale_ani_btn.h"
+#include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/ui/ui_root.h"
 #include "framework/ui/widgets.h"
@@ -55,6 +56,18 @@ constexpr const char* AfterFind = "after find";
 void PlayClip(Node& lens, const char* clip) {
     if (!lens.IsActive()) return;
     if (auto* animator = lens.Get<Animator>()) animator->Play(clip);
+}
+
+/// Opens the question panel over the picture, which lies behind the table, with its backdrop scaled to the width.
+void AskOverPicture(Node& picture, CommonQuestionTipPanelData question) {
+    UIPanel* panel = UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP,
+                                      {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = question});
+    if (!panel) return;
+    Node* grandparent = picture.Parent() ? picture.Parent()->Parent() : nullptr;
+    if (grandparent) panel->GetNode().SetParent(grandparent, false);
+    if (Node* bg = panel->GetNode().Find("Bg")) {
+        bg->SetScale(bg->Scale() * (panel->GetNode().Size().x / GameConfig::DesignResolution.x));
+    }
 }
 
 void SetActive(Node* node, bool active) {
@@ -316,13 +329,7 @@ void StripBg::OnBtnUpgradeClick() {
         SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::StripUpGardeMagnifierRewardAd,
                                          WhileAlive(this, [this] { SendCommand<UpGradeMagnifierCommand>(); }));
     });
-    UIPanel* panel = UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP,
-                                      {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = question});
-    if (!panel) return;
-    // The question stands over the picture, which lies behind the table.
-    Node* grandparent = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
-    if (grandparent) panel->GetNode().SetParent(grandparent, false);
-    if (Node* bg = panel->GetNode().Find("Bg")) bg->SetScale(bg->Scale() * (panel->GetNode().Size().x / 720.0f));
+    AskOverPicture(GetNode(), std::move(question));
 }
 
 void StripBg::OnUpGradeMagnifier() {
@@ -357,12 +364,7 @@ void StripBg::ClickClose() {
         SendEvent<ShowMenuEvent>();
         SendEvent<MainBgUpdate>();
     });
-    UIPanel* panel = UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP,
-                                      {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = question});
-    if (!panel) return;
-    Node* grandparent = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
-    if (grandparent) panel->GetNode().SetParent(grandparent, false);
-    if (Node* bg = panel->GetNode().Find("Bg")) bg->SetScale(bg->Scale() * (panel->GetNode().Size().x / 720.0f));
+    AskOverPicture(GetNode(), std::move(question));
 }
 
 // Countdowns: each start runs a new one, and stopping stops it.
