@@ -10,7 +10,7 @@
 
 namespace Tovrin {
 
-/// A running engine over the built content and an empty data folder. Any fault fails the test.
+/// A running engine over the built content and an empty data folder. A fault that the test has not taken fails it.
 class FrameworkTest : public ::testing::Test {
 protected:
     static constexpr int kFramesPerSecond = 60;
@@ -22,7 +22,7 @@ protected:
     }
 
     ~FrameworkTest() override {
-        EXPECT_THAT(Faults(), ::testing::IsEmpty());
+        EXPECT_THAT(TakeFaults(), ::testing::IsEmpty());
         std::filesystem::remove_all(Device().DataFolder);
     }
 
@@ -31,8 +31,14 @@ protected:
     }
     void Pass(float seconds) { Step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
+    /// The faults since the last take.
+    std::vector<std::string> TakeFaults() {
+        return {Faults().begin() + std::exchange(faultsTaken_, std::ssize(Faults())), Faults().end()};
+    }
+
 private:
     Engine engine_;
+    std::ptrdiff_t faultsTaken_ = 0;
 };
 
 }  // namespace Tovrin

@@ -21,6 +21,9 @@
 namespace Tovrin {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ServicesTest = FrameworkTest;
 
 TEST(TimeUtils, AdjacentDaysAreWholeDates) {
@@ -74,6 +77,11 @@ TEST_F(ServicesTest, ALookupOverABadLanguageFileIsEmptyAndIsTriedAgain) {
     EXPECT_EQ(Localization::GetString("a"), "");
     AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>(R"({"a":"b"})"));
     EXPECT_EQ(Localization::GetString("a"), "b");
+    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a file that cannot be read yet is no missing key";
+
+    EXPECT_EQ(Localization::GetString("c"), "");
+    EXPECT_EQ(Localization::GetString(""), "");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("'c'"))) << "a key that the loaded file lacks is a fault";
 }
 
 TEST_F(ServicesTest, ADigitWithoutItsPictureOrTemplateIsLoggedAndSkipped) {

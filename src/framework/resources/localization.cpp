@@ -1,6 +1,9 @@
 #include "framework/resources/localization.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/resources.h"
+#include "engine/core/fault.h"
 #include "engine/scene/fields.h"
 #include "engine/store/key_value_store.h"
 #include "engine/text/text.h"
@@ -30,7 +33,6 @@ struct Language {
     LanguageType Type = LanguageType::unKown;
     TextTable Table;
     bool IsLoaded = false;
-    std::function<void(std::string_view)> OnMissingKey;
 };
 
 LanguageType DeviceLanguage() {
@@ -52,7 +54,8 @@ namespace Localization {
 std::string GetString(std::string_view key) {
     const Language& language = LoadedLanguage();
     if (const auto found = language.Table.Texts.find(key); found != language.Table.Texts.end()) return found->second;
-    if (language.IsLoaded && !key.empty() && language.OnMissingKey) language.OnMissingKey(key);
+    // The player just sees no text; tests and the driver's report want to know.
+    if (language.IsLoaded && !key.empty()) ReportFault(fmt::format("There is no text for the key '{}'", key));
     return {};
 }
 
@@ -93,10 +96,6 @@ void SetLocalLanguageType(LanguageType lanType) {
 void SwitchLanguage(LanguageType lanType) {
     SetLocalLanguageType(lanType);
     LoadLocalLanguageFile();
-}
-
-void OnMissingKey(std::function<void(std::string_view)> listener) {
-    Global<Language>().OnMissingKey = std::move(listener);
 }
 
 }  // namespace Localization

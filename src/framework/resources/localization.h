@@ -29,9 +29,6 @@ void LoadLocalLanguageFile();
 void SetLocalLanguageType(LanguageType lanType);
 void SwitchLanguage(LanguageType lanType);
 
-/// Sets who is told of a key that the loaded file lacks. The player just sees no text; tests want to know.
-void OnMissingKey(std::function<void(std::string_view key)> listener);
-
 }  // namespace Localization
 
 /// Fills the text on its node with the text of its key.
