@@ -92,10 +92,6 @@ void DailyPanelItem::SetDay(year_month_day day) {
     itemDay = DayOf(day);
 }
 
-year_month_day DailyPanelItem::Date() const {
-    return chrono::year(itemYear) / itemMonth / itemDay;
-}
-
 void DailyPanelItem::UpdateView() {
     Num->Value = std::to_string(itemDay);
     isPlay = GetModel<HallModel>().DailyChallenge.contains(

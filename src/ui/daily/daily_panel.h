@@ -25,7 +25,6 @@ public:
     void ShowBeforeCrown();
     void SetChosen(bool chosen) { Choose->SetActive(chosen); }
     bool IsFuture() const { return !Btn->Interactable; }
-    std::chrono::year_month_day Date() const;
 
     Handle<Node> Bg, Choose, Complete;
     Handle<Text> Num;
