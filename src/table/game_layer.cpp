@@ -88,12 +88,9 @@ void GameLayer::InitPos() {
 void GameLayer::CreatePlaceHolders() {
     for (const auto& [pile, container] : containers_) {
         if (pile == PilesType::Waste) continue;
-        PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
-        marker.GetNode().Name = "placeholder_" + container->GetNode().Name;
-        marker.GetNode().SetParent(PlaceholderContaner.Get(), false);
+        PlaceholderCard& marker = MakePileMarker(pile, container->GetNode(), *PlaceholderContaner);
         marker.GetNode().SetActive(false);
         marker.CanTouch = pile == PilesType::Stock;
-        marker.Extra = pile;
         placeholders_[pile] = &marker;
     }
 }

@@ -95,12 +95,9 @@ void GameSolution::InitPlaceholderCards() {
     if (placeholders.empty()) {
         for (const auto& [pile, container] : containers) {
             if (pile == PilesType::Waste) continue;
-            PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
-            marker.GetNode().Name = "placeholder_" + container->GetNode().Name;
-            marker.GetNode().SetParent(PlaceholderContaner.Get(), false);
+            PlaceholderCard& marker = MakePileMarker(pile, container->GetNode(), *PlaceholderContaner);
             marker.CanTouch = false;
             marker.SetColliderEnable(false);
-            marker.Extra = pile;
             placeholders[pile] = &marker;
         }
     }

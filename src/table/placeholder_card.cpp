@@ -3,6 +3,7 @@
 #include "app/events.h"
 #include "engine/engine.h"
 #include "engine/scene/collider.h"
+#include "klondike/card_utillity.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -49,6 +50,14 @@ void PlaceholderCard::FadeTo(float alpha, float seconds) {
 
 void PlaceholderCard::OnTouchStart() {
     if (CanTouch) SendEvent<PlaceholderCardTouchEvent>();
+}
+
+PlaceholderCard& MakePileMarker(PilesType pile, const Node& container, Node& parent) {
+    PlaceholderCard& marker = CardUtillity::GetPlaceholderCards(MarkerKindOf(pile));
+    marker.GetNode().Name = "placeholder_" + container.Name;
+    marker.GetNode().SetParent(&parent, false);
+    marker.Extra = pile;
+    return marker;
 }
 
 }  // namespace Tovrin::Klondike

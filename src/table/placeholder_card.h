@@ -36,4 +36,7 @@ private:
     void OnStart() override { UpdateView(); }
 };
 
+/// A new marker for the pile, named after the pile's container and placed under `parent`.
+PlaceholderCard& MakePileMarker(PilesType pile, const Node& container, Node& parent);
+
 }  // namespace Tovrin::Klondike
