@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <memory>
 
 extern char** environ;
 
@@ -78,10 +80,12 @@ void DriverProcess::Post(const std::string& command) {
 
 nlohmann::json DriverProcess::Send(const std::string& command) {
     Post(command);
-    std::string line;
-    for (int c; (c = fgetc(out_)) != EOF && c != '\n';) line += static_cast<char>(c);
-    if (line.empty()) throw std::runtime_error("the driver gave no reply to " + command);
-    return nlohmann::json::parse(line);
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    const ssize_t length = getline(&line, &capacity, out_);
+    const std::unique_ptr<char, decltype(&free)> owned(line, &free);
+    if (length <= 1) throw std::runtime_error("the driver gave no reply to " + command);
+    return nlohmann::json::parse(line, line + length);
 }
 
 int DriverProcess::Finish() {

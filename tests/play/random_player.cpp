@@ -278,6 +278,7 @@ std::string RandomPlayer::Check(const std::string& action) {
         // The game may have sent itself to the background, as its leave button does; a player opens it again.
         driver_->Send("background 1");
         ++reopened_;
+        scene_ = Scene();
         WaitForSomethingToTouch();
     }
     if (NothingToTouch(scene_)) {
@@ -288,7 +289,6 @@ std::string RandomPlayer::Check(const std::string& action) {
 }
 
 void RandomPlayer::WaitForSomethingToTouch() {
-    scene_ = Scene();
     for (int second = 0; NothingToTouch(scene_) && second < kLockUpSeconds; ++second) {
         driver_->Send("wait 1");
         scene_ = Scene();

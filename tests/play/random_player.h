@@ -63,6 +63,7 @@ private:
     std::string Relaunch();
     std::string Act();
     std::string Check(const std::string& action);
+    /// Waits, a second at a time, until the scene offers something to touch or the lock-up time has passed.
     void WaitForSomethingToTouch();
     nlohmann::json Scene();
     std::string Send(const std::string& command);

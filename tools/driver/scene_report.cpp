@@ -71,11 +71,12 @@ ordered_json Panels() {
 
 ordered_json Buttons() {
     ordered_json buttons = ordered_json::array();
+    const engine::PickOrder picks;
     for (engine::Selectable* control : engine::CurrentScene().Root().GetAllInChildren<engine::Selectable>(false)) {
         if (!control->IsInteractable()) continue;
         const engine::Node& node = control->GetNode();
         const auto centre = ScreenCentre(node);
-        if (!centre || engine::PointerRouter::PressTarget(*centre) != &node) continue;
+        if (!centre || picks.PressTarget(*centre) != &node) continue;
         const engine::HandlerBinding binding = control->ClickBinding();
         ordered_json button{{"panel", PanelOf(node)},
                             {"name", node.Name},

@@ -52,21 +52,37 @@ void Notify(const Handle<Node>& node, void (Handler::*method)(Parameter), const 
 
 }  // namespace
 
-Node* PointerRouter::Pick(Vec2 screen) {
+PickOrder::PickOrder() {
     const std::vector<Camera*> cameras = Camera::All();
     for (const Camera* camera : cameras | std::views::reverse) {
-        const Vec2 world = camera->ScreenToWorld(screen);
+        View& view = views_.emplace_back(View{camera, {}});
         const std::vector<Drawable*> order = DrawOrder(camera->Draws);
         for (Drawable* drawable : order | std::views::reverse) {
-            const auto* graphic = dynamic_cast<const Graphic*>(drawable);
-            if (graphic && Catches(*graphic, world)) return &graphic->GetNode();
+            if (const auto* graphic = dynamic_cast<const Graphic*>(drawable)) view.FrontFirst.push_back(graphic);
+        }
+    }
+}
+
+Node* PickOrder::Pick(Vec2 screen) const {
+    for (const View& view : views_) {
+        const Vec2 world = view.Lens->ScreenToWorld(screen);
+        for (const Graphic* graphic : view.FrontFirst) {
+            if (Catches(*graphic, world)) return &graphic->GetNode();
         }
     }
     return nullptr;
 }
 
-Node* PointerRouter::PressTarget(Vec2 screen) {
+Node* PickOrder::PressTarget(Vec2 screen) const {
     return NearestWith<IPointerHandler>(Pick(screen));
+}
+
+Node* PointerRouter::Pick(Vec2 screen) {
+    return PickOrder().Pick(screen);
+}
+
+Node* PointerRouter::PressTarget(Vec2 screen) {
+    return PickOrder().PressTarget(screen);
 }
 
 void PointerRouter::Step() {

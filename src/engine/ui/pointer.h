@@ -36,6 +36,27 @@ public:
     virtual void OnWheel(float /*notches*/) {}
 };
 
+class Camera;
+class Graphic;
+
+/// What would catch a touch, front to back, as the scene stands now. Taken once, it answers for many points of the
+/// same frame without sorting the scene again for each.
+class PickOrder {
+public:
+    PickOrder();
+    /// The node of the front graphic that catches a touch at this screen position, or null.
+    Node* Pick(Vec2 screen) const;
+    /// The node whose handlers a press at this screen position would reach, or null.
+    Node* PressTarget(Vec2 screen) const;
+
+private:
+    struct View {
+        const Camera* Lens;
+        std::vector<const Graphic*> FrontFirst;
+    };
+    std::vector<View> views_;
+};
+
 /// Turns the finger into presses, clicks and drags on the canvases.
 class PointerRouter {
 public:
