@@ -56,6 +56,14 @@ void MainBgControl::Describe(Fields& fields) {
 void MainBgControl::OnCreate() {
     RegisterEvent(this, &MainBgControl::OnMainBgUpdate);
     RegisterEvent(this, &MainBgControl::SetTempBg);
+    RegisterEvent(this, &MainBgControl::OnChangeFullWindowCount);
+}
+
+/// A full-window panel hides the whole background, which then goes undrawn rather than filling a screen that nobody
+/// sees. It keeps changing and animating meanwhile, so that it is up to date when the panel closes.
+void MainBgControl::OnChangeFullWindowCount(const ChangeFullWindowCount& e) {
+    coveredBy_ = std::max(coveredBy_ + e.deltaCount, 0);
+    GetNode().GetOrAdd<CanvasGroup>().Alpha = coveredBy_ > 0 ? 0.0f : 1.0f;
 }
 
 void MainBgControl::OnMainBgUpdate(const MainBgUpdate& e) {

@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override;
     void OnMainBgUpdate(const MainBgUpdate& e);
+    void OnChangeFullWindowCount(const ChangeFullWindowCount& e);
     void SetTempBg(const MainBgTempChangeEvent& e);
     void ClearAnimator();
     void ShowBuiltInPicture(int id);
@@ -40,6 +41,8 @@ private:
     bool isFromLoading = false;
     /// Counts the redraws, so that a load can tell whether it has been overtaken.
     int redraws_ = 0;
+    /// The full-window panels open in front of the background.
+    int coveredBy_ = 0;
 };
 
 /// The blurred copy of the background that a journey game fades in over it.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/file.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/store/store_file.h"
 #include "play/recording_server.h"
 #include "play/table_hand.h"
@@ -27,6 +29,10 @@ constexpr auto kVictoryTip = "You win!";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
 constexpr double kFrame = 1.0 / 60;
 constexpr int kStockX = 663, kStockY = 197;
+constexpr int kMiddleX = 360;
+/// A strip down the map's left edge, between the title and the bottom bar, where the path never runs: only the
+/// countryside shows there.
+constexpr int kEdgeWidth = 16, kEdgeTop = 140, kEdgeBottom = 1080;
 constexpr double kDrawSeconds = 0.3;
 /// The settings row of the draw-three switch.
 constexpr int kDrawThreeRowY = 392;
@@ -99,6 +105,22 @@ public:
     void Relaunch() {
         Quit();
         Launch();
+    }
+    /// What the screen shows now.
+    engine::Bitmap Shot() {
+        const auto file = std::filesystem::path(folder_.string() + ".png");
+        driver_->Send("shot " + file.string());
+        const auto bytes = engine::ReadFile(file);
+        std::filesystem::remove(file);
+        return bytes ? engine::Bitmap::Decode(*bytes) : engine::Bitmap{};
+    }
+    /// A finger pulling from one height of the screen to another, a frame a step.
+    void Pull(int fromY, int toY) {
+        constexpr int kSteps = 8;
+        driver_->Send(fmt::format("down {} {}", kMiddleX, fromY));
+        for (int step = 1; step <= kSteps; ++step) {
+            driver_->Send(fmt::format("move {} {}", kMiddleX, fromY + (toY - fromY) * step / kSteps));
+        }
     }
     /// Only between runs.
     Values Stored() const { return engine::StoreFile(folder_ / "store.db").Read(); }
@@ -179,6 +201,14 @@ bool CurrentDealIsDrawThree(const Traveller& player) {
 
 bool HasButton(const nlohmann::json& scene, const std::string& name) {
     return std::ranges::any_of(scene.at("buttons"), [&](const auto& button) { return button.at("name") == name; });
+}
+
+/// The map's left edge strip, row by row.
+std::vector<std::uint8_t> LeftEdge(const engine::Bitmap& shot) {
+    std::vector<std::uint8_t> strip;
+    if (shot.Width < kEdgeWidth || shot.Height < kEdgeBottom) return strip;
+    for (int y = kEdgeTop; y < kEdgeBottom; ++y) strip.insert(strip.end(), shot.At(0, y), shot.At(kEdgeWidth, y));
+    return strip;
 }
 
 template <class T>
@@ -450,6 +480,23 @@ TEST(Journey, TheLastLevelLeavesTheMapUsable) {
     EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
     player.Quit();
     EXPECT_EQ(CompleteLevelIn(player.Stored()), kLevels);
+}
+
+/// Pulled past its top, the path stretches over a countryside that stands still, so no edge of it comes into view.
+TEST(Journey, TheMapPulledPastItsTopShowsNoSeam) {
+    Traveller player;
+    player.StartJourneyAt(kLevels - 4);
+    player.Tap("btn_pushMap");
+    ASSERT_TRUE(ShowsPanel(player.Scene(), kMap));
+    player.Pull(300, 1100);
+    player.Driver().Send("up");
+    player.Wait(kSettleSeconds);
+    const auto atTop = LeftEdge(player.Shot());
+    ASSERT_FALSE(atTop.empty());
+    player.Pull(300, 1000);
+    EXPECT_TRUE(LeftEdge(player.Shot()) == atTop) << "the countryside moved with the pull";
+    player.Driver().Send("up");
+    EXPECT_EQ(player.Scene().at("faults"), nlohmann::json::array());
 }
 
 }  // namespace

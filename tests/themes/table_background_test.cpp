@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/hall_model.h"
 #include "engine/assets/resources.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/particles.h"
 #include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
@@ -147,6 +148,29 @@ TEST_F(TableBackgroundTest, TheBlurLayerShowsTheBackgroundCamerasBlurAndFadesIn)
     EXPECT_FLOAT_EQ(background_->Find("blur")->Get<CanvasGroup>()->Alpha, 0.4f);
     SendEvent<HideBlurBgEvent>();
     EXPECT_FALSE(blur->GetNode().IsActive());
+}
+
+/// Behind a panel that fills the window the background costs nothing to draw, and comes back, changes included, once
+/// the last such panel has closed.
+TEST_F(TableBackgroundTest, AFullWindowPanelLeavesTheBackgroundUndrawnUntilTheLastOneCloses) {
+    const auto drawn = [](const TexturePtr& picture) {
+        DrawList list;
+        list.Record({720, 1280});
+        return std::ranges::any_of(list.Batches(), [&](const auto& batch) { return batch.Shared.Picture == picture; });
+    };
+    Show(1);
+    Wait(0.1f);
+    ASSERT_TRUE(drawn(BuiltIn(1)));
+    SendEvent(ChangeFullWindowCount{1});
+    SendEvent(ChangeFullWindowCount{1});
+    Show(63);
+    Wait(0.1f);
+    EXPECT_FALSE(drawn(BuiltIn(1)));
+    EXPECT_FALSE(drawn(BuiltIn(63)));
+    SendEvent(ChangeFullWindowCount{-1});
+    EXPECT_FALSE(drawn(BuiltIn(63))) << "one panel still fills the window";
+    SendEvent(ChangeFullWindowCount{-1});
+    EXPECT_TRUE(drawn(BuiltIn(63)));
 }
 
 TEST(FishTest, SwimsAtWholeMultiplesOfTheScreenAndNeverAtNone) {

@@ -224,12 +224,19 @@ void PushMapPanel::BuildBgList() {
     bgList_ = std::make_unique<CustomList>(scroll_bg.Get());
     bgList_->initList([](Node&, int) {}, groups);
     FollowLevelList();
+    // The list's pictures now cover the whole panel at every scroll position; the still picture under them would
+    // only cost a screen of drawing each frame.
+    img_bg->SetActive(groups == 0);
 }
 
+/// The countryside moves with the path but stops at its own ends: pulled past the top or the bottom, the path
+/// stretches over a still background instead of opening a gap above or below it.
 void PushMapPanel::FollowLevelList() {
     if (!bgList_ || !bgList_->Content()) return;
     Node& content = *bgList_->Content();
-    content.SetAnchoredPosition({content.AnchoredPosition().x, ctn_allLevel->AnchoredPosition().y});
+    const float travel = std::max(content.Size().y - scroll_bg->Size().y, 0.0f);
+    const float y = std::clamp(ctn_allLevel->AnchoredPosition().y, 0.0f, travel);
+    content.SetAnchoredPosition({content.AnchoredPosition().x, y});
     bgList_->CheckContent();
 }
 
