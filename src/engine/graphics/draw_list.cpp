@@ -96,16 +96,20 @@ void DrawList::Record(Vec2 pixelSize) {
     batches_.clear();
     blurs_.clear();
     pixelSize_ = pixelSize;
-    for (const Camera* camera : Camera::All()) RecordCamera(*camera);
+    const std::vector<Camera*> cameras = Camera::All();
+    std::vector<Layer> layers;
+    for (const Camera* camera : cameras) layers.push_back(camera->Draws);
+    const std::vector<std::vector<Drawable*>> orders = DrawOrders(layers);
+    for (std::size_t i = 0; i < cameras.size(); ++i) RecordCamera(*cameras[i], orders[i]);
     // Last of all, because drawing text edits the glyph pages.
     for (Batch& batch : batches_)
         batch.Shared.PictureVersion = batch.Shared.Picture ? batch.Shared.Picture->Version() : 0;
 }
 
-void DrawList::RecordCamera(const Camera& camera) {
+void DrawList::RecordCamera(const Camera& camera, const std::vector<Drawable*>& order) {
     firstOpenBatch_ = batches_.size();
     const Affine worldToView = Spanning(kScreen) * Spanning(camera.View()).Inverse();
-    for (Drawable* drawable : DrawOrder(camera.Draws)) Guarded("Draw", [&] { RecordDrawable(*drawable, worldToView); });
+    for (Drawable* drawable : order) Guarded("Draw", [&] { RecordDrawable(*drawable, worldToView); });
     if (const auto* blur = GetLive<CameraBlur>(camera.GetNode())) {
         blurs_.push_back({blur->Output(), firstOpenBatch_, batches_.size(), blur->DownSampleNum, blur->BlurIterations,
                           blur->BlurSpreadSize});

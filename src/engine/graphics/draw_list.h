@@ -103,7 +103,7 @@ public:
     std::optional<PixelArea> ChangedSince(const DrawList& earlier, glm::ivec2 pixels) const;
 
 private:
-    void RecordCamera(const Camera& camera);
+    void RecordCamera(const Camera& camera, const std::vector<Drawable*>& order);
     void RecordDrawable(Drawable& drawable, const Affine& worldToView);
     void CountQuad(const TexturePtr& picture);
 
