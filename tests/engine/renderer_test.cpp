@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/graphics/camera_blur.h"
 #include "engine/platform/gl_window.h"
 #include "engine/stage_fixture.h"
@@ -115,6 +117,86 @@ TEST_F(RendererTest, SkipsOnlyFramesThatEqualTheLast) {
     text.Value = "21";
     EXPECT_TRUE(Screen->Draw(window));
     EXPECT_TRUE(Screen->Draw({1, 0, 72, 128}));
+}
+
+/// What the window holds now, as the player would see it.
+Bitmap WindowPixels(int width, int height) {
+    Bitmap pixels = Bitmap::Blank(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+    return pixels;
+}
+
+/// The pixels whose colour differs, alpha aside, between a window and a capture of the same size.
+int DifferingPixels(const Bitmap& window, const Bitmap& capture) {
+    int differing = 0;
+    for (int y = 0; y < window.Height; ++y) {
+        for (int x = 0; x < window.Width; ++x) {
+            // The window's rows run from the bottom, the capture's from the top.
+            const std::uint8_t* shown = window.At(x, window.Height - 1 - y);
+            const std::uint8_t* drawn = capture.At(x, y);
+            differing += !std::equal(shown, shown + 3, drawn);
+        }
+    }
+    return differing;
+}
+
+TEST_F(RendererTest, OnlyTheChangedQuadsOfAFrameAreDrawnAgain) {
+    Show(R"({"stretch": [0, 0, 0, 0], "components": {"Image": {"Color": "#204060"}}})");
+    Node& clock = Show(R"({"position": [0, 500], "size": [200, 60], "components": {"Text": {"Value": "1:05"}}})");
+    Node& card = Show(R"({"position": [-200, -300], "size": [100, 140], "components": {"Image": {}}})");
+    const glm::ivec2 screen{720, 1280};
+    const auto record = [&] {
+        DrawList list;
+        list.Record(screen);
+        return list;
+    };
+    const DrawList still = record();
+    EXPECT_EQ(record().ChangedSince(still, screen), PixelArea{}) << "a still frame changes nothing";
+
+    clock.Get<Text>()->Value = "1:06";
+    const std::optional<PixelArea> ticked = record().ChangedSince(still, screen);
+    ASSERT_TRUE(ticked && !ticked->IsEmpty());
+    EXPECT_GE(ticked->Min.y, 1100) << "only the clock's row";
+    EXPECT_LE(ticked->Max.x - ticked->Min.x, 200);
+
+    // A card that moves leaves its old place and takes a new one; one that goes leaves its place.
+    const DrawList beforeMove = record();
+    card.SetAnchoredPosition({200, -300});
+    const std::optional<PixelArea> moved = record().ChangedSince(beforeMove, screen);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*moved, (PixelArea{{109, 269}, {611, 411}}));
+    const DrawList beforeHiding = record();
+    card.SetActive(false);
+    EXPECT_EQ(record().ChangedSince(beforeHiding, screen), (PixelArea{{509, 269}, {611, 411}}));
+
+    Show(R"({"stretch": [0, 0, 0, 0], "components": {"RawImage": {}}})").Get<RawImage>()->Texture =
+        View.Add<CameraBlur>().Output();
+    EXPECT_EQ(record().ChangedSince(record(), screen), std::nullopt) << "a blur takes the whole screen again";
+}
+
+TEST_F(RendererTest, AFrameDrawnInPartsLooksLikeOneDrawnWhole) {
+    Show(R"({"stretch": [0, 0, 0, 0], "components": {"Image": {"Color": "#204060"}}})");
+    Node& clock = Show(R"({"position": [0, 500], "size": [300, 90], "components": {"Text": {"Value": "1:05"}}})");
+    Node& card = Show(R"({"position": [-200, -300], "size": [100, 140], "components": {"Image": {"Color": "#c08020"}},
+        "children": [{"size": [300, 40], "components": {"RectClip": {}},
+                      "children": [{"size": [200, 200], "components": {"Image": {"Color": "#30a030"}}}]}]})");
+    const Viewport window{0, 0, 72, 128};
+    const auto drawnAlike = [&](const char* change) {
+        EXPECT_TRUE(Screen->Draw(window)) << change;
+        EXPECT_EQ(DifferingPixels(WindowPixels(72, 128), Screen->Capture(72, 128)), 0) << change;
+    };
+    drawnAlike("the first frame");
+    clock.Get<Text>()->Value = "1:06";
+    drawnAlike("a tick of the clock");
+    card.SetAnchoredPosition({150, 100});
+    drawnAlike("a card that moves, with a clipped child");
+    card.Get<Image>()->Tint = Color{0.2f, 0.2f, 0.9f, 0.5f};
+    drawnAlike("a card that fades");
+    card.SetActive(false);
+    drawnAlike("a card that goes");
+    clock.Get<Text>()->Value = "12:59";
+    drawnAlike("a longer clock");
 }
 
 TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {

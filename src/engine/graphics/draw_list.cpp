@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/fault.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 const Rect kScreen{Vec2{-1.0f}, Vec2{1.0f}};
+constexpr int kQuadCorners = 4;
 
 /// Takes the unit square to the rectangle.
 Affine Spanning(const Rect& area) {
@@ -54,6 +56,35 @@ std::optional<DrawList::Mask> Place(const SoftMask& mask, const Affine& worldToV
     return DrawList::Mask{shape ? shape->GetTexture() : nullptr, shapeToView.Inverse(), mask.Invert};
 }
 
+/// The state of each quad, in drawing order.
+std::vector<const DrawList::State*> StatesOfQuads(const DrawList& list) {
+    std::vector<const DrawList::State*> states(list.Vertices().size() / kQuadCorners, nullptr);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        std::fill_n(states.begin() + static_cast<std::ptrdiff_t>(batch.FirstQuad), batch.QuadCount, &batch.Shared);
+    }
+    return states;
+}
+
+/// The pixels that a quad can touch, with one to spare on each side for rounding and filtering.
+PixelArea PixelsOf(const DrawList::Vertex* corners, glm::ivec2 pixels) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (int i = 0; i < kQuadCorners; ++i) {
+        low = glm::min(low, corners[i].Position);
+        high = glm::max(high, corners[i].Position);
+    }
+    const Vec2 scale = Vec2(pixels) * 0.5f;
+    const glm::ivec2 min = glm::ivec2(glm::floor((low + 1.0f) * scale)) - 1;
+    const glm::ivec2 max = glm::ivec2(glm::ceil((high + 1.0f) * scale)) + 1;
+    return {glm::clamp(min, glm::ivec2(0), pixels), glm::clamp(max, glm::ivec2(0), pixels)};
+}
+
+PixelArea Union(const PixelArea& a, const PixelArea& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
 }  // namespace
 
 Paint Paint::Of(TexturePtr texture, Color tint, const Material* material) {
@@ -65,16 +96,20 @@ void DrawList::Record(Vec2 pixelSize) {
     batches_.clear();
     blurs_.clear();
     pixelSize_ = pixelSize;
-    for (const Camera* camera : Camera::All()) RecordCamera(*camera);
+    const std::vector<Camera*> cameras = Camera::All();
+    std::vector<Layer> layers;
+    for (const Camera* camera : cameras) layers.push_back(camera->Draws);
+    const std::vector<std::vector<Drawable*>> orders = DrawOrders(layers);
+    for (std::size_t i = 0; i < cameras.size(); ++i) RecordCamera(*cameras[i], orders[i]);
     // Last of all, because drawing text edits the glyph pages.
     for (Batch& batch : batches_)
         batch.Shared.PictureVersion = batch.Shared.Picture ? batch.Shared.Picture->Version() : 0;
 }
 
-void DrawList::RecordCamera(const Camera& camera) {
+void DrawList::RecordCamera(const Camera& camera, const std::vector<Drawable*>& order) {
     firstOpenBatch_ = batches_.size();
     const Affine worldToView = Spanning(kScreen) * Spanning(camera.View()).Inverse();
-    for (Drawable* drawable : DrawOrder(camera.Draws)) Guarded("Draw", [&] { RecordDrawable(*drawable, worldToView); });
+    for (Drawable* drawable : order) Guarded("Draw", [&] { RecordDrawable(*drawable, worldToView); });
     if (const auto* blur = GetLive<CameraBlur>(camera.GetNode())) {
         blurs_.push_back({blur->Output(), firstOpenBatch_, batches_.size(), blur->DownSampleNum, blur->BlurIterations,
                           blur->BlurSpreadSize});
@@ -154,6 +189,30 @@ bool DrawList::operator==(const DrawList& other) const {
     return batches_ == other.batches_ && blurs_ == other.blurs_ &&
            (vertices_.empty() ||
             std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(Vertex)) == 0);
+}
+
+std::optional<PixelArea> DrawList::ChangedSince(const DrawList& earlier, glm::ivec2 pixels) const {
+    if (!blurs_.empty() || !earlier.blurs_.empty()) return std::nullopt;
+    // The quads that both lists open and end with are drawn alike, so only the pixels of the quads between can differ.
+    const std::vector<const State*> before = StatesOfQuads(earlier);
+    const std::vector<const State*> now = StatesOfQuads(*this);
+    const auto same = [&](std::size_t quadBefore, std::size_t quadNow) {
+        return *before[quadBefore] == *now[quadNow] &&
+               std::memcmp(&earlier.vertices_[quadBefore * kQuadCorners], &vertices_[quadNow * kQuadCorners],
+                           kQuadCorners * sizeof(Vertex)) == 0;
+    };
+    const std::size_t shorter = std::min(before.size(), now.size());
+    std::size_t opening = 0;
+    while (opening < shorter && same(opening, opening)) ++opening;
+    std::size_t ending = 0;
+    while (opening + ending < shorter && same(before.size() - 1 - ending, now.size() - 1 - ending)) ++ending;
+
+    PixelArea changed;
+    for (std::size_t quad = opening; quad + ending < before.size(); ++quad)
+        changed = Union(changed, PixelsOf(&earlier.vertices_[quad * kQuadCorners], pixels));
+    for (std::size_t quad = opening; quad + ending < now.size(); ++quad)
+        changed = Union(changed, PixelsOf(&vertices_[quad * kQuadCorners], pixels));
+    return changed;
 }
 
 }  // namespace engine

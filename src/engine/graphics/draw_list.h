@@ -16,6 +16,14 @@ class Material;
 /// The whole of a texture. Like every rectangle it has y upwards: Min is the picture's bottom left corner.
 inline const Rect kWholeTexture{Vec2{0.0f}, Vec2{1.0f}};
 
+/// A rectangle of whole pixels of a screen, from its bottom left corner; Max is one past the last pixel.
+struct PixelArea {
+    glm::ivec2 Min{0};
+    glm::ivec2 Max{0};
+    bool IsEmpty() const { return !(Min.x < Max.x && Min.y < Max.y); }
+    bool operator==(const PixelArea&) const = default;
+};
+
 /// What a quad is filled with. Without a texture it is plain colour.
 struct Paint {
     /// A tint as a material shows it; the material may be null.
@@ -89,8 +97,13 @@ public:
     const std::vector<Blur>& Blurs() const { return blurs_; }
     bool operator==(const DrawList& other) const;
 
+    /// The pixels of a screen of that size that can differ between the frame drawn from the earlier list and this
+    /// one; everything outside looks the same in both. Nothing when the whole screen has to be drawn again, as when
+    /// a camera blurs what it sees.
+    std::optional<PixelArea> ChangedSince(const DrawList& earlier, glm::ivec2 pixels) const;
+
 private:
-    void RecordCamera(const Camera& camera);
+    void RecordCamera(const Camera& camera, const std::vector<Drawable*>& order);
     void RecordDrawable(Drawable& drawable, const Affine& worldToView);
     void CountQuad(const TexturePtr& picture);
 

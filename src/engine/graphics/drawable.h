@@ -28,5 +28,7 @@ public:
 
 /// The live drawables of a layer, back to front.
 std::vector<Drawable*> DrawOrder(Layer layer);
+/// The same for each of the layers, in one walk of the scene.
+std::vector<std::vector<Drawable*>> DrawOrders(const std::vector<Layer>& layers);
 
 }  // namespace engine

@@ -67,15 +67,24 @@ void SetAttribute(GLuint location, int floats, std::size_t offset) {
                           reinterpret_cast<void*>(offset));
 }
 
-void SetClip(const std::optional<Rect>& clip, const Viewport& viewport) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const auto pixel = [&](Vec2 view) {
-        return glm::ivec2(glm::round((view + 1.0f) * 0.5f * Vec2(viewport.Width, viewport.Height)));
-    };
-    const glm::ivec2 corner = pixel(clip->Min);
-    const glm::ivec2 size = pixel(clip->Max) - corner;
+/// Limits drawing to the batch's clip, and to the part of the frame being drawn again; false when they do not meet.
+bool SetClip(const std::optional<Rect>& clip, const Viewport& viewport, const std::optional<PixelArea>& redrawn) {
+    if (!clip && !redrawn) {
+        glDisable(GL_SCISSOR_TEST);
+        return true;
+    }
+    PixelArea area = redrawn.value_or(PixelArea{{0, 0}, {viewport.Width, viewport.Height}});
+    if (clip) {
+        const auto pixel = [&](Vec2 view) {
+            return glm::ivec2(glm::round((view + 1.0f) * 0.5f * Vec2(viewport.Width, viewport.Height)));
+        };
+        area = {glm::max(area.Min, pixel(clip->Min)), glm::min(area.Max, pixel(clip->Max))};
+    }
+    if (area.IsEmpty()) return false;
+    const glm::ivec2 size = area.Max - area.Min;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.X + corner.x, viewport.Y + corner.y, size.x, size.y);
+    glScissor(viewport.X + area.Min.x, viewport.Y + area.Min.y, size.x, size.y);
+    return true;
 }
 
 }  // namespace
@@ -91,23 +100,32 @@ public:
     }
     ~Painter() { glDeleteBuffers(buffers_.size(), buffers_.data()); }
 
-    /// Into the target, or without one into the window.
-    void Show(const DrawList& list, const Viewport& viewport, gl::Target* target) {
-        std::erase_if(uploads_, [](const auto& upload) { return upload.second.Source.expired(); });
-        UploadPictures(list);
-        SendQuads(list);
-        for (const DrawList::Blur& blur : list.Blurs()) RenderBlur(list, blur, viewport);
-        if (target) {
-            target->Bind(viewport.Width, viewport.Height);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        }
-        DrawBatches(list, 0, list.Batches().size(), viewport, nullptr);
+    /// Into the target, whole.
+    void Show(const DrawList& list, const Viewport& viewport, gl::Target& target) {
+        Prepare(list, viewport);
+        target.Bind(viewport.Width, viewport.Height);
+        DrawBatches(list, 0, list.Batches().size(), {0, 0, viewport.Width, viewport.Height}, nullptr);
+    }
+
+    /// Into the window, black outside the viewport. The frame is kept between calls, so when only some pixels
+    /// changed since the last one, only those are drawn again before the frame is copied into the window.
+    void Present(const DrawList& list, const Viewport& viewport, const std::optional<PixelArea>& changed) {
+        Prepare(list, viewport);
+        const Viewport whole{0, 0, viewport.Width, viewport.Height};
+        frame_.Bind(whole.Width, whole.Height);
+        if (!changed || !changed->IsEmpty()) DrawBatches(list, 0, list.Batches().size(), whole, nullptr, changed);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, whole.Width, whole.Height, viewport.X, viewport.Y, viewport.X + viewport.Width,
+                          viewport.Y + viewport.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     DrawList Current;
     DrawList Shown;
-    Viewport ShownIn;
+    /// Where the kept frame was last shown; nothing before the first frame.
+    std::optional<Viewport> ShownIn;
 
 private:
     struct Upload {
@@ -117,6 +135,14 @@ private:
         /// For the output of a blur: the result, and the half-way picture.
         std::unique_ptr<std::array<gl::Target, 2>> Blurred;
     };
+
+    /// Pictures, quads and blurs: all that the frame's batches draw from.
+    void Prepare(const DrawList& list, const Viewport& viewport) {
+        std::erase_if(uploads_, [](const auto& upload) { return upload.second.Source.expired(); });
+        UploadPictures(list);
+        SendQuads(list);
+        for (const DrawList::Blur& blur : list.Blurs()) RenderBlur(list, blur, viewport);
+    }
 
     Upload& UploadOf(const TexturePtr& texture) {
         Upload& upload = uploads_[texture.get()];
@@ -176,18 +202,20 @@ private:
         glActiveTexture(GL_TEXTURE0);
     }
 
+    /// Draws the batches over black, all of them or only where the area says.
     void DrawBatches(const DrawList& list, std::size_t first, std::size_t end, const Viewport& viewport,
-                     const TexturePtr& leftOut) {
+                     const TexturePtr& leftOut, const std::optional<PixelArea>& area = std::nullopt) {
         glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        SetClip(std::nullopt, viewport, area);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (std::size_t i = first; i < end; ++i) {
             const auto& [state, firstQuad, quadCount] = list.Batches()[i];
             if (leftOut && state.Picture == leftOut) continue;
+            if (!SetClip(state.Clip, viewport, area)) continue;
             state.Masked ? UseMask(*state.Masked) : plain_.Use();
-            SetClip(state.Clip, viewport);
             glBindTexture(GL_TEXTURE_2D, IdOf(state.Picture));
             glDrawElements(GL_TRIANGLES, quadCount * kQuadIndices.size(), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(firstQuad * sizeof(kQuadIndices)));
@@ -226,6 +254,8 @@ private:
     gl::Program masked_{kQuadVertexShader, std::string("#define MASKED\n") + kQuadFragmentShader};
     gl::Program blur_{kScreenVertexShader, kBlurFragmentShader};
     gl::Image white_;
+    /// The frame last shown in the window, as big as its viewport.
+    gl::Target frame_;
     /// Vertices and indices.
     std::array<GLuint, 2> buffers_{};
     std::size_t indexedVertices_ = 0;
@@ -239,17 +269,21 @@ Renderer::~Renderer() = default;
 bool Renderer::Draw(const Viewport& viewport, bool force) {
     Painter& painter = *painter_;
     painter.Current.Record(Vec2(viewport.Width, viewport.Height));
-    if (!force && viewport == painter.ShownIn && painter.Current == painter.Shown) return false;
+    const bool sameView = viewport == painter.ShownIn;
+    if (!force && sameView && painter.Current == painter.Shown) return false;
+    std::optional<PixelArea> changed;
+    if (!force && sameView)
+        changed = painter.Current.ChangedSince(painter.Shown, glm::ivec2(viewport.Width, viewport.Height));
     std::swap(painter.Current, painter.Shown);
     painter.ShownIn = viewport;
-    painter.Show(painter.Shown, viewport, nullptr);
+    painter.Present(painter.Shown, viewport, changed);
     return true;
 }
 
 Bitmap Renderer::Capture(int width, int height) {
     gl::Target target;
     painter_->Current.Record(Vec2(width, height));
-    painter_->Show(painter_->Current, {0, 0, width, height}, &target);
+    painter_->Show(painter_->Current, {0, 0, width, height}, target);
     return target.Read();
 }
 
