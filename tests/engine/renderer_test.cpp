@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
+#include <thread>
+
+#include "engine/core/workers.h"
 #include "engine/graphics/camera_blur.h"
 #include "engine/platform/gl_window.h"
 #include "engine/stage_fixture.h"
@@ -197,6 +201,36 @@ TEST_F(RendererTest, AFrameDrawnInPartsLooksLikeOneDrawnWhole) {
     drawnAlike("a card that goes");
     clock.Get<Text>()->Value = "12:59";
     drawnAlike("a longer clock");
+}
+
+TEST_F(RendererTest, AFrameWaitsForItsPicturesToBeDecodedAndTheLastOneStaysMeanwhile) {
+    const Viewport window{0, 0, 72, 128};
+    EXPECT_TRUE(Screen->Draw(window));
+    // More jobs than there are workers, all held, so that none of them can decode the picture yet.
+    constexpr int kHeldJobs = 16;
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::vector<std::future<Texels>> held;
+    for (int job = 0; job < kHeldJobs; ++job) {
+        held.push_back(Workers::Shared().Submit<Texels>([opened] {
+            opened.wait();
+            return Texels{};
+        }));
+    }
+    Assets["red.png"] = std::make_shared<Texture>(Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng());
+    Show(R"({"size": [400, 400], "components": {"Image": {"Sprite": "red.png"}}})");
+    EXPECT_FALSE(Screen->Draw(window));
+    EXPECT_FALSE(Screen->Draw(window)) << "the frame is tried again until its pictures are ready";
+
+    gate.set_value();
+    constexpr int kLongestWaitMs = 5000;
+    bool drawn = false;
+    for (int waited = 0; waited < kLongestWaitMs && !drawn; ++waited) {
+        drawn = Screen->Draw(window);
+        if (!drawn) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(drawn);
+    EXPECT_THAT(Pixel(0, 0), IsRgb(255, 0, 0));
 }
 
 TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {

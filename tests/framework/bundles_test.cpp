@@ -88,5 +88,19 @@ TEST_F(BundlesTest, AResidentBundleOutlivesItsLastReference) {
     EXPECT_EQ(States(), (State{{0, false}, {0, false}, {1, true}, {0, false}}));
 }
 
+TEST_F(BundlesTest, TheBundlesAskedForInAFrameAllOpenAtTheNextUpdateInTheOrderAsked) {
+    std::vector<std::string> opened;
+    Log::Listen([&opened](Log::Level, std::string_view line) {
+        if (line.starts_with("AssetBundleManager : ")) opened.emplace_back(line.substr(line.find(": ") + 2));
+    });
+    const auto b = Bundles().LoadAssetBundleAsync("b.ab");
+    const auto a = Bundles().LoadAssetBundleAsync("a.ab");
+    EXPECT_FALSE(a->IsDone());
+    Step();
+    EXPECT_TRUE(a->IsDone() && b->IsDone());
+    EXPECT_EQ(opened, (std::vector<std::string>{"shared.ab", "b.ab", "single.ab", "a.ab"}));
+    EXPECT_NE(Bundles().GetAssetCache("test/a.json"), nullptr);
+}
+
 }  // namespace
 }  // namespace Tovrin

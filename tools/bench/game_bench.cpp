@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "app/resource_tables.h"
 #include "driver/scene_report.h"
@@ -71,6 +72,7 @@ void GameBench::Launch() {
     run_ = std::make_unique<host::GameRun>(
         options, [this] { return kWallClockAtStart + gameSeconds_; }, 0, 1);
     renderer_ = std::make_unique<engine::Renderer>();
+    lastDrawn_ = false;
     run_->Start();
 }
 
@@ -83,10 +85,16 @@ GameBench::Start GameBench::StartToFirstDeal() {
     Start measured;
     const double start = FrameClock::Now();
     Launch();
-    measured.Paced = FrameClock::Now() - start;
-    for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame)
-        measured.Paced += std::max(Frame(), static_cast<double>(kFrame));
     measured.Measured = FrameClock::Now() - start;
+    // Until the dealt table is on the screen with all its pictures. Each frame is given its share of a second, as a
+    // window would, so that the pictures that workers decode meanwhile take the time they take.
+    for (double waited = 0; waited < kLongestStart && !(lastDrawn_ && CountCards(Scene()) >= kCardsDealt);
+         waited += kFrame) {
+        const double frameStart = FrameClock::Now();
+        measured.Measured += Frame();
+        std::this_thread::sleep_for(std::chrono::duration<double>(frameStart + kFrame - FrameClock::Now()));
+    }
+    measured.Paced = FrameClock::Now() - start;
     if (CountCards(Scene()) < kCardsDealt) throw std::runtime_error("no table after the start: " + Scene().dump());
     RunToRest(kLongestStart);
     measured.ToRest = FrameClock::Now() - start;

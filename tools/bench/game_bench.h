@@ -27,7 +27,7 @@ public:
 
     /// Real seconds from making the engine to the first frame that shows the dealt table.
     struct Start {
-        /// With the frames run back to back.
+        /// The frames' own work, without the waits for the next frame.
         double Measured = 0;
         /// As a window keeps to the frame rate: no frame takes less than its share of a second.
         double Paced = 0;

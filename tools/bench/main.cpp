@@ -87,7 +87,7 @@ void StartToFirstDeal(benchmark::State& state) {
     // The fixed waits pass on the game's clock, so they count as a window would show them.
     Report(state, std::max(start.Paced - kStartFixedWaits, 0.0), bench.floor.FirstFrame, 2);
     state.counters["paced_ms"] = start.Paced * kMilliseconds;
-    state.counters["back_to_back_ms"] = start.Measured * kMilliseconds;
+    state.counters["work_ms"] = start.Measured * kMilliseconds;
     state.counters["to_rest_ms"] = start.ToRest * kMilliseconds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <future>
 #include <ranges>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,18 @@ using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
 struct OpenBundles {
     std::vector<std::weak_ptr<Bundle>> OldestFirst;
+};
+
+/// A bundle file's entries by their paths in lower case, or why they cannot be had.
+struct Unpacked {
+    std::map<std::string, std::string> Files;
+    std::string Error;
+    bool Unreadable = false;
+};
+
+/// The files that workers are reading ahead, by their paths.
+struct ReadsAhead {
+    std::map<std::filesystem::path, std::future<Unpacked>> Files;
 };
 
 Archive OpenArchive(std::string_view bytes) {
@@ -57,23 +71,55 @@ std::map<std::string, std::string> Unpack(std::string_view bytes) {
     return files;
 }
 
+Unpacked UnpackBytes(std::string_view bytes) {
+    try {
+        return {.Files = Unpack(bytes)};
+    } catch (const std::runtime_error& error) {
+        return {.Error = error.what()};
+    }
+}
+
+Unpacked ReadAndUnpack(const std::filesystem::path& file) {
+    const auto bytes = ReadFile(file);
+    return bytes ? UnpackBytes(*bytes) : Unpacked{.Unreadable = true};
+}
+
 }  // namespace
 
 BundlePtr Bundle::Open(const std::filesystem::path& file) {
-    if (const auto bytes = ReadFile(file)) return FromBytes(*bytes, file.filename().string());
-    Log::Error("Cannot read the bundle {}", file.string());
-    return nullptr;
+    auto& pending = Global<ReadsAhead>().Files;
+    Unpacked unpacked;
+    if (const auto ahead = pending.find(file); ahead != pending.end()) {
+        unpacked = ahead->second.get();
+        pending.erase(ahead);
+    } else {
+        unpacked = ReadAndUnpack(file);
+    }
+    if (unpacked.Unreadable) {
+        Log::Error("Cannot read the bundle {}", file.string());
+        return nullptr;
+    }
+    if (!unpacked.Error.empty()) {
+        Log::Error("The bundle {} is damaged: {}", file.filename().string(), unpacked.Error);
+        return nullptr;
+    }
+    return FromFiles(std::move(unpacked.Files), file.filename().string());
+}
+
+void Bundle::ReadAhead(const std::filesystem::path& file) {
+    auto& pending = Global<ReadsAhead>().Files;
+    if (pending.contains(file)) return;
+    pending.emplace(file, Workers::Shared().Submit<Unpacked>([file] { return ReadAndUnpack(file); }));
 }
 
 BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {
-    std::map<std::string, std::string> files;
-    try {
-        files = Unpack(bytes);
-    } catch (const std::runtime_error& error) {
-        Log::Error("The bundle {} is damaged: {}", name, error.what());
-        return nullptr;
-    }
+    Unpacked unpacked = UnpackBytes(bytes);
+    if (unpacked.Error.empty()) return FromFiles(std::move(unpacked.Files), std::move(name));
+    Log::Error("The bundle {} is damaged: {}", name, unpacked.Error);
+    return nullptr;
+}
 
+BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::string name) {
     auto bundle = std::make_shared<Bundle>();
     bundle->name_ = std::move(name);
     for (auto& [path, content] : files) {

@@ -14,8 +14,11 @@ namespace engine {
 /// A zip file of assets. Dropping it unloads it; the assets taken from it live on.
 class Bundle {
 public:
-    /// Null, with an error in the log, when the file is missing or damaged.
+    /// Null, with an error in the log, when the file is missing or damaged. A file that is being read ahead is waited
+    /// for and taken from there.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
+    /// Starts reading and unpacking the file on a worker thread, so that a later Open finds it done.
+    static void ReadAhead(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> FromBytes(std::string_view bytes, std::string name);
 
     const std::string& Name() const { return name_; }
@@ -36,6 +39,8 @@ public:
     static AssetPtr FindInOpen(std::string_view path);
 
 private:
+    /// From its entries by their paths in lower case.
+    static std::shared_ptr<Bundle> FromFiles(std::map<std::string, std::string> files, std::string name);
     std::vector<AssetPtr> Matches(std::string_view path) const;
 
     std::string name_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/texels.h"
 
 /// Owners of the GL objects that the renderer uses.
 namespace engine::gl {
@@ -30,7 +30,8 @@ public:
     Image(const Image&) = delete;
     ~Image() { glDeleteTextures(1, &id_); }
 
-    void Upload(const Bitmap& bitmap, bool mipmapped);
+    /// Replaces the whole picture, with as many levels as it brings.
+    void Upload(const Texels& texels);
     GLuint Id() const { return id_; }
 
 private:

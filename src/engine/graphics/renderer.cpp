@@ -93,7 +93,7 @@ bool SetClip(const std::optional<Rect>& clip, const Viewport& viewport, const st
 class Renderer::Painter {
 public:
     Painter() {
-        white_.Upload({1, 1, std::vector<std::uint8_t>(Bitmap::kChannels, UINT8_MAX)}, false);
+        white_.Upload(PrepareTexels({1, 1, std::vector<std::uint8_t>(Bitmap::kChannels, UINT8_MAX)}, false));
         glGenBuffers(buffers_.size(), buffers_.data());
         masked_.Use();
         glUniform1i(masked_.Uniform("shape"), 1);
@@ -120,6 +120,19 @@ public:
         glBlitFramebuffer(0, 0, whole.Width, whole.Height, viewport.X, viewport.Y, viewport.X + viewport.Width,
                           viewport.Y + viewport.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    /// Starts the workers on every picture that the list shows and the GPU lacks; true once all of them are ready to
+    /// be sent.
+    bool PreparePictures(const DrawList& list) {
+        bool ready = true;
+        ForEachPicture(list, [&](const TexturePtr& picture) {
+            const auto upload = uploads_.find(picture.get());
+            if (upload != uploads_.end() && upload->second.Version == picture->Version()) return;
+            picture->Prepare();
+            ready = picture->IsPrepared() && ready;
+        });
+        return ready;
     }
 
     DrawList Current;
@@ -154,7 +167,7 @@ private:
         if (!texture) return white_.Id();
         Upload& upload = UploadOf(texture);
         if (upload.Blurred) return upload.Blurred->front().TextureId();
-        if (upload.Version != texture->Version()) upload.Image.Upload(texture->Pixels(), texture->Mipmapped);
+        if (upload.Version != texture->Version()) upload.Image.Upload(texture->TakeTexels());
         upload.Version = texture->Version();
         return upload.Image.Id();
     }
@@ -162,14 +175,21 @@ private:
     /// Sends new and edited pictures before anything is drawn: a picture sent between draws makes a software
     /// renderer finish all the drawing queued so far, once for each picture.
     void UploadPictures(const DrawList& list) {
+        PreparePictures(list);
+        ForEachPicture(list, [&](const TexturePtr& picture) { IdOf(picture); });
+    }
+
+    /// The pictures of the list that are sent as they are, without those that a blur makes.
+    template <class Action>
+    static void ForEachPicture(const DrawList& list, Action action) {
         const auto isBlurred = [&](const TexturePtr& picture) {
             return std::ranges::any_of(list.Blurs(),
                                        [&](const DrawList::Blur& blur) { return blur.Output == picture; });
         };
         for (const DrawList::Batch& batch : list.Batches()) {
             const DrawList::State& state = batch.Shared;
-            if (state.Picture && !isBlurred(state.Picture)) IdOf(state.Picture);
-            if (state.Masked && state.Masked->Shape && !isBlurred(state.Masked->Shape)) IdOf(state.Masked->Shape);
+            if (state.Picture && !isBlurred(state.Picture)) action(state.Picture);
+            if (state.Masked && state.Masked->Shape && !isBlurred(state.Masked->Shape)) action(state.Masked->Shape);
         }
     }
 
@@ -271,6 +291,8 @@ bool Renderer::Draw(const Viewport& viewport, bool force) {
     painter.Current.Record(Vec2(viewport.Width, viewport.Height));
     const bool sameView = viewport == painter.ShownIn;
     if (!force && sameView && painter.Current == painter.Shown) return false;
+    // A frame whose pictures are still being decoded waits for them, and the last one stays on the screen meanwhile.
+    if (!force && !painter.PreparePictures(painter.Current)) return false;
     std::optional<PixelArea> changed;
     if (!force && sameView)
         changed = painter.Current.ChangedSince(painter.Shown, glm::ivec2(viewport.Width, viewport.Height));

@@ -22,8 +22,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws into the window, black outside the viewport. Unless forced, a frame equal to the last one is not drawn:
-    /// then the answer is false and the host must not swap.
+    /// Draws into the window, black outside the viewport. Unless forced, a frame equal to the last one is not drawn,
+    /// nor one whose pictures are still being decoded: then the answer is false and the host must not swap.
     bool Draw(const Viewport& viewport, bool force = false);
 
     /// Draws off screen and reads the picture back.

@@ -1,10 +1,12 @@
 #include "engine/graphics/texture.h"
 
 #include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -25,7 +27,7 @@ std::optional<Vec2> PngSize(std::string_view bytes) {
 }  // namespace
 
 Texture::Texture(std::string encoded, std::string_view meta)
-    : encoded_(std::move(encoded)), pixelSize_(PngSize(encoded_)) {
+    : encoded_(std::make_shared<const std::string>(std::move(encoded))), pixelSize_(PngSize(*encoded_)) {
     if (!meta.empty()) ReadMeta(meta);
 }
 
@@ -55,7 +57,7 @@ Vec2 Texture::PixelSize() const {
 Bitmap Texture::Pixels() const {
     try {
         if (valid_.value_or(true)) {
-            Bitmap pixels = pixels_.Pixels.empty() ? Bitmap::Decode(encoded_) : pixels_;
+            Bitmap pixels = pixels_.Pixels.empty() ? Bitmap::Decode(*encoded_) : pixels_;
             pixelSize_ = Vec2(pixels.Width, pixels.Height);
             valid_ = true;
             return pixels;
@@ -67,8 +69,35 @@ Bitmap Texture::Pixels() const {
     return Bitmap::Blank(1, 1);
 }
 
+void Texture::Prepare() const {
+    if (!IsEncoded() || preparing_.valid()) return;
+    preparingMipmapped_ = Mipmapped;
+    preparing_ = Workers::Shared().Submit<Texels>(
+        [bytes = encoded_, mipmapped = Mipmapped] { return DecodeTexels(*bytes, mipmapped); });
+}
+
+bool Texture::IsPrepared() const {
+    return !IsEncoded() ||
+           (preparing_.valid() && preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+Texels Texture::TakeTexels() const {
+    if (!IsEncoded()) return PrepareTexels(Pixels(), Mipmapped);
+    // Texels made before the mipmap setting changed are made again.
+    if (preparingMipmapped_ != Mipmapped) preparing_ = {};
+    Prepare();
+    Texels texels = preparing_.get();
+    valid_ = texels.Error.empty();
+    if (*valid_) {
+        pixelSize_ = Vec2(texels.Levels.front().Width, texels.Levels.front().Height);
+        return texels;
+    }
+    Log::Error("The picture '{}' is damaged: {}", Name, texels.Error);
+    return PrepareTexels(Bitmap::Blank(1, 1), false);
+}
+
 std::string Texture::EncodePng() const {
-    if (version_ == 0 && pixels_.Pixels.empty() && PngSize(encoded_) && IsValid()) return encoded_;
+    if (version_ == 0 && pixels_.Pixels.empty() && PngSize(*encoded_) && IsValid()) return *encoded_;
     return Pixels().EncodePng();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/texels.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct Border {
     float Bottom = 0.0f;
 };
 
-/// A picture. It stays encoded until its pixels are needed, and needs no GL context.
+/// A picture. It stays encoded until its pixels are needed, and needs no GL context. Its texels for the GPU are made
+/// on a worker thread once someone asks for them ahead, and kept only until they are taken.
 /// A damaged one logs an error that names it, once, and is transparent.
 class Texture final : public Asset {
 public:
@@ -37,6 +39,13 @@ public:
     Vec2 Size() const { return PixelSize() / Density; }
     /// A fresh copy; the decoded form is not kept.
     Bitmap Pixels() const;
+    /// Starts making its texels on a worker thread, unless they are made or being made already.
+    void Prepare() const;
+    /// Whether TakeTexels would answer at once.
+    bool IsPrepared() const;
+    /// The texels of what it shows now: those that a worker made, waited for when they are not ready, else made here.
+    Texels TakeTexels() const;
+
     /// A picture that came as a sound PNG and was never edited keeps its own bytes.
     std::string EncodePng() const;
 
@@ -54,12 +63,17 @@ private:
     friend class Sprite;
 
     void ReadMeta(std::string_view meta);
+    /// Still only its file's bytes, which a worker may decode.
+    bool IsEncoded() const { return pixels_.Pixels.empty() && valid_.value_or(true); }
 
-    std::string encoded_;
+    /// Shared with the worker that decodes it, which may outlive the texture.
+    std::shared_ptr<const std::string> encoded_;
     Bitmap pixels_;
     int version_ = 0;
     mutable std::optional<Vec2> pixelSize_;
     mutable std::optional<bool> valid_;
+    mutable std::future<Texels> preparing_;
+    mutable bool preparingMipmapped_ = false;
     std::weak_ptr<Sprite> sprite_;
 };
 

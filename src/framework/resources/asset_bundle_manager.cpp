@@ -83,7 +83,9 @@ AssetBundleLoaderPtr AssetBundleManager::LoadAssetBundleAsync(std::string_view a
 
 bool AssetBundleManager::CreateAssetBundleAsync(const std::string& name) {
     if (IsAssetBundleLoaded(name) || IsAssetBundleLoading(name)) return false;
-    requestQueue_.push_back(name);
+    std::filesystem::path file = GetAssetBundleFileUrl(name);
+    Bundle::ReadAhead(file);
+    requestQueue_.emplace_back(name, std::move(file));
     ++assetBundleRefCount_[name];
     return true;
 }
@@ -97,7 +99,7 @@ bool AssetBundleManager::UnloadAssetBundle(const std::string& name, bool unloadR
 }
 
 bool AssetBundleManager::IsAssetBundleLoading(const std::string& name) const {
-    return std::ranges::count(requestQueue_, name) > 0;
+    return std::ranges::count(requestQueue_, name, &decltype(requestQueue_)::value_type::first) > 0;
 }
 
 BundlePtr AssetBundleManager::GetAssetBundleCache(const std::string& name) const {
@@ -137,16 +139,16 @@ void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name) {
 }
 
 void AssetBundleManager::Update() {
-    if (!requestQueue_.empty()) CreateNextBundle();
+    while (!requestQueue_.empty()) CreateNextBundle();
     for (const auto& loader : loaders_) Advance(*loader);
     std::erase_if(loaders_, [](const AssetBundleLoaderPtr& loader) { return loader->IsDone(); });
 }
 
 void AssetBundleManager::CreateNextBundle() {
-    const std::string name = std::move(requestQueue_.front());
+    const auto [name, file] = std::move(requestQueue_.front());
     requestQueue_.pop_front();
     Log::Info("AssetBundleManager : {}", name);
-    assetBundlesCaching_[name] = OpenBundle(name);
+    assetBundlesCaching_[name] = Bundle::Open(file);
 }
 
 void AssetBundleManager::Advance(AssetBundleAsyncLoader& loader) {

@@ -30,8 +30,10 @@ private:
 
 using AssetBundleLoaderPtr = std::shared_ptr<AssetBundleAsyncLoader>;
 
-/// Opens bundles one a frame, downloaded copies before shipped ones, counts the references to them and keeps their
-/// assets by path. A bundle that fails to open is logged once and then counts as loaded, without assets.
+/// Opens bundles, downloaded copies before shipped ones, counts the references to them and keeps their assets by path.
+/// The bundles asked for in a frame are opened one after another, in the order asked, at the next update; workers read
+/// and unpack their files meanwhile. A bundle that fails to open is logged once and then counts as loaded, without
+/// assets.
 class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
 public:
     /// Reads the build's descriptions and makes resident every bundle that two others depend on.
@@ -73,7 +75,8 @@ private:
     std::map<std::string, BundlePtr> assetBundlesCaching_;
     std::map<std::string, int> assetBundleRefCount_;
     std::unordered_map<std::string, AssetPtr> assetsCaching_;
-    std::deque<std::string> requestQueue_;
+    /// Each bundle asked for, with the file that is being read ahead for it.
+    std::deque<std::pair<std::string, std::filesystem::path>> requestQueue_;
     std::vector<AssetBundleLoaderPtr> loaders_;
 };
 

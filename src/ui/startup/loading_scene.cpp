@@ -152,12 +152,16 @@ void LoadingScene::StartAdService() {
     AdSdk::Instance().SetAdCd(ENUM_AD_TYPE::Interstitial, GetModel<ConfigModel>().AdsConfig.CooldownSeconds());
 }
 
+/// All are asked for at once, so that they open one after another in a single frame, their files read meanwhile.
 Routine LoadingScene::LoadResidentBundles() {
     auto& manager = AssetBundleManager::Instance();
+    std::vector<AssetBundleLoaderPtr> loaders;
     for (const std::string& name : bundles) {
         manager.SetAssetBundleResident(name, true);
-        const AssetBundleLoaderPtr loader = ResLoad::Instance().LoaderAssetBundleAsync(name);
-        co_await loader->WaitDone();
+        loaders.push_back(ResLoad::Instance().LoaderAssetBundleAsync(name));
+    }
+    for (const AssetBundleLoaderPtr& loader : loaders) {
+        if (!loader->IsDone()) co_await loader->WaitDone();
     }
 }
 

@@ -1,0 +1,70 @@
+#include "engine/core/workers.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Enough to decode a screen's pictures side by side, and few enough to leave the drawing its cores.
+constexpr unsigned kMostWorkers = 4;
+
+}  // namespace
+
+struct Workers::State {
+    std::mutex Lock;
+    std::condition_variable Woken;
+    std::deque<std::function<void()>> Jobs;
+    bool Stopping = false;
+    std::vector<std::thread> Threads;
+};
+
+Workers& Workers::Shared() {
+    static Workers workers(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers));
+    return workers;
+}
+
+Workers::Workers(unsigned threads) : state_(std::make_unique<State>()) {
+    // The picture decoders are set up once here, so that the workers only ever read that they are.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (unsigned i = 0; i < threads; ++i) state_->Threads.emplace_back([this] { Work(); });
+}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(state_->Lock);
+        state_->Stopping = true;
+    }
+    state_->Woken.notify_all();
+    for (std::thread& thread : state_->Threads) thread.join();
+}
+
+void Workers::Queue(std::function<void()> job) {
+    {
+        const std::scoped_lock lock(state_->Lock);
+        state_->Jobs.push_back(std::move(job));
+    }
+    state_->Woken.notify_one();
+}
+
+void Workers::Work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(state_->Lock);
+            state_->Woken.wait(lock, [this] { return state_->Stopping || !state_->Jobs.empty(); });
+            if (state_->Jobs.empty()) return;
+            job = std::move(state_->Jobs.front());
+            state_->Jobs.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/bitmap.h"
+
+namespace engine {
+
+/// A picture as the GPU takes it: bottom row first, colours premultiplied, and with its smaller levels when it is
+/// mipmapped. Making it is the slow part of showing a picture, so it is made on worker threads where it can be.
+struct Texels {
+    /// The full size first. Empty when the picture could not be decoded.
+    std::vector<Bitmap> Levels;
+    /// Why it could not be decoded.
+    std::string Error;
+};
+
+/// The rows in the other order.
+Bitmap UpsideDown(const Bitmap& bitmap);
+/// Any thread may call it.
+Texels PrepareTexels(const Bitmap& pixels, bool mipmapped);
+/// Decodes a PNG or JPEG file's bytes and prepares them. Any thread may call it.
+Texels DecodeTexels(std::string_view encoded, bool mipmapped);
+
+}  // namespace engine
