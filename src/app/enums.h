@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utils/json_fields.h"
+#include "journey/level_kinds.h"
 
 // Enums that several parts of the game share. Their numbers are stored and sent to the server.
 namespace Tovrin::Common {
@@ -78,8 +79,6 @@ enum class ABTest { Open = 0, UseA = 1, UseB = 2 };
 enum class UpdatePriority { NoUpdate = 0, ForcedUpdate = 1, PromptUpdate = 2 };
 
 enum class ThemeItemType { bg = 0, cardBack = 1, cardFace = 2 };
-
-enum class PushMapTaskLimitType { Unknown = -1, NoLimit = 0, StepLimit = 1, TimeLimit = 2 };
 
 /// What a token card of the strip activity carries.
 enum class StripClothType {

@@ -10,10 +10,9 @@
 #include "framework/utils/json_fields.h"
 #include "framework/utils/json_value.h"
 #include "framework/utils/ordered_map.h"
+#include "journey/level_kinds.h"
 
 namespace Tovrin::Common {
-
-enum class PushMapLocatorType { Heart, New, Hard };
 
 /// A stretch of the path. Level `imgLevel[i]`, counted from 1 along the whole path, awards photo `imgIds[i]`.
 struct PushMapLevelGroupData {

@@ -4,7 +4,7 @@
 
 #include "app/enums.h"
 #include "framework/architecture/roles.h"
-#include "journey/target_type.h"
+#include "journey/level_kinds.h"
 #include "klondike/game_cards.h"
 
 namespace Tovrin::Common {

@@ -98,8 +98,8 @@ Target ChooseTarget(TargetKind kind, double wantedMoves, const KnownLines& known
 int LimitAmount(LimitKind limit, const KnownLines::Effort& effort, double difficulty) {
     const double moves = kSpareMoves + std::max(effort.fewestMoves * kSlackOverBestLine.At(difficulty),
                                                 effort.usualMoves * kSlackOverCasualPlay.At(difficulty));
-    if (limit == LimitKind::Steps) return RoundUp(moves, kMovesRounding);
-    if (limit == LimitKind::Time) return RoundUp(moves * kSecondsPerMove.At(difficulty), kSecondsRounding);
+    if (limit == LimitKind::StepLimit) return RoundUp(moves, kMovesRounding);
+    if (limit == LimitKind::TimeLimit) return RoundUp(moves * kSecondsPerMove.At(difficulty), kSecondsRounding);
     return 0;
 }
 
@@ -120,14 +120,14 @@ JourneyLevel PlanLevel(const std::vector<JourneyLevel>& earlier, size_t levelsPe
     const size_t index = earlier.size();
     const size_t newest = index / levelsPerNewTarget;
     if (index % levelsPerNewTarget == 0 && newest < kTargetsInOrderOfArrival.size()) {
-        return {.limit = LimitKind::None, .target = kTargetsInOrderOfArrival[newest], .sign = Sign::New};
+        return {.limit = LimitKind::NoLimit, .target = kTargetsInOrderOfArrival[newest], .sign = Sign::New};
     }
-    JourneyLevel level{.limit = LimitKind::None, .sign = IsHard(index) ? Sign::Hard : Sign::Heart};
+    JourneyLevel level{.limit = LimitKind::NoLimit, .sign = IsHard(index) ? Sign::Hard : Sign::Heart};
     const size_t arrived = std::min(newest + 1, kTargetsInOrderOfArrival.size());
     do {
         level.target = kTargetsInOrderOfArrival[random() % arrived];
     } while (arrived > 1 && level.target == earlier.back().target);
-    constexpr std::array kLimits = {LimitKind::Steps, LimitKind::Time, LimitKind::None};
+    constexpr std::array kLimits = {LimitKind::StepLimit, LimitKind::TimeLimit, LimitKind::NoLimit};
     if (index >= kLevelsWithoutLimit) level.limit = kLimits[random() % (kLimits.size() - IsHard(index))];
     return level;
 }

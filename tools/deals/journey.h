@@ -5,9 +5,8 @@
 
 namespace deals {
 
-/// Both are numbered as in the level files.
-enum class LimitKind { None, Steps, Time };
-enum class Sign { Heart, New, Hard };
+using LimitKind = Tovrin::Common::PushMapTaskLimitType;
+using Sign = Tovrin::Common::PushMapLocatorType;
 
 constexpr int kJourneyLength = 414;
 

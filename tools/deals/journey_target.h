@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "deals/casual_player.h"
-#include "journey/target_type.h"
+#include "journey/level_kinds.h"
 
 namespace deals {
 
-/// The kinds of journey target, as the game has them.
+/// The kinds of a journey level, as the game has them.
 using TargetKind = Tovrin::Common::PushMapTaskTargetType;
 
 /// All that targets ask of a position, as sets of cards and sets of columns.
