@@ -1,5 +1,8 @@
 #include "journey/push_map_image_load_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/app_queries.h"
 #include "app/config_utility.h"
 #include "app/events.h"
@@ -30,6 +33,35 @@ const char* PrefixOf(PushMapImageType type) {
 
 SpritePtr BuiltInSprite(const char* path) {
     return ResLoad::Instance().GetAssetCache<Sprite>(path);
+}
+
+/// Texels that a reduced copy keeps for each design pixel it is shown at: enough for a screen scaled up by half.
+constexpr float kReducedDetail = 1.5f;
+/// How long the full picture stands in while its reduced copy is made; on the map, about the time that a group
+/// prepared ahead of view takes to scroll in.
+constexpr float kReducedDelay = 0.1f;
+constexpr std::size_t kReducedKept = 24;
+
+/// Each texel of the copy is the average of a square of `factor` texels, weighted by their opacity.
+Bitmap Shrink(const Bitmap& from, int factor) {
+    Bitmap to = Bitmap::Blank(from.Width / factor, from.Height / factor);
+    const int square = factor * factor;
+    for (int y = 0; y < to.Height; ++y) {
+        for (int x = 0; x < to.Width; ++x) {
+            std::array<int, Bitmap::kChannels> sum{};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const std::uint8_t* texel = from.At(x * factor + dx, y * factor + dy);
+                    for (int c = 0; c < 3; ++c) sum[c] += texel[c] * texel[3];
+                    sum[3] += texel[3];
+                }
+            }
+            std::uint8_t* out = to.At(x, y);
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[3] > 0 ? sum[c] / sum[3] : 0);
+            out[3] = static_cast<std::uint8_t>((sum[3] + square / 2) / square);
+        }
+    }
+    return to;
 }
 
 }  // namespace
@@ -81,6 +113,61 @@ void PushMapImageLoadManager::LoadSprite(const std::string& id, PushMapImageType
         RecordRequest(bundle, std::move(waiting));
         if (!bundles.IsAssetBundleLoading(bundle)) LoadBundle(bundle);
     }
+}
+
+void PushMapImageLoadManager::LoadReducedSprite(const std::string& id, PushMapImageType pushMapImageType,
+                                                Node& target) {
+    LoadSprite(id, pushMapImageType, {.id = id, .obj = &target}, [this, shown = Handle<Node>(&target)] {
+        if (shown) Reduce(*shown);
+    });
+}
+
+void PushMapImageLoadManager::Reduce(Node& target) {
+    const auto* image = target.Get<Image>();
+    if (!image || !image->Sprite) return;
+    const SpritePtr full = image->Sprite;
+    const TexturePtr& texture = full->GetTexture();
+    const Vec2 shown = target.Size();
+    if (shown.x <= 0 || shown.y <= 0) return;
+    const Vec2 texels = texture->PixelSize() / shown;
+    const int factor = static_cast<int>(std::min(texels.x, texels.y) / kReducedDetail);
+    if (factor < 2) return;
+
+    const auto made =
+        std::ranges::find_if(reduced_, [&](const Reduced& copy) { return copy.source.lock() == texture; });
+    if (made == reduced_.end()) {
+        auto pixels = std::async(std::launch::async, [encoded = texture->EncodePng(), factor] {
+            return Shrink(Bitmap::Decode(encoded), factor);
+        });
+        reduced_.push_front({texture, pixels.share(), texture->Density / static_cast<float>(factor), nullptr});
+        if (reduced_.size() > kReducedKept) reduced_.pop_back();
+    }
+    tween::After(target, kReducedDelay, WhileAlive(this, [this, shown = Handle<Node>(&target), full] {
+                     auto* image = shown ? shown->Get<Image>() : nullptr;
+                     // By now the object may show something else.
+                     if (!image || image->Sprite != full) return;
+                     if (SpritePtr copy = TakeReduced(*full->GetTexture())) image->Sprite = copy;
+                 }));
+}
+
+SpritePtr PushMapImageLoadManager::TakeReduced(const Texture& source) {
+    const auto copy =
+        std::ranges::find_if(reduced_, [&](const Reduced& c) { return c.source.lock().get() == &source; });
+    if (copy == reduced_.end()) return nullptr;
+    reduced_.splice(reduced_.begin(), reduced_, copy);
+    Reduced& entry = reduced_.front();
+    if (entry.sprite) return entry.sprite;
+    try {
+        auto texture = std::make_shared<Texture>(entry.pixels.get());
+        texture->Density = entry.density;
+        entry.sprite = std::make_shared<Sprite>(std::move(texture));
+        entry.pixels = {};
+    } catch (const std::exception& e) {
+        Log::Error("A reduced photo could not be made: {}", e.what());
+        reduced_.pop_front();
+        return nullptr;
+    }
+    return entry.sprite;
 }
 
 void PushMapImageLoadManager::RecordRequest(const std::string& bundle, Request request) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ public:
     void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, Node& target) {
         LoadSprite(id, pushMapImageType, {.id = id, .obj = &target});
     }
+    /// As LoadSprite, for a picture shown much smaller than it is drawn, as on the map: a short while after the
+    /// picture lands, a reduced copy takes its place, decoded away from the frame loop. Each copy is made once and
+    /// the last few are kept.
+    void LoadReducedSprite(const std::string& id, PushMapImageType pushMapImageType, Node& target);
     /// Drops what the object is waiting for, when something else has been put on it.
     void ForgetTarget(const Node& target);
     void RefreshPhotoCfg();
@@ -65,10 +71,23 @@ private:
     void ServeRequests(const std::string& bundle);
     void Download(const std::string& bundle, const std::string& url);
     static void PutSprite(Node& target, const SpritePtr& sprite);
+    /// Starts the reduced copy of what the target shows now, and puts it there once its time has come.
+    void Reduce(Node& target);
+    SpritePtr TakeReduced(const Texture& source);
+
+    /// A reduced copy, ready or still being made, of the picture it was made from.
+    struct Reduced {
+        std::weak_ptr<Texture> source;
+        std::shared_future<Bitmap> pixels;
+        float density = 1;
+        SpritePtr sprite;
+    };
     static void ShowLoading(Node& target, PushMapImageType type);
 
     std::map<std::string, Waiting> assetBundleToCallbackMap;
     std::vector<std::string> waitDownloadEndAb;
+    /// The most recently used first.
+    std::list<Reduced> reduced_;
 };
 
 }  // namespace Tovrin::Common

@@ -90,5 +90,50 @@ TEST_F(PhotoLoaderTest, AnUnknownPhotoKeepsItsLoadingPictureAndAFailedDownloadIs
     EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
+/// On the map a photo is shown far smaller than it is drawn: shortly after it lands, a reduced copy, made once, takes
+/// its place, and an object given another picture meanwhile keeps that one.
+TEST_F(PhotoLoaderTest, AMapPhotoGivesWayToAReducedCopyMadeOnce) {
+    constexpr Vec2 kOnTheMap{164, 178};
+    const auto onMap = [this] {
+        Node& node = Picture();
+        node.SetSizeDelta(kOnTheMap);
+        return &node;
+    };
+    Node& first = *onMap();
+    Node& second = *onMap();
+    Node& reused = *onMap();
+    Loader().LoadReducedSprite("2", PushMapImageType::Photo, first);
+    Loader().LoadReducedSprite("2", PushMapImageType::Photo, reused);
+    Wait(0.05f);
+    const TexturePtr full = Asset("photo_2/photo_2.png");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(Shown(first), full) << "the photo itself stands in at first";
+    Loader().LoadSprite("3", PushMapImageType::Photo, reused);
+    Wait(0.5f);
+
+    const TexturePtr reduced = Shown(first);
+    ASSERT_NE(reduced, full);
+    EXPECT_EQ(reduced->PixelSize(), glm::floor(full->PixelSize() / 2.0f));
+    EXPECT_LT(glm::length(reduced->Size() - full->Size()), 2.0f) << "the copy has the photo's size in design pixels";
+    EXPECT_EQ(Shown(reused), Asset("photo_3/photo_3.png"));
+
+    const auto meanColour = [](const Bitmap& pixels) {
+        glm::dvec4 sum{0};
+        for (int y = 0; y < pixels.Height; ++y) {
+            for (int x = 0; x < pixels.Width; ++x) {
+                const std::uint8_t* texel = pixels.At(x, y);
+                sum += glm::dvec4(texel[0], texel[1], texel[2], texel[3]);
+            }
+        }
+        return sum / static_cast<double>(pixels.Width * pixels.Height);
+    };
+    const glm::dvec4 difference = glm::abs(meanColour(reduced->Pixels()) - meanColour(full->Pixels()));
+    EXPECT_LT(std::max({difference.r, difference.g, difference.b, difference.a}), 1.5) << "the copy keeps the colours";
+
+    Loader().LoadReducedSprite("2", PushMapImageType::Photo, second);
+    Wait(0.5f);
+    EXPECT_EQ(Shown(second), reduced) << "one copy serves every object";
+}
+
 }  // namespace
 }  // namespace Tovrin::Common::Testing

@@ -119,7 +119,7 @@ bool CustomList::isOutOfRange(Vec2 pos) const {
     if (outOfRangeState) return false;
     const Vec2 inView = pos + content_->AnchoredPosition();
     const float start = isHorizontal_ ? inView.x : -inView.y;
-    return start + cellSize_[Axis()] < 0 || start > listSize_[Axis()];
+    return start + cellSize_[Axis()] < -aheadOfView || start > listSize_[Axis()] + aheadOfView;
 }
 
 void CustomList::CheckContent() {

@@ -63,6 +63,9 @@ public:
 
     /// When set, every cell counts as visible.
     bool outOfRangeState = false;
+    /// Cells this far beyond either end of the view count as visible, so that they are made and filled before they
+    /// come into view.
+    float aheadOfView = 0;
 
 private:
     struct CellPos {

@@ -73,8 +73,8 @@ void PushMapLevel::RefreshType() {
         img_photo->SetActive(unlocked);
         img_photoShadow->SetActive(!unlocked);
         auto& loader = PushMapImageLoadManager::Instance();
-        loader.LoadSprite(imgId, PushMapImageType::Photo, *img_photo);
-        loader.LoadSprite(imgId, PushMapImageType::Shadow, *img_photoShadow);
+        loader.LoadReducedSprite(imgId, PushMapImageType::Photo, *img_photo);
+        loader.LoadReducedSprite(imgId, PushMapImageType::Shadow, *img_photoShadow);
         if (curLevelIndex == curTargetLevel && !unlocked && !needDoCurSelectAni) ani_bubble->Play(kBubbleClip);
         img_lockedImgLevel->SetActive(curLevelIndex > curTargetLevel);
         img_curImgLevel->SetActive(curLevelIndex <= curTargetLevel);

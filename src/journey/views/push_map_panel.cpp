@@ -155,6 +155,8 @@ void PushMapPanel::BuildLevelList() {
     levelList_ = std::make_unique<CustomList>(scroll_level.Get());
     // Starts where it opens, so that no cell is made for the top of the path on the way.
     const float cellHeight = ctn_allLevel->Child(0).Size().y;
+    // A group is built and its photo fetched while it is still a group away from the view.
+    levelList_->aheadOfView = cellHeight;
     ctn_allLevel->SetAnchoredPosition({0, static_cast<float>(OpeningGroup()) * cellHeight + kListTop - OpeningShift()});
     levelList_->initList([this](Node& cell, int index) { FillGroup(cell, index); }, totalLevelGroupCount,
                          {.top = kListTop, .bottom = kListBottom});
