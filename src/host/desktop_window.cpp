@@ -22,6 +22,10 @@ constexpr int kFramesDrawnAfterShowing = 30;
 /// The window's icon, below the content folder; the desktop entry's icons are drawn from the same picture.
 constexpr const char* kWindowIcon = "Resources/icon.png";
 
+double SecondsAt(std::uint64_t counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 glm::ivec2 FitToDesktop(glm::ivec2 screen) {
     SDL_Rect usable{0, 0, screen.x, screen.y};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen;
@@ -94,14 +98,19 @@ void DesktopWindow::Run() {
     std::uint64_t last = SDL_GetPerformanceCounter();
     while (!closing_ && !run_.IsQuitRequested()) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        bool input = false;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+            input = true;
+        }
         const float seconds = static_cast<float>(frameStart - last) / SDL_GetPerformanceFrequency();
         last = frameStart;
         run_.Step(std::min(seconds, kLongestFrame));
         if (run_.Device().KeepScreenOn) SDL_DisableScreenSaver();
-        Present(exposed_ || framesAfterShowing_ < kFramesDrawnAfterShowing);
+        const bool drawn = Present(exposed_ || framesAfterShowing_ < kFramesDrawnAfterShowing);
         exposed_ = false;
         ++framesAfterShowing_;
+        pacer_.FrameEnded(SecondsAt(frameStart), drawn, input || fingerDown_);
         WaitForNextFrame(frameStart);
     }
 }
@@ -176,9 +185,10 @@ void DesktopWindow::FeedFinger(int windowX, int windowY, bool down, bool up) {
     }
 }
 
-void DesktopWindow::Present(bool force) {
-    if (minimised_) return;
-    if (renderer_->Draw(Letterbox(), force)) window_->Swap();
+bool DesktopWindow::Present(bool force) {
+    if (minimised_ || !renderer_->Draw(Letterbox(), force)) return false;
+    window_->Swap();
+    return true;
 }
 
 engine::Viewport DesktopWindow::Letterbox() const {
@@ -189,11 +199,18 @@ engine::Viewport DesktopWindow::Letterbox() const {
     return {static_cast<int>((drawable.x - size.x) / 2), static_cast<int>((drawable.y - size.y) / 2), size.x, size.y};
 }
 
-/// Keeps to the game's frame rate; swapping waits for the display as well, but a frame left undrawn does not.
+/// Keeps to the game's frame rate; swapping waits for the display as well, but a frame left undrawn does not. A loop
+/// at rest sleeps until its next look at the screen, or until the player does something.
 void DesktopWindow::WaitForNextFrame(std::uint64_t frameStart) const {
-    const double frame = 1.0 / std::max(1, run_.Device().TargetFrameRate);
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    const double frame = pacer_.FrameInterval(run_.Device().TargetFrameRate);
+    const double spent = SecondsAt(SDL_GetPerformanceCounter()) - SecondsAt(frameStart);
+    if (spent >= frame) return;
+    const auto milliseconds = static_cast<int>((frame - spent) * 1000);
+    if (pacer_.IsResting()) {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    } else {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    }
 }
 
 }  // namespace host

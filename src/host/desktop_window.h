@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/frame_pacer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/gl_window.h"
 #include "host/game_run.h"
@@ -24,7 +25,8 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void FeedFinger(int windowX, int windowY, bool down, bool up);
-    void Present(bool force);
+    /// False when the frame equals the last one and the window keeps showing that.
+    bool Present(bool force);
     engine::Viewport Letterbox() const;
     void WaitForNextFrame(std::uint64_t frameStart) const;
 
@@ -36,6 +38,7 @@ private:
     bool closing_ = false;
     bool exposed_ = true;
     int framesAfterShowing_ = 0;
+    engine::FramePacer pacer_;
 };
 
 }  // namespace host
