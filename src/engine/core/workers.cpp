@@ -21,6 +21,7 @@ struct Workers::State {
     std::mutex Lock;
     std::condition_variable Woken;
     std::deque<std::function<void()>> Jobs;
+    std::deque<std::function<void()>> LaterJobs;
     bool Stopping = false;
     std::vector<std::thread> Threads;
 };
@@ -45,10 +46,10 @@ Workers::~Workers() {
     for (std::thread& thread : state_->Threads) thread.join();
 }
 
-void Workers::Queue(std::function<void()> job) {
+void Workers::Queue(std::function<void()> job, Urgency urgency) {
     {
         const std::scoped_lock lock(state_->Lock);
-        state_->Jobs.push_back(std::move(job));
+        (urgency == Urgency::Now ? state_->Jobs : state_->LaterJobs).push_back(std::move(job));
     }
     state_->Woken.notify_one();
 }
@@ -58,10 +59,12 @@ void Workers::Work() {
         std::function<void()> job;
         {
             std::unique_lock lock(state_->Lock);
-            state_->Woken.wait(lock, [this] { return state_->Stopping || !state_->Jobs.empty(); });
-            if (state_->Jobs.empty()) return;
-            job = std::move(state_->Jobs.front());
-            state_->Jobs.pop_front();
+            state_->Woken.wait(
+                lock, [this] { return state_->Stopping || !state_->Jobs.empty() || !state_->LaterJobs.empty(); });
+            auto& jobs = state_->Jobs.empty() ? state_->LaterJobs : state_->Jobs;
+            if (jobs.empty()) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
         }
         job();
     }

@@ -7,9 +7,12 @@
 namespace engine {
 
 /// A few threads for the slow work that a frame should not wait for: decoding pictures, unpacking bundles. Jobs run
-/// in the order they are given, side by side. A job touches only what it was given: never the scene or the engine.
+/// side by side, those that a frame waits for before those for later, and each kind in the order given. A job touches
+/// only what it was given: never the scene or the engine.
 class Workers {
 public:
+    enum class Urgency { Now, Later };
+
     /// The one set of workers of the process, started on first use and stopped at its exit.
     static Workers& Shared();
 
@@ -17,16 +20,16 @@ public:
     ~Workers();
 
     template <class Result>
-    std::future<Result> Submit(std::function<Result()> job) {
+    std::future<Result> Submit(std::function<Result()> job, Urgency urgency = Urgency::Now) {
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
         std::future<Result> done = task->get_future();
-        Queue([task] { (*task)(); });
+        Queue([task] { (*task)(); }, urgency);
         return done;
     }
 
 private:
     explicit Workers(unsigned threads);
-    void Queue(std::function<void()> job);
+    void Queue(std::function<void()> job, Urgency urgency);
     void Work();
 
     struct State;

@@ -58,6 +58,10 @@ out vec4 color;
 vec4 pair(float steps) { return texture(picture, uv + stride * steps) + texture(picture, uv - stride * steps); }
 void main() { color = pair(0.0) * 0.12 + pair(1.0) * 0.2 + pair(2.0) * 0.12 + pair(3.0) * 0.06; })";
 
+/// Sending pictures costs a software renderer about as much as drawing them; a frame sends about one screen's worth
+/// at most, or one larger picture.
+constexpr std::size_t kBytesSentPerFrame = 720 * 1280 * 4;
+
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr GLuint kQuadVertices = 4;
 
@@ -122,17 +126,33 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    /// Starts the workers on every picture that the list shows and the GPU lacks; true once all of them are ready to
-    /// be sent.
-    bool PreparePictures(const DrawList& list) {
-        bool ready = true;
+    /// Starts the workers on every picture that the list shows and the GPU lacks, and sends those that are ready, up
+    /// to a frame's share of bytes; true once all of them are sent.
+    bool SendReadyPictures(const DrawList& list) {
+        bool sentAll = true;
         ForEachPicture(list, [&](const TexturePtr& picture) {
-            const auto upload = uploads_.find(picture.get());
-            if (upload != uploads_.end() && upload->second.Version == picture->Version()) return;
+            if (IsSent(picture)) return;
             picture->Prepare();
-            ready = picture->IsPrepared() && ready;
+            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) {
+                sentAll = false;
+                return;
+            }
+            sentThisFrame_ += Send(picture);
         });
-        return ready;
+        return sentAll;
+    }
+
+    /// Sends the pictures prepared for frames to come that are ready, with what is left of this frame's share.
+    void SendPicturesAhead() {
+        for (const std::weak_ptr<Texture>& ahead : Texture::TakePreparedAhead()) aheadOfFrames_.push_back(ahead);
+        std::erase_if(aheadOfFrames_, [this](const std::weak_ptr<Texture>& ahead) {
+            const TexturePtr picture = ahead.lock();
+            if (!picture || IsSent(picture)) return true;
+            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) return false;
+            sentThisFrame_ += Send(picture);
+            return true;
+        });
+        sentThisFrame_ = 0;
     }
 
     DrawList Current;
@@ -167,15 +187,32 @@ private:
         if (!texture) return white_.Id();
         Upload& upload = UploadOf(texture);
         if (upload.Blurred) return upload.Blurred->front().TextureId();
-        if (upload.Version != texture->Version()) upload.Image.Upload(texture->TakeTexels());
-        upload.Version = texture->Version();
+        if (upload.Version != texture->Version()) Send(texture);
         return upload.Image.Id();
+    }
+
+    bool IsSent(const TexturePtr& texture) const {
+        const auto upload = uploads_.find(texture.get());
+        return upload != uploads_.end() && upload->second.Version == texture->Version();
+    }
+
+    /// Returns the bytes sent.
+    std::size_t Send(const TexturePtr& texture) {
+        Upload& upload = UploadOf(texture);
+        const Texels texels = texture->TakeTexels();
+        upload.Image.Upload(texels);
+        upload.Version = texture->Version();
+        std::size_t bytes = 0;
+        for (const Bitmap& level : texels.Levels) bytes += level.Pixels.size();
+        return bytes;
     }
 
     /// Sends new and edited pictures before anything is drawn: a picture sent between draws makes a software
     /// renderer finish all the drawing queued so far, once for each picture.
     void UploadPictures(const DrawList& list) {
-        PreparePictures(list);
+        ForEachPicture(list, [&](const TexturePtr& picture) {
+            if (!IsSent(picture)) picture->Prepare();
+        });
         ForEachPicture(list, [&](const TexturePtr& picture) { IdOf(picture); });
     }
 
@@ -280,6 +317,8 @@ private:
     std::array<GLuint, 2> buffers_{};
     std::size_t indexedVertices_ = 0;
     std::map<const Texture*, Upload> uploads_;
+    std::vector<std::weak_ptr<Texture>> aheadOfFrames_;
+    std::size_t sentThisFrame_ = 0;
 };
 
 Renderer::Renderer() : painter_(std::make_unique<Painter>()) {}
@@ -289,10 +328,13 @@ Renderer::~Renderer() = default;
 bool Renderer::Draw(const Viewport& viewport, bool force) {
     Painter& painter = *painter_;
     painter.Current.Record(Vec2(viewport.Width, viewport.Height));
+    // A frame whose pictures are still being decoded, or sent, waits for them, and the last one stays on the screen
+    // meanwhile.
     const bool sameView = viewport == painter.ShownIn;
-    if (!force && sameView && painter.Current == painter.Shown) return false;
-    // A frame whose pictures are still being decoded waits for them, and the last one stays on the screen meanwhile.
-    if (!force && !painter.PreparePictures(painter.Current)) return false;
+    const bool unchanged = sameView && painter.Current == painter.Shown;
+    const bool ready = force || unchanged || painter.SendReadyPictures(painter.Current);
+    painter.SendPicturesAhead();
+    if (!force && (unchanged || !ready)) return false;
     std::optional<PixelArea> changed;
     if (!force && sameView)
         changed = painter.Current.ChangedSince(painter.Shown, glm::ivec2(viewport.Width, viewport.Height));

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/global.h"
 #include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
-#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -23,6 +23,11 @@ std::optional<Vec2> PngSize(std::string_view bytes) {
     };
     return Vec2{number(kWidthAt), number(kWidthAt + kNumberLength)};
 }
+
+/// The pictures prepared for frames to come, oldest first.
+struct PreparedAhead {
+    std::vector<std::weak_ptr<Texture>> Pictures;
+};
 
 }  // namespace
 
@@ -70,10 +75,24 @@ Bitmap Texture::Pixels() const {
 }
 
 void Texture::Prepare() const {
+    StartPreparing(Workers::Urgency::Now);
+}
+
+void Texture::StartPreparing(Workers::Urgency urgency) const {
     if (!IsEncoded() || preparing_.valid()) return;
     preparingMipmapped_ = Mipmapped;
     preparing_ = Workers::Shared().Submit<Texels>(
-        [bytes = encoded_, mipmapped = Mipmapped] { return DecodeTexels(*bytes, mipmapped); });
+        [bytes = encoded_, mipmapped = Mipmapped] { return DecodeTexels(*bytes, mipmapped); }, urgency);
+}
+
+void Texture::PrepareAhead() {
+    if (!IsEncoded() || preparing_.valid() || weak_from_this().expired()) return;
+    StartPreparing(Workers::Urgency::Later);
+    Global<PreparedAhead>().Pictures.push_back(weak_from_this());
+}
+
+std::vector<std::weak_ptr<Texture>> Texture::TakePreparedAhead() {
+    return std::exchange(Global<PreparedAhead>().Pictures, {});
 }
 
 bool Texture::IsPrepared() const {

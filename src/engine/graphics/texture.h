@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/texels.h"
 
 namespace engine {
@@ -25,7 +27,7 @@ struct Border {
 /// A picture. It stays encoded until its pixels are needed, and needs no GL context. Its texels for the GPU are made
 /// on a worker thread once someone asks for them ahead, and kept only until they are taken.
 /// A damaged one logs an error that names it, once, and is transparent.
-class Texture final : public Asset {
+class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     /// From a PNG or JPEG file, and its ".meta" sidecar if it has one: {"density": 2, "border": [l, t, r, b]}.
     explicit Texture(std::string encoded, std::string_view meta = {});
@@ -41,6 +43,10 @@ public:
     Bitmap Pixels() const;
     /// Starts making its texels on a worker thread, unless they are made or being made already.
     void Prepare() const;
+    /// Prepares it for a frame that is yet to come: the renderer sends it to the GPU in a frame with time to spare.
+    void PrepareAhead();
+    /// The pictures prepared ahead that no renderer has taken yet.
+    static std::vector<std::weak_ptr<Texture>> TakePreparedAhead();
     /// Whether TakeTexels would answer at once.
     bool IsPrepared() const;
     /// The texels of what it shows now: those that a worker made, waited for when they are not ready, else made here.
@@ -63,6 +69,7 @@ private:
     friend class Sprite;
 
     void ReadMeta(std::string_view meta);
+    void StartPreparing(Workers::Urgency urgency) const;
     /// Still only its file's bytes, which a worker may decode.
     bool IsEncoded() const { return pixels_.Pixels.empty() && valid_.value_or(true); }
 

@@ -42,6 +42,8 @@ constexpr float kBannerDelay = 1.0f;
 constexpr int kClassicBgId = 41;
 /// The card face that ships with every build, used when the chosen one cannot be had.
 constexpr int kBuiltInCardFace = 1;
+/// The resident bundle with the card backs and the table's markers.
+constexpr const char* kCardBundle = "card.ab";
 
 constexpr const char* kThemeConfigs[] = {"config/ThemeBgConfig.json", "config/ThemeCardBackConfig.json",
                                          "config/ThemeCardFaceConfig.json"};
@@ -133,6 +135,7 @@ Routine LoadingScene::Init() {
     ShowUpdatePanel();
     loadBundle = true;
     co_await LoadCardFace();
+    PrepareCardPictures();
     LoadLevelFiles();
     InitMenu();
     InitGame();
@@ -194,6 +197,17 @@ Routine LoadingScene::LoadCardFace() {
     Log::Error("card face {} cannot be loaded; this run shows face {}", id, kBuiltInCardFace);
     co_await cache.LoadBundleLocal(BuiltInCardFacePath(kBuiltInCardFace), take);
     if (face) cache.UpdateCardFaceRes(face, {});
+}
+
+void LoadingScene::PrepareCardPictures() {
+    const auto prepare = [](const BundlePtr& bundle) {
+        if (!bundle) return;
+        for (const std::string& path : bundle->AssetNames()) {
+            if (const auto picture = bundle->Load<Texture>(path)) picture->PrepareAhead();
+        }
+    };
+    prepare(AssetBundleManager::Instance().GetAssetBundleCache(kCardBundle));
+    prepare(LoadImageMgr::Instance().CardFaceAB());
 }
 
 void LoadingScene::LoadLevelFiles() {

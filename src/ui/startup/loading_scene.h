@@ -49,6 +49,8 @@ private:
     Routine PreloadJourneyPhoto();
     void LoadThemeConfig();
     Routine LoadCardFace();
+    /// Has the workers decode the cards' pictures while the loading screen shows, so that the first deal finds them.
+    void PrepareCardPictures();
     void LoadLevelFiles();
     void InitMenu();
     void InitGame();
