@@ -1,9 +1,10 @@
 #include "bench/frame_clock.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace bench {
 
@@ -22,9 +23,19 @@ double FrameClock::ProcessorNow() {
 }
 
 double FrameClock::PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+    // The high-water mark of the address space, which a reset lowers; the processor's own account of the largest set
+    // keeps that of threads that have ended.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        double kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %lf kB", &kilobytes) == 1) return kilobytes / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
+void FrameClock::ResetPeak() {
+    // Linux resets the process's high-water mark when 5 is written here.
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 double FrameClock::Median() const {

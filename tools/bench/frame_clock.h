@@ -12,6 +12,8 @@ public:
     static double ProcessorNow();
     /// The largest resident set the process has had, in megabytes.
     static double PeakMegabytes();
+    /// Makes the present resident set the largest so far, so that a later peak is one of what follows.
+    static void ResetPeak();
 
     void Add(double seconds) { frames_.push_back(seconds); }
     double Median() const;

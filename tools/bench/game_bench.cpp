@@ -127,6 +127,15 @@ void GameBench::Run(double seconds, FrameClock* clock) {
     }
 }
 
+void GameBench::Skip(double seconds) {
+    for (double passed = kFrame; passed < seconds; passed += kFrame) {
+        engine::Http().AwaitNewTransfers();
+        run_->Step(kFrame);
+        gameSeconds_ += kFrame;
+    }
+    Frame();
+}
+
 void GameBench::RunToRest(double seconds, FrameClock* clock) {
     for (double passed = 0; passed < seconds; passed += kFrame) {
         const double cost = Frame();
@@ -137,6 +146,21 @@ void GameBench::RunToRest(double seconds, FrameClock* clock) {
 
 nlohmann::json GameBench::Scene() const {
     return driver::DescribeScene();
+}
+
+std::string GameBench::Stored(const std::string& key) {
+    const auto& values = engine::Store().All();
+    const auto found = values.find(key);
+    if (found == values.end()) return "";
+    return std::visit(
+        [](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                return value;
+            } else {
+                return std::to_string(value);
+            }
+        },
+        found->second);
 }
 
 void GameBench::Tap(float x, float y, FrameClock* clock) {
@@ -156,7 +180,7 @@ void GameBench::Tap(float x, float y, FrameClock* clock) {
 bool GameBench::TapButton(const std::string& name, FrameClock* clock) {
     const nlohmann::json scene = Scene();
     for (const auto& button : scene.at("buttons")) {
-        if (button.at("name") != name) continue;
+        if (button.at("name") != name && button.at("handler") != name) continue;
         if (name == kConsentStart) {
             for (const auto& toggle : scene.at("buttons")) {
                 if (toggle.at("name") == kConsentToggle) Tap(toggle.at("x"), toggle.at("y"));
@@ -189,21 +213,29 @@ bool GameBench::Drag(int frames, FrameClock* clock) {
     return false;
 }
 
-bool GameBench::OpenJourneyMap(int levelsWon) {
+void GameBench::Relaunch(const engine::KeyValueStore::Values& stored, double restSeconds) {
     Quit();
     {
-        const nlohmann::json record{
-            {"completeLevel", levelsWon},   {"noLimitLevel", levelsWon}, {"curMapId", "1"},
-            {"unlockImgs", nullptr},        {"curMapStartTimePoint", 0}, {"curMapEndTimePoint", 0},
-            {"mapToCompleteLevel", nullptr}};
+        std::set<std::string> keys;
+        for (const auto& [key, value] : stored) keys.insert(key);
         engine::StoreFile file(dataDir_ / "store.db");
         file.Read();
-        file.Write({kJourneyUnlockKey, kJourneyRecordKey},
-                   {{kJourneyUnlockKey, 0}, {kJourneyRecordKey, record.dump()}});
+        file.Write(keys, stored);
     }
     Launch();
     for (double waited = 0; waited < kLongestStart && CountCards(Scene()) < kCardsDealt; waited += kFrame) Frame();
-    RunToRest(kLongestStart);
+    RunToRest(restSeconds);
+}
+
+engine::KeyValueStore::Values GameBench::JourneyOpenAt(int levelsWon) {
+    const nlohmann::json record{{"completeLevel", levelsWon},   {"noLimitLevel", levelsWon}, {"curMapId", "1"},
+                                {"unlockImgs", nullptr},        {"curMapStartTimePoint", 0}, {"curMapEndTimePoint", 0},
+                                {"mapToCompleteLevel", nullptr}};
+    return {{kJourneyUnlockKey, 0}, {kJourneyRecordKey, record.dump()}};
+}
+
+bool GameBench::OpenJourneyMap(int levelsWon) {
+    Relaunch(JourneyOpenAt(levelsWon));
     if (!TapButton(kJourneyMapButton)) return false;
     RunToRest(kLongestStart);
     const nlohmann::json panels = Scene().at("panels");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/frame_clock.h"
+#include "engine/store/key_value_store.h"
 
 namespace engine {
 class GlWindow;
@@ -40,22 +41,32 @@ public:
     double Frame();
     /// Steps frames for so many seconds of game time; the clock times those that are drawn.
     void Run(double seconds, FrameClock* clock = nullptr);
+    /// Steps frames for so many seconds of game time without drawing them, as the driver waits, and draws the last.
+    void Skip(double seconds);
     /// Steps until a frame is left undrawn, at most for the given game time.
     void RunToRest(double seconds, FrameClock* clock = nullptr);
     /// Ends the run in order, as closing the window does.
     void Quit();
 
+    /// Taps the first button of that name or handler that a press would reach now; false when there is none.
     bool TapButton(const std::string& name, FrameClock* clock = nullptr);
     void Tap(float x, float y, FrameClock* clock = nullptr);
     /// Drags a face-up card of a column across the table and back for the given number of frames.
     bool Drag(int frames, FrameClock* clock);
     void Back(FrameClock* clock = nullptr);
+    /// Quits, stores these values over the saved ones, as a player's earlier run would have left them, and launches
+    /// again on to the dealt table, which is then given up to `restSeconds` of game time to come to rest.
+    void Relaunch(const engine::KeyValueStore::Values& stored, double restSeconds = 30);
+    /// The stored values of a journey that is open with `levelsWon` levels behind it.
+    static engine::KeyValueStore::Values JourneyOpenAt(int levelsWon);
     /// Relaunches with the journey open at `levelsWon` and opens its map; false when the map does not show.
     bool OpenJourneyMap(int levelsWon);
     /// Swipes the middle of the screen up (or down) by `reach` pixels over `frames` frames, then lets it coast for a
     /// second; every frame is timed.
     void Swipe(float reach, int frames, FrameClock* clock);
     nlohmann::json Scene() const;
+    /// A stored value as text, or "" when there is none.
+    static std::string Stored(const std::string& key);
 
     /// Frames drawn since the count was last taken.
     int TakeDrawnFrames() { return std::exchange(drawnFrames_, 0); }

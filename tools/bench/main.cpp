@@ -7,6 +7,7 @@
 
 #include "bench/floor_scene.h"
 #include "bench/game_bench.h"
+#include "bench/game_paths.h"
 #include "engine/platform/gl_window.h"
 #include "engine/store/key_value_store.h"
 #include "klondike/commands_stack_utility.h"
@@ -35,6 +36,19 @@ constexpr int kMapLevelsWon = 200;
 constexpr int kMapSwipes = 6;
 constexpr int kMapSwipeFrames = 30;
 constexpr float kMapSwipeReach = 600;
+/// The victory shows in the game's rotation, each played once.
+constexpr int kVictoryShows = 16;
+/// The first of the backgrounds where fish swim; they come in within the seconds given to the table to settle, and are
+/// watched for a few more over a still table before a drag.
+constexpr int kFishBackground = 38;
+constexpr double kFishSettleSeconds = 5;
+constexpr double kFishSeconds = 3;
+/// The journey level played over the blurred background, and the time its blur takes to fade in.
+constexpr int kBlurLevelsWon = 20;
+constexpr double kBlurFadeSeconds = 1;
+/// The deals of the memory run, which go through the modes in turn; the growth is taken over the later half.
+constexpr int kMemoryDeals = 100;
+constexpr double kMemoryGoalAboveFloor = 150;
 /// The panels of the bottom menu that a player opens first, each shown for a second and closed again.
 const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
 
@@ -204,13 +218,109 @@ void MapScrollFrame(benchmark::State& state) {
     state.counters["worst_x"] = scroll.Worst() / Shared().floor.Frame;
 }
 
-void PeakMemory(benchmark::State& state) {
-    double peak = 0;
-    for (auto _ : state) peak = FrameClock::PeakMegabytes();
+/// The show whose median frame is the longest, found by the first figure and used by the next.
+int heaviestShow = 1;
+
+void VictoryShowFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    double heaviest = 0;
+    double lightest = 0;
+    for (auto _ : state) {
+        for (int show = 1; show <= kVictoryShows; ++show) {
+            const FrameClock frames = PlayVictoryShow(game, show);
+            if (frames.Empty()) {
+                state.SkipWithError(fmt::format("the table offered no collection before show {}", show).c_str());
+                return;
+            }
+            if (frames.Median() > heaviest) {
+                heaviest = frames.Median();
+                heaviestShow = show;
+            }
+            if (lightest == 0 || frames.Median() < lightest) lightest = frames.Median();
+        }
+    }
+    Report(state, heaviest, Shared().floor.Frame, 3);
+    state.counters["show"] = heaviestShow;
+    state.counters["lightest_x"] = lightest / Shared().floor.Frame;
+}
+
+void VictoryShowOverFish(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock frames;
+    for (auto _ : state) {
+        frames = PlayVictoryShow(game, heaviestShow, ChosenBackground(kFishBackground), kFishSettleSeconds);
+    }
+    if (frames.Empty()) state.SkipWithError("the table over the fish offered no collection");
+    Report(state, frames.Median(), Shared().floor.Frame, 3);
+    state.counters["show"] = heaviestShow;
+}
+
+void FishFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock frames;
+    for (auto _ : state) {
+        // The result of the last show is left for a new deal over the same fish.
+        game.Relaunch({}, kFishSettleSeconds);
+        game.Run(kFishSeconds, &frames);
+        game.Drag(kDragFrames, &frames);
+    }
+    Report(state, frames.Median(), Shared().floor.Frame, 3);
+}
+
+void BlurFrame(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    FrameClock drag;
+    for (auto _ : state) {
+        if (!game.OpenJourneyMap(kBlurLevelsWon) || !game.TapButton("play")) {
+            state.SkipWithError("no journey level could be played");
+            break;
+        }
+        game.RunToRest(kDealSeconds);
+        // The first touch of a journey deal fades the blurred background in.
+        FrameClock fadingIn;
+        game.Drag(kDragFrames, &fadingIn);
+        game.Run(kBlurFadeSeconds);
+        for (int time = 0; time < kDrags; ++time) {
+            game.Drag(kDragFrames, &drag);
+            game.RunToRest(2);
+        }
+    }
+    Report(state, drag.Median(), Shared().floor.Frame, 3);
+}
+
+/// The largest resident set of the process through deals in every mode by turns, over the floor's; and how much the
+/// largest and the present resident set grew over the later half of the deals.
+void DealsMemory(benchmark::State& state) {
+    GameBench& game = *Shared().game;
+    std::map<Mode, int> dealt;
+    std::vector<double> peaks;
+    std::vector<double> resident;
+    const double start = FrameClock::Now();
+    for (auto _ : state) {
+        // The run's own peak, without the figures before it.
+        FrameClock::ResetPeak();
+        game.Relaunch(SecondPlanPlayer(kBlurLevelsWon));
+        for (int deal = 1; deal <= kMemoryDeals; ++deal) {
+            const auto mode = static_cast<Mode>(deal % 4);
+            dealt[mode] += DealIn(game, mode) ? 1 : 0;
+            peaks.push_back(FrameClock::PeakMegabytes());
+            resident.push_back(ResidentMegabytes());
+        }
+    }
     state.SetIterationTime(0);
-    state.counters["peak_mb"] = peak;
-    state.counters["floor_mb"] = Shared().floor.PeakMegabytes;
-    state.counters["above_floor_mb"] = peak - Shared().floor.PeakMegabytes;
+    const std::size_t half = peaks.size() / 2 - 1;
+    const double floor = Shared().floor.PeakMegabytes;
+    state.counters["peak_mb"] = peaks.back();
+    state.counters["floor_mb"] = floor;
+    state.counters["above_floor_mb"] = peaks.back() - floor;
+    state.counters["goal_above_mb"] = kMemoryGoalAboveFloor;
+    state.counters["last_50_peak_growth_mb"] = peaks.back() - peaks[half];
+    state.counters["last_50_resident_growth_mb"] = resident.back() - resident[half];
+    state.counters["run_s"] = FrameClock::Now() - start;
+    state.counters["normal"] = dealt[Mode::Normal];
+    state.counters["daily"] = dealt[Mode::Daily];
+    state.counters["journey"] = dealt[Mode::Journey];
+    state.counters["strip"] = dealt[Mode::Strip];
 }
 
 }  // namespace
@@ -228,7 +338,12 @@ int main(int argc, char** argv) {
              {"move/500_undo_groups", MoveWithLongHistory},
              {"rest/processor_per_frame", TableAtRest},
              {"frame/scrolling_map", MapScrollFrame},
-             {"memory/peak", PeakMemory}}) {
+             {"show/heaviest_victory", VictoryShowFrame},
+             {"frame/dragging_over_blur", BlurFrame},
+             {"memory/100_deals_every_mode", DealsMemory},
+             // The fish come last, since the background they swim in stays the player's choice.
+             {"show/heaviest_victory_over_fish", VictoryShowOverFish},
+             {"frame/fish_swimming", FishFrame}}) {
         benchmark::RegisterBenchmark(name, figure)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

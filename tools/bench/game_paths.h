@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "bench/game_bench.h"
+
+namespace bench {
+
+/// The most game time that a relaunched table is given to come to rest.
+constexpr double kLongestRest = 30;
+
+/// The four ways to a deal that a player has.
+enum class Mode { Normal, Daily, Journey, Strip };
+
+/// The stored values of a returning player of the second device plan, to whom the strip is offered, with the journey
+/// open at the given level.
+engine::KeyValueStore::Values SecondPlanPlayer(int journeyLevelsWon);
+
+/// Starts a deal of that mode through the buttons a player taps, from whatever table or panel shows; true when a new
+/// table was laid. Each tap is followed by the game time it needs, stepped undrawn but for its last frame.
+bool DealIn(GameBench& game, Mode mode);
+
+/// Relaunches on a table one collection from its win, with the given victory show next in the rotation and the given
+/// time to settle, taps the collection and times the show's frames; no frames when the table offered no collection.
+FrameClock PlayVictoryShow(GameBench& game, int show, engine::KeyValueStore::Values stored = {},
+                           double restSeconds = kLongestRest);
+
+/// The stored values that put a background in place as the player's own choice.
+engine::KeyValueStore::Values ChosenBackground(int id);
+
+/// This process's resident set now, in megabytes.
+double ResidentMegabytes();
+
+}  // namespace bench
