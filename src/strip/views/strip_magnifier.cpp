@@ -60,8 +60,9 @@ void PlayClip(Node& lens, const char* clip) {
 
 /// Opens the question panel over the picture, which lies behind the table, with its backdrop scaled to the width.
 void AskOverPicture(Node& picture, CommonQuestionTipPanelData question) {
-    UIPanel* panel = UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP,
-                                      {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = question});
+    UIPanel* panel =
+        UIKit::OpenPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP,
+                         {.Level = UILevel::Panel, .Action = PanelOpenAction::Fade, .Data = std::move(question)});
     if (!panel) return;
     Node* grandparent = picture.Parent() ? picture.Parent()->Parent() : nullptr;
     if (grandparent) panel->GetNode().SetParent(grandparent, false);

@@ -3,6 +3,7 @@
 #include "app/events.h"
 #include "app/resource_tables.h"
 #include "framework/audio/audio_kit.h"
+#include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_commands.h"
 #include "klondike/timer_commands.h"
@@ -18,7 +19,6 @@
 namespace Tovrin::Common {
 namespace {
 
-constexpr float kDesignWidth = 720.0f;
 constexpr float kBackdropHeight = 398.0f;
 constexpr float kListTop = 120.0f;
 
@@ -51,7 +51,7 @@ void StripMainPanel::OnInit(const UIData& uiData) {
     Node& title = img_title->GetNode();
     title.SetSizeDelta(title.SizeDelta() + Vec2{0.0f, Platform::Instance().GetSafeAreaMaxY()});
     Node& backdrop = img_bg_2->GetNode();
-    backdrop.SetSizeDelta({0.0f, backdrop.Size().x / kDesignWidth * kBackdropHeight});
+    backdrop.SetSizeDelta({0.0f, backdrop.Size().x / GameConfig::DesignResolution.x * kBackdropHeight});
 
     const ListLayout layout{.rowOrCol = 1, .top = kListTop};
     list_strip->initList([this](Node& cell, int index) { FillCell(cell, index); }, static_cast<int>(allStripIds.size()),
