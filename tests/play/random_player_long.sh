@@ -41,6 +41,7 @@ done | xargs -P "$parallel" -L 1 bash -c 'one_run "$@"' _
         END {print runs " runs, " actions " actions, " launches " launches, " reopened " reopened"}'
     echo "passed: $(grep -l '^\[  PASSED  \] 1 test' "$out"/*.log | wc -l)"
     echo "failed: $(grep -L '^\[  PASSED  \] 1 test' "$out"/*.log | wc -l)"
+    grep -L '^exit 0$' "$out"/*.log | sed 's/^/ended badly: /'
     grep -l 'LeakSanitizer\|AddressSanitizer\|runtime error' "$out"/*.log | sed 's/^/sanitizer report: /'
     grep -h -A2 'Failure' "$out"/*.log | head -40
 } | tee "$out/summary.txt"

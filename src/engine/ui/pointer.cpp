@@ -54,19 +54,24 @@ void Notify(const Handle<Node>& node, void (Handler::*method)(Parameter), const 
 
 PickOrder::PickOrder() {
     const std::vector<Camera*> cameras = Camera::All();
-    for (const Camera* camera : cameras | std::views::reverse) {
-        View& view = views_.emplace_back(View{camera, {}});
-        const std::vector<Drawable*> order = DrawOrder(camera->Draws);
+    for (const Camera* camera : cameras | std::views::reverse) views_.push_back({camera, std::nullopt});
+}
+
+const std::vector<const Graphic*>& PickOrder::OrderOf(const View& view) const {
+    if (!view.FrontFirst) {
+        view.FrontFirst.emplace();
+        const std::vector<Drawable*> order = DrawOrder(view.Lens->Draws);
         for (Drawable* drawable : order | std::views::reverse) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(drawable)) view.FrontFirst.push_back(graphic);
+            if (const auto* graphic = dynamic_cast<const Graphic*>(drawable)) view.FrontFirst->push_back(graphic);
         }
     }
+    return *view.FrontFirst;
 }
 
 Node* PickOrder::Pick(Vec2 screen) const {
     for (const View& view : views_) {
         const Vec2 world = view.Lens->ScreenToWorld(screen);
-        for (const Graphic* graphic : view.FrontFirst) {
+        for (const Graphic* graphic : OrderOf(view)) {
             if (Catches(*graphic, world)) return &graphic->GetNode();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -40,7 +41,7 @@ class Camera;
 class Graphic;
 
 /// What would catch a touch, front to back, as the scene stands now. Taken once, it answers for many points of the
-/// same frame without sorting the scene again for each.
+/// same frame without sorting the scene again for each; a camera's order is sorted when a point first reaches it.
 class PickOrder {
 public:
     PickOrder();
@@ -52,8 +53,10 @@ public:
 private:
     struct View {
         const Camera* Lens;
-        std::vector<const Graphic*> FrontFirst;
+        mutable std::optional<std::vector<const Graphic*>> FrontFirst;
     };
+    const std::vector<const Graphic*>& OrderOf(const View& view) const;
+
     std::vector<View> views_;
 };
 
