@@ -18,9 +18,9 @@ namespace {
 namespace keys = Tovrin::Common::StorageKeys;
 using Tovrin::Klondike::PilesType;
 
-constexpr double kTapSeconds = 0.6;
+constexpr double kTapSeconds = 0.4;
 /// Game time for a deal's cards to fly out, after the tap that starts it.
-constexpr double kDealSeconds = 3;
+constexpr double kDealSeconds = 2;
 constexpr double kCollectSeconds = 0.6;
 /// Every show is watched for this long after the collection, which is shorter than any show lasts.
 constexpr double kShowSeconds = 4;
