@@ -142,11 +142,14 @@ Routine MainBgControl::LoadBundleBg(ThemeBgConfig entry, int redraw) {
         co_return;
     }
     BgAnimator = made;
+    // An underwater scene paints the whole screen with its water, so the picture beneath it would be drawn for nothing.
+    if (IsFishBackground(entry.id)) Bg->GetNode().SetActive(false);
     Completed();
 }
 
 void MainBgControl::ClearAnimator() {
     StopRoutine(kBundleRoutine);
+    Bg->GetNode().SetActive(true);
     if (BgAnimator) BgAnimator->Destroy();
     BgAnimator = nullptr;
 }

@@ -37,6 +37,7 @@ protected:
     }
     Node& Animator() { return *background_->Find("animator"); }
     TexturePtr Picture() { return background_->Find("Bg")->Get<RawImage>()->Texture; }
+    bool PictureShows() { return background_->Find("Bg")->IsActiveSelf(); }
     static TexturePtr BuiltIn(int id) {
         return ResLoad::Instance().GetAssetCache<Texture>(fmt::format("background/mainBg/big/bg{}.png", id));
     }
@@ -52,6 +53,7 @@ TEST_F(TableBackgroundTest, AnUnderwaterSceneLoadsTheFishFirstAndTheirLooksChang
     EXPECT_TRUE(LoadImageMgr::Instance().bundleDic.contains(MainBgControl::FishBundlePath()));
     ASSERT_EQ(Animator().ChildCount(), 1);
     EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(PictureShows()) << "the water covers the picture beneath it";
 
     auto* pool = Animator().GetInChildren<FishController>();
     const std::vector<Fish*> fish = Animator().GetAllInChildren<Fish>();
@@ -76,6 +78,13 @@ TEST_F(TableBackgroundTest, AnUnderwaterSceneLoadsTheFishFirstAndTheirLooksChang
     Wait(0.1f);
     EXPECT_EQ(Animator().ChildCount(), 0);
     EXPECT_EQ(Picture(), BuiltIn(1));
+    EXPECT_TRUE(PictureShows());
+
+    Show(38);
+    Wait(0.2f);
+    SendEvent(MainBgTempChangeEvent{"1"});
+    Wait(0.5f);
+    EXPECT_TRUE(PictureShows()) << "a journey photo in place of the water";
 }
 
 TEST_F(TableBackgroundTest, ALateDownloadNeverReplacesANewerChoice) {

@@ -51,13 +51,6 @@ bool Tap(GameBench& game, const std::string& button) {
     return true;
 }
 
-/// Sits an advertisement out until it can be closed, and closes it.
-void SitOutAd(GameBench& game) {
-    for (double waited = 0; waited < kLongestAd && !game.Scene().at("ad").is_null(); waited += kTapSeconds) {
-        if (!Tap(game, "close")) game.Skip(kTapSeconds);
-    }
-}
-
 /// Closes whatever advertisement or panels stand over the table, and leaves a journey or strip level by its exit, which
 /// asks first.
 void BackToTable(GameBench& game) {
@@ -95,6 +88,12 @@ std::string TableBeforeTheWin() {
 }
 
 }  // namespace
+
+void SitOutAd(GameBench& game) {
+    for (double waited = 0; waited < kLongestAd && !game.Scene().at("ad").is_null(); waited += kTapSeconds) {
+        if (!Tap(game, "close")) game.Skip(kTapSeconds);
+    }
+}
 
 engine::KeyValueStore::Values SecondPlanPlayer(int journeyLevelsWon) {
     engine::KeyValueStore::Values stored = GameBench::JourneyOpenAt(journeyLevelsWon);

@@ -270,22 +270,30 @@ void FishFrame(benchmark::State& state) {
 void BlurFrame(benchmark::State& state) {
     GameBench& game = *Shared().game;
     FrameClock drag;
+    int drawn = 0;
     for (auto _ : state) {
-        if (!game.OpenJourneyMap(kBlurLevelsWon) || !game.TapButton("play")) {
+        // The wins of the shows before may bring an advertisement on the way.
+        game.Relaunch(GameBench::JourneyOpenAt(kBlurLevelsWon));
+        if (!DealIn(game, Mode::Journey)) {
             state.SkipWithError("no journey level could be played");
             break;
         }
+        SitOutAd(game);
         game.RunToRest(kDealSeconds);
         // The first touch of a journey deal fades the blurred background in.
         FrameClock fadingIn;
         game.Drag(kDragFrames, &fadingIn);
         game.Run(kBlurFadeSeconds);
+        game.TakeDrawnFrames();
         for (int time = 0; time < kDrags; ++time) {
             game.Drag(kDragFrames, &drag);
             game.RunToRest(2);
         }
+        drawn = game.TakeDrawnFrames();
     }
     Report(state, drag.Median(), Shared().floor.Frame, 3);
+    // A drag that moved nothing would leave its frames undrawn.
+    state.counters["drawn_frames"] = drawn;
 }
 
 /// The largest resident set of the process through deals in every mode by turns, over the floor's; and how much the
