@@ -51,13 +51,9 @@ bool Tap(GameBench& game, const std::string& button) {
     return true;
 }
 
-/// Closes whatever advertisement or panels stand over the table, and leaves a journey or strip level by its exit, which
-/// asks first.
+/// Clears the table, and leaves a journey or strip level by its exit, which asks first.
 void BackToTable(GameBench& game) {
-    SitOutAd(game);
-    for (int panel = 0; panel < kMostPanels && game.Scene().at("panels").size() > kTablePanels; ++panel) {
-        if (std::ranges::none_of(kCloseButtons, [&game](const std::string& close) { return Tap(game, close); })) break;
-    }
+    ClearTable(game);
     if (Tap(game, "exit")) Tap(game, "yes");
 }
 
@@ -92,6 +88,13 @@ std::string TableBeforeTheWin() {
 void SitOutAd(GameBench& game) {
     for (double waited = 0; waited < kLongestAd && !game.Scene().at("ad").is_null(); waited += kTapSeconds) {
         if (!Tap(game, "close")) game.Skip(kTapSeconds);
+    }
+}
+
+void ClearTable(GameBench& game) {
+    SitOutAd(game);
+    for (int panel = 0; panel < kMostPanels && game.Scene().at("panels").size() > kTablePanels; ++panel) {
+        if (std::ranges::none_of(kCloseButtons, [&game](const std::string& close) { return Tap(game, close); })) break;
     }
 }
 

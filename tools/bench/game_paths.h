@@ -23,6 +23,9 @@ bool DealIn(GameBench& game, Mode mode);
 /// Sits an advertisement out until it can be closed, and closes it; nothing when none shows.
 void SitOutAd(GameBench& game);
 
+/// Closes whatever advertisement or panels stand over the table.
+void ClearTable(GameBench& game);
+
 /// Relaunches on a table one collection from its win, with the given victory show next in the rotation and the given
 /// time to settle, taps the collection and times the show's frames; no frames when the table offered no collection.
 FrameClock PlayVictoryShow(GameBench& game, int show, engine::KeyValueStore::Values stored = {},

@@ -278,8 +278,8 @@ void BlurFrame(benchmark::State& state) {
             state.SkipWithError("no journey level could be played");
             break;
         }
-        SitOutAd(game);
         game.RunToRest(kDealSeconds);
+        ClearTable(game);
         // The first touch of a journey deal fades the blurred background in.
         FrameClock fadingIn;
         game.Drag(kDragFrames, &fadingIn);
@@ -291,8 +291,9 @@ void BlurFrame(benchmark::State& state) {
         }
         drawn = game.TakeDrawnFrames();
     }
-    Report(state, drag.Median(), Shared().floor.Frame, 3);
     // A drag that moved nothing would leave its frames undrawn.
+    if (drawn == 0) state.SkipWithError(("the drags moved nothing under " + game.Scene().at("panels").dump()).c_str());
+    Report(state, drag.Median(), Shared().floor.Frame, 3);
     state.counters["drawn_frames"] = drawn;
 }
 
