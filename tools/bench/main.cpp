@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -75,6 +76,16 @@ Bench& Shared() {
     return bench;
 }
 
+/// The game that the start figure launched, which the later figures play on.
+GameBench& LaunchedGame() {
+    if (!Shared().game) {
+        fmt::print(stderr,
+                   "The figures after start/to_first_deal play on the game it launches: keep it in the filter.\n");
+        std::exit(2);
+    }
+    return *Shared().game;
+}
+
 /// Reports one figure: its value, the floor's, and their ratio, in milliseconds or megabytes.
 void Report(benchmark::State& state, double value, double floor, double goal) {
     state.SetIterationTime(value);
@@ -106,7 +117,7 @@ void StartToFirstDeal(benchmark::State& state) {
 }
 
 void DealFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock deal;
     for (auto _ : state) {
         game.TapButton("game");
@@ -125,7 +136,7 @@ void DealFrame(benchmark::State& state) {
 }
 
 void DragFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock drag;
     for (auto _ : state) {
         for (int time = 0; time < kDrags; ++time) {
@@ -137,7 +148,7 @@ void DragFrame(benchmark::State& state) {
 }
 
 void PanelsFirstOpening(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock panels;
     for (auto _ : state) {
         for (const std::string& panel : kMenuPanels) {
@@ -153,7 +164,7 @@ void PanelsFirstOpening(benchmark::State& state) {
 }
 
 void MoveWithLongHistory(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     std::optional<std::pair<float, float>> stock;
     const nlohmann::json table = game.Scene();
     for (const auto& card : table.at("cards")) {
@@ -186,7 +197,7 @@ void MoveWithLongHistory(benchmark::State& state) {
 }
 
 void TableAtRest(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     int drawn = 0;
     double processor = 0;
     for (auto _ : state) {
@@ -204,7 +215,7 @@ void TableAtRest(benchmark::State& state) {
 }
 
 void MapScrollFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock scroll;
     for (auto _ : state) {
         if (!game.OpenJourneyMap(kMapLevelsWon)) {
@@ -222,7 +233,7 @@ void MapScrollFrame(benchmark::State& state) {
 int heaviestShow = 1;
 
 void VictoryShowFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     double heaviest = 0;
     double lightest = 0;
     for (auto _ : state) {
@@ -245,7 +256,7 @@ void VictoryShowFrame(benchmark::State& state) {
 }
 
 void VictoryShowOverFish(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock frames;
     for (auto _ : state) {
         frames = PlayVictoryShow(game, heaviestShow, ChosenBackground(kFishBackground), kFishSettleSeconds);
@@ -256,7 +267,7 @@ void VictoryShowOverFish(benchmark::State& state) {
 }
 
 void FishFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock frames;
     for (auto _ : state) {
         // The result of the last show is left for a new deal over the same fish.
@@ -268,7 +279,7 @@ void FishFrame(benchmark::State& state) {
 }
 
 void BlurFrame(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     FrameClock drag;
     int drawn = 0;
     for (auto _ : state) {
@@ -300,7 +311,7 @@ void BlurFrame(benchmark::State& state) {
 /// The largest resident set of the process through deals in every mode by turns, over the floor's; and how much the
 /// largest and the present resident set grew over the later half of the deals.
 void DealsMemory(benchmark::State& state) {
-    GameBench& game = *Shared().game;
+    GameBench& game = LaunchedGame();
     std::map<Mode, int> dealt;
     std::vector<double> peaks;
     std::vector<double> resident;
