@@ -1,6 +1,7 @@
 #include "engine/core/workers.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -14,6 +15,10 @@ namespace {
 
 /// Enough to decode a screen's pictures side by side, and few enough to leave the drawing its cores.
 constexpr unsigned kMostWorkers = 4;
+/// Blocks from this size up get a mapping of their own, which goes back to the system when they are freed. Decoded
+/// pictures are large and short-lived and made on several threads at once: left to the allocator's own rising
+/// threshold, they stay in each thread's arena after use and the process keeps the peak of all of them together.
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 }  // namespace
 
@@ -34,6 +39,7 @@ Workers& Workers::Shared() {
 Workers::Workers(unsigned threads) : state_(std::make_unique<State>()) {
     // The picture decoders are set up once here, so that the workers only ever read that they are.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     for (unsigned i = 0; i < threads; ++i) state_->Threads.emplace_back([this] { Work(); });
 }
 

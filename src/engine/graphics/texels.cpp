@@ -53,9 +53,15 @@ Bitmap UpsideDown(const Bitmap& bitmap) {
     return flipped;
 }
 
-Texels PrepareTexels(const Bitmap& pixels, bool mipmapped) {
+Bitmap UpsideDown(Bitmap&& bitmap) {
+    for (int top = 0, bottom = bitmap.Height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bitmap.At(0, top), bitmap.At(bitmap.Width, top), bitmap.At(0, bottom));
+    return std::move(bitmap);
+}
+
+Texels PrepareTexels(Bitmap pixels, bool mipmapped) {
     Texels texels;
-    Bitmap& full = texels.Levels.emplace_back(UpsideDown(pixels));
+    Bitmap& full = texels.Levels.emplace_back(UpsideDown(std::move(pixels)));
     const int pitch = full.Width * Bitmap::kChannels;
     // SDL knows only this format; all that matters is that alpha is the fourth byte.
     SDL_PremultiplyAlpha(full.Width, full.Height, SDL_PIXELFORMAT_BGRA32, full.Pixels.data(), pitch,

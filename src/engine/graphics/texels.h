@@ -19,8 +19,10 @@ struct Texels {
 
 /// The rows in the other order.
 Bitmap UpsideDown(const Bitmap& bitmap);
-/// Any thread may call it.
-Texels PrepareTexels(const Bitmap& pixels, bool mipmapped);
+/// The same, in the bitmap's own memory.
+Bitmap UpsideDown(Bitmap&& bitmap);
+/// Any thread may call it. The pixels become the full-size level, so a picture is not held twice while it is made.
+Texels PrepareTexels(Bitmap pixels, bool mipmapped);
 /// Decodes a PNG or JPEG file's bytes and prepares them. Any thread may call it.
 Texels DecodeTexels(std::string_view encoded, bool mipmapped);
 
