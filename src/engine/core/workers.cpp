@@ -18,7 +18,7 @@ constexpr unsigned kMostWorkers = 4;
 /// Blocks from this size up get a mapping of their own, which goes back to the system when they are freed. Decoded
 /// pictures are large and short-lived and made on several threads at once: left to the allocator's own rising
 /// threshold, they stay in each thread's arena after use and the process keeps the peak of all of them together.
-constexpr int kOwnMappingBytes = 256 * 1024;
+constexpr int kOwnMappingBytes = 512 * 1024;
 
 }  // namespace
 

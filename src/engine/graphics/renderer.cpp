@@ -61,6 +61,8 @@ void main() { color = pair(0.0) * 0.12 + pair(1.0) * 0.2 + pair(2.0) * 0.12 + pa
 /// Sending pictures costs a software renderer about as much as drawing them; a frame sends about one screen's worth
 /// at most, or one larger picture.
 constexpr std::size_t kBytesSentPerFrame = 720 * 1280 * 4;
+/// The pictures for frames to come that may be made or wait to be sent at once: enough to keep the workers busy.
+constexpr std::size_t kPicturesMadeAhead = 4;
 
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr GLuint kQuadVertices = 4;
@@ -142,13 +144,22 @@ public:
         return sentAll;
     }
 
-    /// Sends the pictures prepared for frames to come that are ready, with what is left of this frame's share.
+    /// Sends the pictures prepared for frames to come that are ready, with what is left of this frame's share, and
+    /// has the next ones made, so that only a few of them wait in memory to be sent.
     void SendPicturesAhead() {
         for (const std::weak_ptr<Texture>& ahead : Texture::TakePreparedAhead()) aheadOfFrames_.push_back(ahead);
-        std::erase_if(aheadOfFrames_, [this](const std::weak_ptr<Texture>& ahead) {
+        std::size_t unsent = 0;
+        std::erase_if(aheadOfFrames_, [&](const std::weak_ptr<Texture>& ahead) {
             const TexturePtr picture = ahead.lock();
             if (!picture || IsSent(picture)) return true;
-            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) return false;
+            if (!picture->IsPreparing()) {
+                if (unsent >= kPicturesMadeAhead) return false;
+                picture->PrepareLater();
+            }
+            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) {
+                ++unsent;
+                return false;
+            }
             sentThisFrame_ += Send(picture);
             return true;
         });

@@ -87,8 +87,15 @@ void Texture::StartPreparing(Workers::Urgency urgency) const {
 
 void Texture::PrepareAhead() {
     if (!IsEncoded() || preparing_.valid() || weak_from_this().expired()) return;
-    StartPreparing(Workers::Urgency::Later);
     Global<PreparedAhead>().Pictures.push_back(weak_from_this());
+}
+
+void Texture::PrepareLater() const {
+    StartPreparing(Workers::Urgency::Later);
+}
+
+bool Texture::IsPreparing() const {
+    return preparing_.valid();
 }
 
 std::vector<std::weak_ptr<Texture>> Texture::TakePreparedAhead() {

@@ -43,9 +43,14 @@ public:
     Bitmap Pixels() const;
     /// Starts making its texels on a worker thread, unless they are made or being made already.
     void Prepare() const;
-    /// Prepares it for a frame that is yet to come: the renderer sends it to the GPU in a frame with time to spare.
+    /// Prepares it for a frame that is yet to come: the renderer has it made and sends it to the GPU in frames with
+    /// time to spare, a few at a time.
     void PrepareAhead();
-    /// The pictures prepared ahead that no renderer has taken yet.
+    /// Starts making its texels after those that a frame waits for, unless they are made or being made already.
+    void PrepareLater() const;
+    /// Whether its texels are being made or wait to be taken.
+    bool IsPreparing() const;
+    /// The pictures asked for ahead that no renderer has taken yet.
     static std::vector<std::weak_ptr<Texture>> TakePreparedAhead();
     /// Whether TakeTexels would answer at once.
     bool IsPrepared() const;
