@@ -20,7 +20,7 @@ Bitmap Rows(int width, int height) {
 
 TEST(TexelsTest, TurningInPlaceGivesTheSameRowsAsACopy) {
     // An odd height has a middle row that stays where it is.
-    for (const auto [width, height] : {std::pair{1, 1}, {3, 2}, {2, 5}, {4, 6}}) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 2}, {2, 5}, {4, 6}}) {
         const Bitmap rows = Rows(width, height);
         const Bitmap copied = UpsideDown(rows);
         const Bitmap turned = UpsideDown(Rows(width, height));
