@@ -40,7 +40,13 @@ Workers::Workers(unsigned threads) : state_(std::make_unique<State>()) {
     // The picture decoders are set up once here, so that the workers only ever read that they are.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    for (unsigned i = 0; i < threads; ++i) state_->Threads.emplace_back([this] { Work(); });
+    for (unsigned i = 0; i < threads; ++i)
+        state_->Threads.emplace_back([this] {
+            Work();
+            // A picture that fails to decode leaves its message in the thread's own store, which only the thread can
+            // free.
+            SDL_TLSCleanup();
+        });
 }
 
 Workers::~Workers() {
