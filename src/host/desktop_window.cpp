@@ -110,7 +110,8 @@ void DesktopWindow::Run() {
         const bool drawn = Present(exposed_ || framesAfterShowing_ < kFramesDrawnAfterShowing);
         exposed_ = false;
         ++framesAfterShowing_;
-        pacer_.FrameEnded(SecondsAt(frameStart), drawn, input || fingerDown_);
+        // A frame held for its pictures is a change still to come.
+        pacer_.FrameEnded(SecondsAt(frameStart), drawn || renderer_->IsHolding(), input || fingerDown_);
         WaitForNextFrame(frameStart);
     }
 }

@@ -7,6 +7,7 @@
 #include "app/config_utility.h"
 #include "app/events.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "framework/resources/res_load.h"
@@ -136,9 +137,11 @@ void PushMapImageLoadManager::Reduce(Node& target) {
     const auto made =
         std::ranges::find_if(reduced_, [&](const Reduced& copy) { return copy.source.lock() == texture; });
     if (made == reduced_.end()) {
-        auto pixels = std::async(std::launch::async, [encoded = texture->EncodePng(), factor] {
-            return Shrink(Bitmap::Decode(encoded), factor);
-        });
+        const std::shared_ptr<const std::string> encoded = texture->Encoded();
+        if (!encoded) return;
+        // Decoded on a worker: a map photo takes longer to decode than a frame lasts.
+        auto pixels = Workers::Shared().Submit<Bitmap>(
+            [encoded, factor] { return Shrink(Bitmap::Decode(*encoded), factor); }, Workers::Urgency::Later);
         reduced_.push_front({texture, pixels.share(), texture->Density / static_cast<float>(factor), nullptr});
         if (reduced_.size() > kReducedKept) reduced_.pop_back();
     }

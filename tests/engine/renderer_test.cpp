@@ -221,6 +221,7 @@ TEST_F(RendererTest, AFrameWaitsForItsPicturesToBeDecodedAndTheLastOneStaysMeanw
     Show(R"({"size": [400, 400], "components": {"Image": {"Sprite": "red.png"}}})");
     EXPECT_FALSE(Screen->Draw(window));
     EXPECT_FALSE(Screen->Draw(window)) << "the frame is tried again until its pictures are ready";
+    EXPECT_TRUE(Screen->IsHolding());
 
     gate.set_value();
     constexpr int kLongestWaitMs = 5000;
@@ -231,6 +232,8 @@ TEST_F(RendererTest, AFrameWaitsForItsPicturesToBeDecodedAndTheLastOneStaysMeanw
     }
     EXPECT_TRUE(drawn);
     EXPECT_THAT(Pixel(0, 0), IsRgb(255, 0, 0));
+    EXPECT_FALSE(Screen->Draw(window));
+    EXPECT_FALSE(Screen->IsHolding()) << "a frame like the last one is not held but left out";
 }
 
 TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/workers.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ protected:
     void TearDown() override { EXPECT_THAT(TakeFaults(), ::testing::IsEmpty()); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_.Step(1.0f / 60.0f);
+        for (int i = 0; i < count; ++i) {
+            Workers::Shared().AwaitIdle();
+            engine_.Step(1.0f / 60.0f);
+        }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
 

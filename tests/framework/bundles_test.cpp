@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 
 #include "engine/stored_zip.h"
 #include "framework/resources/asset_bundle_manager.h"
@@ -52,6 +53,27 @@ protected:
 };
 
 using State = std::vector<std::pair<int, bool>>;
+
+TEST_F(BundlesTest, ABundleOpensOnceReadWhileTheFramesGoOn) {
+    // More jobs than there are workers hold all of them.
+    constexpr int kBlockers = 8;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::future<bool>> blockers;
+    for (int i = 0; i < kBlockers; ++i) {
+        blockers.push_back(Workers::Shared().Submit<bool>([released] {
+            released.wait();
+            return true;
+        }));
+    }
+    const auto b = Bundles().LoadAssetBundleAsync("b.ab");
+    for (int frame = 0; frame < 3; ++frame) StepAhead();
+    EXPECT_FALSE(b->IsDone());
+    EXPECT_FALSE(Bundles().IsAssetBundleLoaded("shared.ab"));
+    release.set_value();
+    Load({b});
+    EXPECT_TRUE(Bundles().IsAssetBundleLoaded("b.ab"));
+}
 
 TEST_F(BundlesTest, ABundleThatTwoOthersNeedIsResident) {
     EXPECT_TRUE(Bundles().IsAssetBundleResident("shared.ab"));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/workers.h"
 #include "engine/engine.h"
 #include "framework/namespaces.h"
 
@@ -27,9 +28,14 @@ protected:
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_.Step(1.0f / kFramesPerSecond);
+        for (int i = 0; i < frames; ++i) {
+            Workers::Shared().AwaitIdle();
+            engine_.Step(1.0f / kFramesPerSecond);
+        }
     }
     void Pass(float seconds) { Step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+    /// One frame while the workers may still be busy, as in a real run.
+    void StepAhead() { engine_.Step(1.0f / kFramesPerSecond); }
 
     /// The faults since the last take.
     std::vector<std::string> TakeFaults() {

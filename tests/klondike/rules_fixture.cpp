@@ -1,6 +1,7 @@
 #include "rules_fixture.h"
 
 #include "app/game_architecture.h"
+#include "engine/core/workers.h"
 #include "engine/stored_values.h"
 #include "journey/journey_commands.h"
 #include "klondike/deal_commands.h"
@@ -72,7 +73,10 @@ void RulesTest::Relaunch() {
 void RulesTest::Wait(int seconds) {
     // A timer counts its next second from the frame of its last tick, so whole frames must make up a second exactly.
     constexpr int kFramesPerSecond = 4;
-    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) engine_->Step(1.0f / kFramesPerSecond);
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        Workers::Shared().AwaitIdle();
+        engine_->Step(1.0f / kFramesPerSecond);
+    }
 }
 
 void RulesTest::Deal(const std::string& deal) {

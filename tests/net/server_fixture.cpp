@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game_architecture.h"
+#include "engine/core/workers.h"
 #include "engine/net/http.h"
 #include "engine/stored_values.h"
 #include "framework/ui/ui_kit.h"
@@ -64,6 +65,7 @@ void ServerTest::Relaunch() {
 
 void ServerTest::Pass(float seconds) {
     for (float passed = 0; passed < seconds; passed += kFrame) {
+        Workers::Shared().AwaitIdle();
         engine_->Step(kFrame);
         Http().AwaitNewTransfers(kTransferWait);
     }

@@ -6,6 +6,7 @@
 #include "app/resource_tables.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/core/workers.h"
 #include "engine/stored_values.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
@@ -65,7 +66,10 @@ void TableTest::Relaunch() {
 }
 
 void TableTest::Wait(float seconds) {
-    for (float waited = 0; waited < seconds; waited += kFrame) engine_->Step(kFrame);
+    for (float waited = 0; waited < seconds; waited += kFrame) {
+        Workers::Shared().AwaitIdle();
+        engine_->Step(kFrame);
+    }
 }
 
 void TableTest::Settle() {

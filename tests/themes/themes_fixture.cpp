@@ -4,6 +4,7 @@
 
 #include "app/game_architecture.h"
 #include "engine/core/file.h"
+#include "engine/core/workers.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
@@ -84,6 +85,7 @@ void ThemesTest::Relaunch(bool offline) {
 void ThemesTest::Wait(float seconds) {
     for (float waited = 0; waited < seconds; waited += kFrame) {
         Http().AwaitNewTransfers();
+        Workers::Shared().AwaitIdle();
         engine_->Step(kFrame);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "app/game_architecture.h"
 #include "engine/assets/resources.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/stored_values.h"
@@ -70,11 +71,16 @@ void StartTest::Relaunch() {
 }
 
 void StartTest::Wait(float seconds) {
-    for (float waited = 0; waited < seconds; waited += kFrame) engine_->Step(kFrame);
+    for (float waited = 0; waited < seconds; waited += kFrame) Frame();
+}
+
+void StartTest::Frame() {
+    Workers::Shared().AwaitIdle();
+    engine_->Step(kFrame);
 }
 
 bool StartTest::WaitForGame() {
-    for (float waited = 0; waited < kLongestStart && enteredGame == 0; waited += kFrame) engine_->Step(kFrame);
+    for (float waited = 0; waited < kLongestStart && enteredGame == 0; waited += kFrame) Frame();
     Wait(1.0f);
     return enteredGame > 0;
 }

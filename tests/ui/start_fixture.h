@@ -23,6 +23,8 @@ protected:
     /// Ends the run and launches again on what it stored.
     void Relaunch();
     void Wait(float seconds);
+    /// One frame, once the background work asked for so far is done.
+    void Frame();
     /// Waits, for a few seconds at most, until the table has taken over.
     bool WaitForGame();
 

@@ -7,6 +7,7 @@
 
 #include "app/resource_tables.h"
 #include "driver/scene_report.h"
+#include "engine/core/workers.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
@@ -50,13 +51,16 @@ int CountCards(const nlohmann::json& scene) {
 
 GameBench::GameBench(engine::GlWindow& window, std::filesystem::path dataDir)
     : window_(window), dataDir_(std::move(dataDir)) {
-    // A first run passes the consent gate and the rules, so that the measured start is a returning player's.
+    // A first run passes the consent gate and the rules, so that the measured start is a returning player's. It is
+    // not measured, so each of its frames waits for the work that workers do meanwhile.
+    awaitWorkers_ = true;
     Launch();
     for (double waited = 0; waited < kLongestStart && !TapButton(kConsentStart); waited += 1) Run(1);
     Run(1);
     for (double waited = 0; waited < kLongestStart && !TapButton(kCloseRules); waited += 1) Run(1);
     RunToRest(kLongestStart);
     Quit();
+    awaitWorkers_ = false;
 }
 
 GameBench::~GameBench() {
@@ -102,6 +106,7 @@ GameBench::Start GameBench::StartToFirstDeal() {
 }
 
 double GameBench::Frame() {
+    if (awaitWorkers_) engine::Workers::Shared().AwaitIdle();
     const double start = FrameClock::Now();
     engine::Http().AwaitNewTransfers();
     const double stepStart = FrameClock::Now();
@@ -138,8 +143,10 @@ void GameBench::Skip(double seconds) {
 
 void GameBench::RunToRest(double seconds, FrameClock* clock) {
     for (double passed = 0; passed < seconds; passed += kFrame) {
+        // Nothing changes once the workers have been idle for a whole frame that showed nothing new.
+        const bool idle = engine::Workers::Shared().IsIdle();
         const double cost = Frame();
-        if (!lastDrawn_) return;
+        if (idle && !lastDrawn_ && !renderer_->IsHolding()) return;
         if (clock) clock->Add(cost);
     }
 }

@@ -87,6 +87,8 @@ private:
     int drawnFrames_ = 0;
     bool lastDrawn_ = true;
     double lastStep_ = 0;
+    /// Set while the frames are not measured: each waits for the workers, as if it had lasted long enough.
+    bool awaitWorkers_ = false;
     double lastTapStep_ = 0;
 };
 

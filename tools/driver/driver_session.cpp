@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -98,6 +99,7 @@ nlohmann::ordered_json DriverSession::Execute(const std::string& line) {
 void DriverSession::Frames(int count) {
     for (int i = 0; i < count && !run_.IsQuitRequested(); ++i) {
         engine::Http().AwaitNewTransfers();
+        engine::Workers::Shared().AwaitIdle();
         // The game's clock stands while it is in the background, say under a full-screen ad; the wall clock does not.
         if (engine::Engine::Current().IsPaused()) secondsAway_ += kFrame;
         run_.Step(kFrame);

@@ -5,6 +5,7 @@
 #include "app/game_architecture.h"
 #include "effects/victory_controller.h"
 #include "engine/assets/bundle.h"
+#include "engine/core/workers.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/utils/file_utils.h"
@@ -116,7 +117,10 @@ void AnimEditorMono::StopAnim() {
 }
 
 void AnimEditorMono::Wait(float seconds) {
-    for (float waited = 0; waited < seconds; waited += kFrame) engine_->Step(kFrame);
+    for (float waited = 0; waited < seconds; waited += kFrame) {
+        Workers::Shared().AwaitIdle();
+        engine_->Step(kFrame);
+    }
 }
 
 void AnimEditorMono::Shot(const std::filesystem::path& file) {

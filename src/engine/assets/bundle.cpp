@@ -1,6 +1,7 @@
 #include "engine/assets/bundle.h"
 
 #include <zip.h>
+#include <chrono>
 
 #include <future>
 #include <ranges>
@@ -110,6 +111,12 @@ void Bundle::ReadAhead(const std::filesystem::path& file) {
     auto& pending = Global<ReadsAhead>().Files;
     if (pending.contains(file)) return;
     pending.emplace(file, Workers::Shared().Submit<Unpacked>([file] { return ReadAndUnpack(file); }));
+}
+
+bool Bundle::IsReadAhead(const std::filesystem::path& file) {
+    const auto& pending = Global<ReadsAhead>().Files;
+    const auto ahead = pending.find(file);
+    return ahead == pending.end() || ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
     /// Starts reading and unpacking the file on a worker thread, so that a later Open finds it done.
     static void ReadAhead(const std::filesystem::path& file);
+    /// Whether Open would find the file without waiting: it is read ahead, or not being read at all.
+    static bool IsReadAhead(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> FromBytes(std::string_view bytes, std::string name);
 
     const std::string& Name() const { return name_; }

@@ -25,10 +25,15 @@ constexpr int kOwnMappingBytes = 512 * 1024;
 struct Workers::State {
     std::mutex Lock;
     std::condition_variable Woken;
+    /// Told each time a job ends.
+    std::condition_variable Ended;
+    int Running = 0;
     std::deque<std::function<void()>> Jobs;
     std::deque<std::function<void()>> LaterJobs;
     bool Stopping = false;
     std::vector<std::thread> Threads;
+
+    bool IsIdle() const { return Jobs.empty() && LaterJobs.empty() && Running == 0; }
 };
 
 Workers& Workers::Shared() {
@@ -77,9 +82,25 @@ void Workers::Work() {
             if (jobs.empty()) return;
             job = std::move(jobs.front());
             jobs.pop_front();
+            ++state_->Running;
         }
         job();
+        {
+            const std::scoped_lock lock(state_->Lock);
+            --state_->Running;
+        }
+        state_->Ended.notify_all();
     }
+}
+
+bool Workers::IsIdle() const {
+    const std::scoped_lock lock(state_->Lock);
+    return state_->IsIdle();
+}
+
+void Workers::AwaitIdle() const {
+    std::unique_lock lock(state_->Lock);
+    state_->Ended.wait(lock, [this] { return state_->IsIdle(); });
 }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ public:
         return done;
     }
 
+    /// Whether no job waits or runs.
+    bool IsIdle() const;
+    /// Waits until every job queued so far has run. It makes their timing repeatable on a virtual clock.
+    void AwaitIdle() const;
+
 private:
     explicit Workers(unsigned threads);
     void Queue(std::function<void()> job, Urgency urgency);

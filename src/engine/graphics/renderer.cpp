@@ -170,6 +170,7 @@ public:
     DrawList Shown;
     /// Where the kept frame was last shown; nothing before the first frame.
     std::optional<Viewport> ShownIn;
+    bool Holding = false;
 
 private:
     struct Upload {
@@ -345,6 +346,7 @@ bool Renderer::Draw(const Viewport& viewport, bool force) {
     const bool unchanged = sameView && painter.Current == painter.Shown;
     const bool ready = force || unchanged || painter.SendReadyPictures(painter.Current);
     painter.SendPicturesAhead();
+    painter.Holding = !ready;
     if (!force && (unchanged || !ready)) return false;
     std::optional<PixelArea> changed;
     if (!force && sameView)
@@ -353,6 +355,10 @@ bool Renderer::Draw(const Viewport& viewport, bool force) {
     painter.ShownIn = viewport;
     painter.Present(painter.Shown, viewport, changed);
     return true;
+}
+
+bool Renderer::IsHolding() const {
+    return painter_->Holding;
 }
 
 Bitmap Renderer::Capture(int width, int height) {

@@ -25,6 +25,8 @@ public:
     /// Draws into the window, black outside the viewport. Unless forced, a frame equal to the last one is not drawn,
     /// nor one whose pictures are still being decoded: then the answer is false and the host must not swap.
     bool Draw(const Viewport& viewport, bool force = false);
+    /// Whether the last Draw held back a changed frame because its pictures were not ready.
+    bool IsHolding() const;
 
     /// Draws off screen and reads the picture back.
     Bitmap Capture(int width, int height);

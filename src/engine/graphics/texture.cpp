@@ -127,6 +127,10 @@ std::string Texture::EncodePng() const {
     return Pixels().EncodePng();
 }
 
+std::shared_ptr<const std::string> Texture::Encoded() const {
+    return pixels_.Pixels.empty() ? encoded_ : nullptr;
+}
+
 Bitmap& Texture::Edit() {
     ++version_;
     return pixels_;

@@ -59,6 +59,8 @@ public:
 
     /// A picture that came as a sound PNG and was never edited keeps its own bytes.
     std::string EncodePng() const;
+    /// The file's bytes, for decoding on another thread; none for a picture made from a bitmap or edited since.
+    std::shared_ptr<const std::string> Encoded() const;
 
     /// Gives a texture that was made from a bitmap for changing.
     Bitmap& Edit();

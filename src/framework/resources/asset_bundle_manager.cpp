@@ -139,7 +139,8 @@ void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name) {
 }
 
 void AssetBundleManager::Update() {
-    while (!requestQueue_.empty()) CreateNextBundle();
+    // In the order asked, each once a worker has read it, so that no frame waits for the disk.
+    while (!requestQueue_.empty() && Bundle::IsReadAhead(requestQueue_.front().second)) CreateNextBundle();
     for (const auto& loader : loaders_) Advance(*loader);
     std::erase_if(loaders_, [](const AssetBundleLoaderPtr& loader) { return loader->IsDone(); });
 }
