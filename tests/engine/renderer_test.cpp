@@ -52,6 +52,16 @@ TEST_F(RendererTest, PicturesStandUprightAndHaveNoFringe) {
     EXPECT_THAT(Pixel(0, 0), IsRgb(127, 0, 0));
 }
 
+TEST_F(RendererTest, AnEditedPictureIsSentAgainAtItsNewSize) {
+    const auto picture = std::make_shared<Texture>(Bitmap{1, 1, {255, 0, 0, 255}});
+    Assets["edited.png"] = picture;
+    Show(R"({"size": [400, 400], "components": {"Image": {"Sprite": "edited.png"}}})");
+    EXPECT_THAT(Pixel(0, 0), IsRgb(255, 0, 0));
+    picture->Edit() = Bitmap{2, 1, {0, 0, 255, 255, 0, 255, 0, 255}};
+    EXPECT_THAT(Pixel(-100, 0), IsRgb(0, 0, 255));
+    EXPECT_THAT(Pixel(100, 0), IsRgb(0, 255, 0));
+}
+
 TEST_F(RendererTest, AReducedPictureShowsTheMeanOfItsTexels) {
     // Columns of red and blue, and an odd size, so that every level of the chain has stripes to even out.
     constexpr int kWidth = 66;

@@ -31,6 +31,10 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
 }
 
 Image::Image() {
+    Create();
+}
+
+void Image::Create() {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -39,14 +43,27 @@ Image::Image() {
 }
 
 void Image::Upload(const Texels& texels) {
+    if (texels.Levels.empty()) return;
+    const Bitmap& full = texels.Levels.front();
+    const Storage storage{full.Width, full.Height, static_cast<int>(texels.Levels.size())};
+    // Storage made once with all its levels takes each level as it comes; levels given one by one to a texture
+    // without it are gathered and copied again before its first draw.
+    if (storage != storage_) {
+        if (storage_.Levels > 0) {
+            glDeleteTextures(1, &id_);
+            Create();
+        }
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glTexStorage2D(GL_TEXTURE_2D, storage.Levels, GL_RGBA8, storage.Width, storage.Height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.Levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        storage_ = storage;
+    }
     glBindTexture(GL_TEXTURE_2D, id_);
     for (std::size_t level = 0; level < texels.Levels.size(); ++level) {
         const Bitmap& texel = texels.Levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, texel.Width, texel.Height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texel.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, texel.Width, texel.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texel.Pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texels.Levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void Target::Bind(int width, int height) {

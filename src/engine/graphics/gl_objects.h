@@ -30,12 +30,23 @@ public:
     Image(const Image&) = delete;
     ~Image() { glDeleteTextures(1, &id_); }
 
-    /// Replaces the whole picture, with as many levels as it brings.
+    /// Replaces the whole picture, with as many levels as it brings. A picture of another size or level count
+    /// gets a new id.
     void Upload(const Texels& texels);
     GLuint Id() const { return id_; }
 
 private:
+    struct Storage {
+        int Width = 0;
+        int Height = 0;
+        int Levels = 0;
+        bool operator==(const Storage&) const = default;
+    };
+
+    void Create();
+
     GLuint id_ = 0;
+    Storage storage_;
 };
 
 /// A texture to draw into.
