@@ -19,6 +19,9 @@ constexpr unsigned kMostWorkers = 4;
 /// pictures are large and short-lived and made on several threads at once: left to the allocator's own rising
 /// threshold, they stay in each thread's arena after use and the process keeps the peak of all of them together.
 constexpr int kOwnMappingBytes = 512 * 1024;
+/// Setting the threshold above also fixes the free space that the heap keeps at its top. Kept small, the heap gives
+/// back and takes again the memory of each frame's short-lived blocks, and every page of it faults anew.
+constexpr int kKeptAtHeapTopBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
@@ -45,6 +48,7 @@ Workers::Workers(unsigned threads) : state_(std::make_unique<State>()) {
     // The picture decoders are set up once here, so that the workers only ever read that they are.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtHeapTopBytes);
     for (unsigned i = 0; i < threads; ++i)
         state_->Threads.emplace_back([this] {
             Work();
