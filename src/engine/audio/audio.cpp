@@ -15,6 +15,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 512;
+/// A silent device only gives clips a format to decode to. Its mixing thread wakes once a buffer, so a long one keeps
+/// it asleep.
+constexpr int kSilentBufferSamples = 16384;
 constexpr int kChannels = 32;
 constexpr int kFreeChannel = -1;
 constexpr int kForever = -1;
@@ -47,7 +50,8 @@ bool AudioMixer::Open(const char* driver) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
+    const int samples = driver ? kSilentBufferSamples : kBufferSamples;
+    open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, samples, nullptr, 0) == 0;
     if (open_) {
         Mix_AllocateChannels(kChannels);
     } else {
