@@ -35,9 +35,10 @@ struct FrameworkHooks {
     std::string PanelOpenSound;
     std::string PanelCloseSound;
 
-    /// The panel that the back key opens, unless the loading screen is up.
+    /// The panel that the back key opens, unless the game holds the key back.
     std::string QuitPanel;
-    std::function<bool()> IsLoadingScreenShown = [] { return false; };
+    /// True while a screen is up that the quit panel would open beneath, unseen: the back key then does nothing.
+    std::function<bool()> HoldsBackKey = [] { return false; };
 
     /// The language part of the device's locale, such as "en".
     std::function<std::string()> SystemLanguageName = [] { return "en"; };

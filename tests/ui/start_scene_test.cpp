@@ -86,7 +86,7 @@ TEST_F(StartTest, UpdatePromptOpensOnlyOnceTheBundlesAreLoaded) {
     EXPECT_TRUE(IsPanelOpen(PrefabRes::UPDATE_PANEL)) << "the store button leaves a forced prompt up";
 }
 
-TEST_F(StartTest, AForcedUpdatePromptKeepsItsPressesFromTheTable) {
+TEST_F(StartTest, AForcedUpdatePromptKeepsItsPressesAndTheBackKeyFromTheTable) {
     Launch(kConsented);
     ASSERT_TRUE(WaitForGame());
     UIKit::CloseAllPanel();
@@ -108,6 +108,9 @@ TEST_F(StartTest, AForcedUpdatePromptKeepsItsPressesFromTheTable) {
     Wait(0.6f);
     press();
     EXPECT_EQ(wasteCount(), 1);
+    Input().FeedKey(Key::Escape);
+    Wait(0.6f);
+    EXPECT_FALSE(IsPanelOpen(PrefabRes::QUIT_TIP)) << "the quit panel would open beneath the prompt";
 }
 
 TEST_F(StartTest, ResumesReportTheReturnAndTheTimeAway) {

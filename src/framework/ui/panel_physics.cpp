@@ -9,7 +9,7 @@ class PanelPhysics final : public Component {
     void Update() override {
         if (!Input().KeyDown(Key::Escape)) return;
         const FrameworkHooks& hooks = Hooks();
-        if (!UIKit::GetPanel(hooks.QuitPanel) && !hooks.IsLoadingScreenShown()) UIKit::OpenPanel(hooks.QuitPanel);
+        if (!UIKit::GetPanel(hooks.QuitPanel) && !hooks.HoldsBackKey()) UIKit::OpenPanel(hooks.QuitPanel);
     }
 };
 

@@ -112,7 +112,10 @@ void LoadingScene::ShowLoading() {
     const auto prefab = Resources().Load<Template>(PrefabRes::LOADING);
     Node* screen = prefab ? prefab->Instantiate(UIKit::Root().Container(UILevel::AlwayTop)) : nullptr;
     loading_ = screen ? screen->Get<Loading>() : nullptr;
-    Hooks().IsLoadingScreenShown = [screen = Handle<Node>(screen)] { return static_cast<bool>(screen); };
+    // Both sit on the top layer, over the quit panel.
+    Hooks().HoldsBackKey = [screen = Handle<Node>(screen)] {
+        return static_cast<bool>(screen) || UIKit::GetPanel(PrefabRes::UPDATE_PANEL) != nullptr;
+    };
     if (!loading_) Log::Error("the loading screen '{}' is missing", PrefabRes::LOADING);
 
     if (GetModel<HallStorageModel>().LoadPrivacyCheck(false) || !loading_) {
