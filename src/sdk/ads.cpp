@@ -24,6 +24,10 @@ constexpr float kTitleY = 160, kTitleSize = 54;
 constexpr float kNoteY = 70, kNoteSize = 30;
 constexpr float kCountdownY = -50, kCountdownSize = 38;
 constexpr float kCloseY = -220;
+/// Room for the longer label of a rewarded ad's countdown.
+constexpr float kRewardedCloseWidth = 440;
+constexpr const char* kCloseLabel = "Close";
+constexpr const char* kForfeitLabel = "Close without reward";
 const engine::Color kCardGround = engine::Rgb(0x171C29);
 
 constexpr float kToolTitleY = 360, kToolLineY = 250, kToolLineStep = 48, kToolLineSize = 26;
@@ -116,9 +120,12 @@ void Ad::PresentCard() {
     overlay::AddLabel(*view_, "Placeholder ad", kTitleY, kTitleSize);
     overlay::AddLabel(*view_, fmt::format("{}, {}", rewarded ? "Rewarded" : "Interstitial", NetworkLabel(network_)),
                       kNoteY, kNoteSize);
-    overlay::AddButton(*view_, "close", "Close", kCloseY, engine::WhileAlive(this, [this] { Dismiss(); }));
+    engine::Text& closeLabel =
+        overlay::AddButton(*view_, "close", kCloseLabel, kCloseY, engine::WhileAlive(this, [this] { Dismiss(); }),
+                           rewarded ? kRewardedCloseWidth : overlay::kButtonWidth);
     shownAt_ = engine::Device().LocalTime();
     if (rewarded) {
+        closeLabel_ = &closeLabel;
         countdown_ = &overlay::AddLabel(*view_, {}, kCountdownY, kCountdownSize);
         CountDown();
     }
@@ -129,6 +136,7 @@ void Ad::CountDown() {
     if (!view_) return;
     const int seconds = SecondsToReward();
     countdown_->Value = seconds > 0 ? fmt::format("Reward in {}", seconds) : "Reward earned";
+    closeLabel_->Value = seconds > 0 ? kForfeitLabel : kCloseLabel;
     if (seconds > 0) Post(&Ad::CountDown);
 }
 

@@ -84,6 +84,7 @@ private:
     double shownAt_ = 0;
     engine::Handle<engine::Node> view_;
     engine::Handle<engine::Text> countdown_;
+    engine::Handle<engine::Text> closeLabel_;
 };
 
 /// Both networks: how they behave, what is on the screen, and a record of what they were asked.

@@ -15,7 +15,7 @@ constexpr int kCardOrder = 30001;
 constexpr float kLabelWidth = 620;
 constexpr float kStripTextSize = 26;
 constexpr float kButtonTextSize = 34;
-const Vec2 kButtonSize{320, 92};
+constexpr float kButtonHeight = 92;
 const Color kStripGround = Rgb(0x212630);
 const Color kButtonGround = Rgb(0x2D68C4);
 const Color kLabelText = Rgb(0xFFFFFF);
@@ -59,13 +59,14 @@ Text& AddLabel(Node& parent, std::string text, float y, float size) {
     return label;
 }
 
-void AddButton(Node& parent, std::string name, std::string label, float y, std::function<void()> onClick) {
+Text& AddButton(Node& parent, std::string name, std::string label, float y, std::function<void()> onClick,
+                float width) {
     Node& node = Node::Create(std::move(name), &parent);
-    node.SetSize(kButtonSize);
+    node.SetSize({width, kButtonHeight});
     node.SetAnchoredPosition({0, y});
     node.Add<Image>().Tint = kButtonGround;
     node.Add<Button>().onClick.Add(std::move(onClick));
-    AddLabel(node, std::move(label), 0, kButtonTextSize);
+    return AddLabel(node, std::move(label), 0, kButtonTextSize);
 }
 
 void Remove(Handle<Node>& view) {

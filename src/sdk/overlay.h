@@ -15,7 +15,10 @@ engine::Node& MakeCard(std::string name, engine::Color backdrop);
 /// table but under the game's UI, and touches pass through it.
 engine::Node& MakeStrip(std::string name, engine::Vec2 size, float bottom, std::string label);
 engine::Text& AddLabel(engine::Node& parent, std::string text, float y, float size);
-void AddButton(engine::Node& parent, std::string name, std::string label, float y, std::function<void()> onClick);
+inline constexpr float kButtonWidth = 320;
+/// Returns the button's label.
+engine::Text& AddButton(engine::Node& parent, std::string name, std::string label, float y,
+                        std::function<void()> onClick, float width = kButtonWidth);
 /// Takes the view off the screen at once.
 void Remove(engine::Handle<engine::Node>& view);
 

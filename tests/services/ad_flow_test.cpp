@@ -4,6 +4,7 @@
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
+#include "engine/text/text.h"
 #include "framework/ui/ui_kit.h"
 #include "klondike/game_model.h"
 #include "ui/result/game_result.h"
@@ -22,6 +23,13 @@ constexpr int kShouldPlay = 2, kSuccess = 3, kEarn = 5;
 
 bool IsOpen(const char* panel) {
     return UIKit::GetPanel(panel) != nullptr;
+}
+
+/// What the full-screen ad's button says.
+std::string CloseLabel() {
+    const Node* close = CurrentScene().Root().Find("ad/close");
+    const auto* label = close ? close->GetInChildren<engine::Text>() : nullptr;
+    return label ? label->Value : std::string();
 }
 
 TEST_F(AdsTest, AnInterstitialShowsReportsEndsTwiceAndThenCoolsDown) {
@@ -104,7 +112,9 @@ TEST_F(AdsTest, TheBeeRewardArrivesAfterItsPanelHasGoneAndASkippedAdGrantsNothin
     EXPECT_FALSE(IsOpen(PrefabRes::PUSH_MAP_FLYBEE_MAGIC_PANEL));
     Pass(0.1f);
     ASSERT_EQ(Networks().Showing(), sdk::AdFormat::Rewarded);
+    EXPECT_EQ(CloseLabel(), "Close without reward");
     Pass(sdk::Ad::kRewardSeconds);
+    EXPECT_EQ(CloseLabel(), "Close");
     Networks().CloseShowing();
     Pass(0.2f);
     EXPECT_EQ(wands, 1);
