@@ -175,7 +175,8 @@ void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
         Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json, notification);
     }
     user.AreaCode = login->areacode;
-    AdSdk::Instance().InitCurAdSdk();
+    // A reply before the start routine waits for it: the network is chosen there, after the consent update.
+    if (AdSdk::Instance().IsStarted()) AdSdk::Instance().InitCurAdSdk();
 }
 
 void WebCommonController::OnPostReport(const WebPostReportEvent& event) {

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "app/config_model.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
@@ -15,6 +16,9 @@
 #include "framework/ui/ui_kit.h"
 #include "net/server_fixture.h"
 #include "net/web_manager.h"
+#include "sdk/ads.h"
+#include "sdk/phone_host.h"
+#include "services/ads/ad_sdk.h"
 #include "services/platform.h"
 
 namespace Tovrin::Common::Testing {
@@ -242,6 +246,43 @@ TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryI
     EXPECT_EQ(user.AreaCode.Value(), "RU");
     WebManager::Instance().Post({"/notify/init"});
     EXPECT_EQ(OnlyRequest().headers.find("sessionid")->second, "s-1");
+}
+
+// The reply comes while the consent gate is up; the start routine asks for the consent and then starts the ads.
+TEST_F(WebClientTest, ALoginBeforeTheAdsStartOnlyStoresTheAreaAndALaterOneSwitchesTheNetwork) {
+    const auto logIn = [this](const std::string& area) {
+        AnswerWith([area](const Request& request) -> std::optional<Reply> {
+            if (request.target != "/account/login") return std::nullopt;
+            return Reply{200,
+                         fmt::format(R"({{"code":0,"data":{{"userid":7,"sessionid":"s-1","areacode":"{}"}}}})", area)};
+        });
+        SendEvent<WebUserLoginEvent>();
+        Pass(0.5f);
+    };
+    const auto askForConsent = [this] { GetModel<ConfigModel>().CommonConfig.showGDPR = 1; };
+    // An earlier run asked, and the player agreed.
+    askForConsent();
+    Platform::Instance().GoogleCmpUpdate();
+    Pass(0.1f);
+    sdk::Phone().AnswerForm(true);
+    Relaunch();
+    const auto& networks = sdk::Ads();
+
+    logIn("US");
+    EXPECT_EQ(GetModel<UserModel>().AreaCode.Value(), "US");
+    EXPECT_TRUE(networks.Started.empty());
+    EXPECT_TRUE(networks.Loads.empty()) << "no ad before the start routine";
+
+    askForConsent();  // the client configuration, after the login
+    Platform::Instance().InitAds();
+    Pass(0.5f);
+    EXPECT_THAT(networks.Started, ::testing::ElementsAre(sdk::AdNetwork::Mediating));
+    EXPECT_EQ(networks.PartnerConsent, true);
+    EXPECT_TRUE(AdSdk::Instance().IsAdLoaded(ENUM_AD_TYPE::Reward));
+
+    logIn("RU");
+    EXPECT_THAT(networks.Started, ::testing::ElementsAre(sdk::AdNetwork::Mediating, sdk::AdNetwork::Bidding));
+    TakeRequests();
 }
 
 TEST_F(WebClientTest, PushTokensAndANotificationWaitForTheLoginAndLeaveOnce) {

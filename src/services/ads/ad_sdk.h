@@ -20,6 +20,8 @@ public:
     void Init();
     /// Starts the network that the area code calls for, in place of the other.
     void InitCurAdSdk();
+    /// Whether a network has been started: the start routine starts the first, once the consent has been asked for.
+    bool IsStarted() const { return curAdSdk_ != nullptr; }
     bool IsSdkInit() const { return curAdSdk_ && curAdSdk_->IsInit(); }
 
     /// True when the ad was handed to the network. Its callbacks go to the last accepted request of its type.
