@@ -157,6 +157,9 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) engine::Input().FeedKey(*key);
             break;
+        case SDL_KEYUP:
+            if (const auto key = KeyOf(event.key.keysym.sym)) engine::Input().FeedKeyUp(*key);
+            break;
         case SDL_TEXTINPUT:
             engine::Input().FeedText(event.text.text);
             break;

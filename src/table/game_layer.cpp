@@ -50,7 +50,7 @@ void GameLayer::OnCreate() {
 }
 
 void GameLayer::Update() {
-    if (Input().KeyDown(Key::Z)) {
+    if (Input().KeyUp(Key::Z)) {
         Log::Info("撤销开始----------------");
         SendEvent<GameUndoEvent>();
     }

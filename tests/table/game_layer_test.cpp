@@ -22,6 +22,7 @@ const SolvedDeal kDrawThree{
     "SW3WF1SW3WF1DG1DF1GD2GA1GH1WA1WE1GE1GF1bSW3WC1WG1WI1bSW3WG1bSW3WI1WA1WD1dSW3bWE1WJ1CB2CJ1CI1FC5FJ1FD1WF1WJ1BI1SW3W"
     "I1GJ1EJ1WB1WJ1WB1GI1BG4BJ1CJ1EA3EJ1SW3WB1EB1EJ1DA4DI1EI1WI1DI1WI1WK1FD2FK1AK1EH1GH1AH1GK1AK1GH1AH1GK1GH1AK1AH1DJ1F"
     "H1GK1AK1AH1CK1AK1BK1BJ1CH1AH1CI1AI1CH1DK1"};
+constexpr float kOneFrame = 1.0f / 60;
 /// The beginning of the draw-one solution.
 const std::string kOpening = "cSW1WF1cSW1WH1bSW1WI1FE2FB1FI1WC1";
 class GameLayerTest : public TableTest {
@@ -40,6 +41,13 @@ protected:
         Tap(Grip(Table().Pile(PilesType::Table7).GetLow()));
         for (int second = 0; second < 30 && !Game().GameCards.empty(); ++second) Wait(1);
         ASSERT_TRUE(Game().GameCards.empty());
+    }
+
+    /// A stroke of the undo key: down for a frame, then up.
+    void StrikeUndoKey() {
+        Input().FeedKey(Key::Z);
+        Wait(kOneFrame);
+        Input().FeedKeyUp(Key::Z);
     }
 };
 
@@ -75,11 +83,26 @@ TEST_F(GameLayerTest, ResumesWithItsUndoHistoryAndDrawMode) {
     Relaunch();
     EXPECT_TRUE(Table().GameSetting.Draw3);
     while (GetUtility<CommandsStackUtility>().Count() > 0 && !HasFailure()) {
-        Input().FeedKey(Key::Z);
+        StrikeUndoKey();
         Settle();
         ExpectViewsMatchModel();
     }
     EXPECT_EQ(Game().GameCards, dealt);
+}
+
+TEST_F(GameLayerTest, UndoKeyTakesBackAMoveWhenItComesUp) {
+    Deal(kDrawOne.Deal);
+    Play(kOpening, Hand::Taps);
+    const GameCards played = Game().GameCards;
+    const int steps = GetUtility<CommandsStackUtility>().Count();
+    Input().FeedKey(Key::Z);
+    Settle();
+    EXPECT_EQ(Game().GameCards, played) << "a key held down undoes nothing yet";
+    Input().FeedKeyUp(Key::Z);
+    Settle();
+    EXPECT_EQ(GetUtility<CommandsStackUtility>().Count(), steps - 1);
+    EXPECT_NE(Game().GameCards, played);
+    ExpectViewsMatchModel();
 }
 
 TEST_F(GameLayerTest, KeepsUpWithHastyInput) {
@@ -105,7 +128,7 @@ TEST_F(GameLayerTest, RefusedDropReturnsAndUndoWaitsForTheHand) {
     Play(kOpening, Hand::Taps);
     const GameCards before = Game().GameCards;
     PickUpAndCarry(Grip(Table().Pile(PilesType::Table5).UpCards.front()), {360, 200});
-    Input().FeedKey(Key::Z);
+    StrikeUndoKey();
     Wait(0.1f);
     Input().FeedUp({360, 200});
     Settle();

@@ -137,6 +137,8 @@ void DriverSession::Key(const std::string& name) {
     if (found == keys.end()) throw BadCommand("knows escape, z, backspace and enter");
     engine::Input().FeedKey(found->second);
     Frames(1);
+    engine::Input().FeedKeyUp(found->second);
+    Frames(1);
 }
 
 void DriverSession::Background(float seconds) {

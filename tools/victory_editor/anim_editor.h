@@ -7,6 +7,7 @@
 #include "effects/victory_config.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/platform/gl_window.h"
 #include "framework/architecture/capabilities.h"
 
@@ -40,6 +41,7 @@ public:
 private:
     std::optional<Engine> engine_;
     Handle<Node> editor_;
+    SpritePtr markerSprite_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<Renderer> renderer_;
 };

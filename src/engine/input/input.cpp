@@ -11,6 +11,10 @@ bool InputState::KeyDown(Key key) const {
     return std::ranges::count(current_.Keys, key) > 0;
 }
 
+bool InputState::KeyUp(Key key) const {
+    return std::ranges::count(current_.Released, key) > 0;
+}
+
 void InputState::FeedMove(Vec2 position) {
     if (!pending_.empty() && pending_.back().Phase == TouchPhase::Moved) pending_.pop_back();
     pending_.push_back({TouchPhase::Moved, position});

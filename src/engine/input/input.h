@@ -27,7 +27,10 @@ public:
     const std::optional<Touch>& GetTouch() const { return touch_; }
     /// Where the finger is or was last.
     Vec2 PointerPosition() const { return pointer_; }
+    /// The key went down in this frame.
     bool KeyDown(Key key) const;
+    /// The key came up in this frame.
+    bool KeyUp(Key key) const;
     const std::string& TypedText() const { return current_.Text; }
     /// Notches of the mouse wheel in this frame; positive is away from the player.
     float Wheel() const { return current_.Wheel; }
@@ -36,6 +39,7 @@ public:
     void FeedMove(Vec2 position);
     void FeedUp(Vec2 position);
     void FeedKey(Key key) { next_.Keys.push_back(key); }
+    void FeedKeyUp(Key key) { next_.Released.push_back(key); }
     void FeedText(const std::string& text) { next_.Text += text; }
     void FeedWheel(float notches) { next_.Wheel += notches; }
 
@@ -45,6 +49,7 @@ public:
 private:
     struct Keyboard {
         std::vector<Key> Keys;
+        std::vector<Key> Released;
         std::string Text;
         float Wheel = 0.0f;
     };
