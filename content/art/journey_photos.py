@@ -3,6 +3,8 @@ background. The first few ship with the game; the rest are small bundles on the 
 
 import random
 
+from backgrounds import CLOTHS
+from card_faces import card_picture, outline, paper
 from drawing import *
 
 COUNT = 70
@@ -11,6 +13,9 @@ SERVER = "http://game.invalid/journey/"
 SCENE_WIDTH, SCENE_HEIGHT = 720, 1280
 PHOTO = (250, 324)
 CARD_WIDTH, CARD_HEIGHT, CARD_MARGIN, CARD_CORNER = 150, 221, 4, 13
+# The ground of the card back that stands in while a photo's own is on its way: light and dark.
+LOADING_BACK = ("#6F7884", "#434A54")
+MUTED = "#6B6250"
 KINDS = ["mountains", "coast", "desert", "forest", "skyline", "aurora"]
 
 # Sky from the top down, the light, and the colour that distance fades into, for each hour.
@@ -52,20 +57,33 @@ def generate():
 
 
 def loading_pictures():
-    """What a photo shows while its bundle is on its way: a soft frame with a spinner's dots."""
-    dots = "".join(circle(0, -18, 4.5, WHITE, opacity=0.25 + 0.09 * step, transform=f"rotate({45 * step})")
-                   for step in range(8))
+    """What a photo shows while its bundle is on its way. Each keeps the look of what it stands for, with a small
+    spinner's dots on it: a sand frame in the album, a plain cloth on the table, and a card back that is still plainly
+    a card on the cloth, with a white edge around a slate ground."""
     width, height = PHOTO
     yield "common/texture/pushMap/push_map_photo_loading.svg", svg(
         width, height, linear("wait", "#DCD3BE", "#C9BFA6"), rect(0, 0, width, height, 10, url("wait")),
-        at(width / 2, height / 2, dots, scale=1.6))
+        at(width / 2, height / 2, _waiting(MUTED), scale=1.6))
     yield "common/texture/pushMapBg/push_map_photo_bg_loading.svg", svg(
-        SCENE_WIDTH, SCENE_HEIGHT, linear("wait", "#17663F", "#0B2A1E"),
-        rect(0, 0, SCENE_WIDTH, SCENE_HEIGHT, 0, url("wait")), at(SCENE_WIDTH / 2, SCENE_HEIGHT / 2, dots, scale=3),
-        density=1)
-    yield "common/texture/pushMap/push_map_cardback_loading.svg", card(
-        linear("wait", "#2B6E50", "#124030"), _card_shape(url("wait")),
-        at(CARD_WIDTH / 2, CARD_HEIGHT / 2, dots, scale=1.2))
+        SCENE_WIDTH, SCENE_HEIGHT, _bare_cloth(CLOTHS[1]),
+        at(SCENE_WIDTH / 2, SCENE_HEIGHT / 2, _waiting(WHITE, 0.6), scale=1.5), density=1)
+    yield "common/texture/pushMap/push_map_cardback_loading.svg", card_picture(
+        paper(), linear("wait", *LOADING_BACK), outline(6, url("wait")), outline(12, **pen(WHITE, 1, 0.35)),
+        at(CARD_WIDTH / 2, CARD_HEIGHT / 2, _waiting(WHITE), scale=0.8))
+
+
+def _bare_cloth(cloth):
+    """The cloth's light and shade without its nap, which would make this picture that the game always carries several
+    times as large."""
+    shade = radial("shade", *((cloth.dark, share) for share in (0, 0.08, 0.3, 0.62, 0.95)), cy=0.44, r=0.78)
+    return (rect(0, 0, SCENE_WIDTH, SCENE_HEIGHT, 0, cloth.light) + shade
+            + rect(0, 0, SCENE_WIDTH, SCENE_HEIGHT, 0, url("shade")))
+
+
+def _waiting(colour, strength=1):
+    """A spinner's eight dots, fading round the ring, 45 across."""
+    return "".join(circle(0, -18, 4.5, colour, opacity=round((0.25 + 0.09 * step) * strength, 3),
+                          transform=f"rotate({45 * step})") for step in range(8))
 
 
 def card(*children):

@@ -6,8 +6,11 @@
 #include "app/storage_keys.h"
 #include "app/user_model.h"
 #include "engine/ui/image.h"
+#include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
 #include "journey/journey_commands.h"
+#include "journey/push_map_image_load_manager.h"
+#include "journey/views/push_map_album_panel.h"
 #include "journey/views/push_map_level.h"
 #include "journey/views/push_map_panel.h"
 #include "klondike/game_model.h"
@@ -120,6 +123,42 @@ TEST_F(JourneyPanelsTest, TheWinThatUnlocksItOpensTheMapWherePhotosAreWonAndKept
     EXPECT_EQ(Journey().CompleteLevel(), 6);
     EXPECT_EQ(Journey().unlockImgIds, (std::vector<std::string>{"1", "2"}));
     EXPECT_FALSE(Journey().needShowTweenCompleteLevel.Value()) << "the map showed the progress once";
+}
+
+/// These runs have no server, as offline: photos from the fifth on never arrive, and their enlarged view keeps its
+/// loading picture.
+TEST_F(JourneyPanelsTest, TheAlbumOffersAPhotoAsBackgroundOnlyOnceTheEnlargedPhotoIsShown) {
+    UnlockByWinning();
+    Journey().ClearWaitShowPhoto();
+    Journey().pushMapUserData->completeLevel = 24;
+    Journey().SaveUserData();
+    Relaunch();
+    ASSERT_TRUE(WaitForGame());
+    ASSERT_EQ(Journey().unlockImgIds, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    TapShown(kMenu, "btn_pushMap");
+    Wait(kMapAnimations);
+    TapShown(PUSH_MAP_PANEL, "btn_album");
+    ASSERT_TRUE(IsPanelOpen(PREFAB_PUSH_MAP_ALBUM_PANEL));
+    auto& album = *UIKit::GetPanel<PushMapAlbumPanel>(PREFAB_PUSH_MAP_ALBUM_PANEL);
+    Wait(1);
+    Shot("album_offline");
+
+    Tap(*album.allPhoto.at("5")->Find("btn_photo"));
+    Wait(2);
+    ASSERT_TRUE(album.ctn_showPhoto->IsActive());
+    EXPECT_EQ(album.img_photo->Get<Image>()->Sprite,
+              ResLoad::Instance().GetAssetCache<Sprite>(PushMapImageLoadManager::kBgLoading));
+    EXPECT_FALSE(album.btn_video->IsActive()) << "no ad for a photo that is not there";
+    Shot("album_photo_offline");
+    Tap(*album.ctn_showPhoto->Find("close"));
+    EXPECT_FALSE(album.ctn_showPhoto->IsActive());
+
+    Tap(*album.allPhoto.at("4")->Find("btn_photo"));
+    Wait(0.5f);
+    EXPECT_NE(album.img_photo->Get<Image>()->Sprite,
+              ResLoad::Instance().GetAssetCache<Sprite>(PushMapImageLoadManager::kBgLoading));
+    EXPECT_TRUE(album.btn_video->IsActive()) << "a built-in photo is shown, and offered";
+    Shot("album_photo_shown");
 }
 
 TEST_F(JourneyPanelsTest, AfterTheLastLevelTheMapStaysUsableAndOffersToAskForMore) {

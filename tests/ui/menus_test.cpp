@@ -191,6 +191,33 @@ TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
     EXPECT_EQ(JourneyLimitText(Limit::StepLimit, 60), "60");
 }
 
+TEST_F(MenusTest, ClearColumnTextNamesTheOneColumnToEmpty) {
+    using Target = PushMapTaskTargetType;
+    using Limit = PushMapTaskLimitType;
+    struct Case {
+        const char* Locale;
+        Limit Kind;
+        int Amount;
+        std::string Shown;
+    };
+    const std::vector<Case> cases{
+        {"en_US", Limit::NoLimit, 0, "Empty column 3"},
+        {"en_US", Limit::StepLimit, 40, "Empty column 3 in 40 moves"},
+        {"en_US", Limit::TimeLimit, 255, "Empty column 3 within 04:15"},
+        {"ru_RU", Limit::NoLimit, 0, "Освободите столбец 3"},
+        {"ru_RU", Limit::StepLimit, 40, "Освободите столбец 3 за 40 ходов"},
+        {"de_DE", Limit::TimeLimit, 255, "Leere Spalte 3 innerhalb von 04:15"},
+    };
+    const std::string locale = Device().Locale;
+    for (const Case& c : cases) {
+        Device().Locale = c.Locale;
+        Localization::LoadLocalLanguageFile();
+        EXPECT_EQ(JourneyTaskText(Target::ClearTableColumn, c.Kind, {c.Amount, 3}), c.Shown) << c.Locale;
+    }
+    Device().Locale = locale;
+    Localization::LoadLocalLanguageFile();
+}
+
 TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
     for (const auto& [seconds, shown] :
          {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {

@@ -110,20 +110,27 @@ void PushMapAlbumPanel::OnClickPhoto(const std::string& id) {
     AudioKit::PlaySound(AudioRes::BTN_CLICK);
     ctn_showPhoto->SetActive(true);
     ani_showPhoto->Play(kShowPhotoClip);
-    PushMapImageLoadManager::Instance().LoadSprite(id, PushMapImageType::Bg, *img_photo);
+    curSelectId = id;
+    // Only a photo that is really shown is offered: one still on its way would pay with a loading picture.
+    btn_video->SetActive(false);
+    PushMapImageLoadManager::Instance().LoadSprite(id, PushMapImageType::Bg, {.id = id, .obj = img_photo},
+                                                   WhileAlive(this, [this, id] {
+                                                       if (id == curSelectId) btn_video->SetActive(CanSetAsBg());
+                                                   }));
     enlarge_.Kill();
     img_photo->SetPosition(cell->second->Position());
     enlarge_ = tween::LocalMove(*img_photo, Vec2{0.0f}, kEnlargeTime);
-    btn_video->SetActive(id != GetModel<UserModel>().PlayerTempPushMapBg.Value());
-    curSelectId = id;
+}
+
+bool PushMapAlbumPanel::CanSetAsBg() const {
+    return curSelectId != GetModel<UserModel>().PlayerTempPushMapBg.Value();
 }
 
 void PushMapAlbumPanel::OnClickVideoBtn() {
-    SendCommand<ShowRewardAdCommand>(
-        ENUM_AD_LOCATION::SetPushMapPhotoAdBg, WhileAlive(this, [this] {
-            SendCommand<SetPushMapAsClassicBgCommand>(curSelectId);
-            btn_video->SetActive(curSelectId != GetModel<UserModel>().PlayerTempPushMapBg.Value());
-        }));
+    SendCommand<ShowRewardAdCommand>(ENUM_AD_LOCATION::SetPushMapPhotoAdBg, WhileAlive(this, [this] {
+                                         SendCommand<SetPushMapAsClassicBgCommand>(curSelectId);
+                                         btn_video->SetActive(CanSetAsBg());
+                                     }));
 }
 
 void PushMapAlbumPanel::OnClickClosePhoto() {

@@ -52,6 +52,8 @@ private:
     void OnInit(const UIData& uiData) override;
     void OnClose() override;
     void FillCell(Node& cell, int index);
+    /// The enlarged photo is not yet the background.
+    bool CanSetAsBg() const;
     void OnScrolled(Vec2 position);
     void OnSliderChanged(float value);
     Routine CollectorReport();
