@@ -1,6 +1,7 @@
 #include <fstream>
 #include <future>
 
+#include "engine/core/file.h"
 #include "engine/stored_zip.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/resources/asset_bundle_utility.h"
@@ -122,6 +123,39 @@ TEST_F(BundlesTest, TheBundlesAskedForInAFrameAllOpenAtTheNextUpdateInTheOrderAs
     EXPECT_TRUE(a->IsDone() && b->IsDone());
     EXPECT_EQ(opened, (std::vector<std::string>{"shared.ab", "b.ab", "single.ab", "a.ab"}));
     EXPECT_NE(Bundles().GetAssetCache("test/a.json"), nullptr);
+}
+
+TEST_F(BundlesTest, ADownloadedBundleThatCannotBeOpenedIsKeptAsideAndTheShippedOneServes) {
+    struct Case {
+        const char* Bundle;
+        /// An asset of the shipped bundle; none when the bundle is only ever downloaded.
+        const char* ShippedAsset;
+    };
+    constexpr const char* kDamagedBytes = "PK, but no zip";
+    std::vector<std::string> errors;
+    Log::Listen([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    for (const auto& [bundle, shippedAsset] :
+         {Case{"common.ab", "common/prefab/prefab_game_menu.prefab"}, Case{"single.ab", nullptr}}) {
+        SCOPED_TRACE(bundle);
+        errors.clear();
+        const auto downloaded = AssetBundleUtility::GetPersistentDataPath(bundle);
+        std::ofstream(downloaded, std::ios::binary) << kDamagedBytes;
+
+        const auto loader = Bundles().LoadAssetBundleAsync(bundle);
+        Load({loader});
+        EXPECT_TRUE(Bundles().IsAssetBundleLoaded(bundle));
+        EXPECT_EQ(loader->assetbundle != nullptr, shippedAsset != nullptr);
+        if (shippedAsset) {
+            EXPECT_NE(Bundles().GetAssetCache(shippedAsset), nullptr);
+        }
+
+        EXPECT_FALSE(std::filesystem::exists(downloaded)) << "the next run would fall for it again";
+        EXPECT_EQ(engine::ReadFile(downloaded.string() + ".damaged-1"), kDamagedBytes) << "set aside, not lost";
+        EXPECT_THAT(errors,
+                    testing::Contains(testing::AllOf(testing::HasSubstr(bundle), testing::HasSubstr("kept as"))));
+    }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/stored_zip.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/hooks.h"
 #include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/localization.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
@@ -21,6 +23,7 @@
 namespace Tovrin {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -71,14 +74,35 @@ TEST_F(ServicesTest, TheSoundSwitchStopsAndForgetsPlayingSounds) {
     EXPECT_EQ(AudioKit::PlaySound(kSound), nullptr);
 }
 
-TEST_F(ServicesTest, ALookupOverABadLanguageFileIsEmptyAndIsTriedAgain) {
-    Hooks().SystemLanguageName = [] { return "zh"; };
-    AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>("{"));
-    EXPECT_EQ(Localization::GetString("a"), "");
-    AssetBundleManager::Instance().AddAssetCache("language/zh_tw.json", std::make_shared<TextAsset>(R"({"a":"b"})"));
-    EXPECT_EQ(Localization::GetString("a"), "b");
-    EXPECT_THAT(TakeFaults(), IsEmpty()) << "a file that cannot be read yet is no missing key";
+TEST_F(ServicesTest, ALanguageFileThatCannotBeReadIsLoggedAndTheBuiltInOneServes) {
+    Hooks().SystemLanguageName = [] { return "fr"; };
+    std::vector<std::string> errors;
+    Log::Listen([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    constexpr auto kFrench = "language/fr.json";
+    const auto downloaded = AssetBundleUtility::GetPersistentDataPath("language.ab");
+    ASSERT_TRUE(FileUtils::SafeWriteAllBytes(
+        downloaded, fixtures::StoredZip({{fmt::format("assets/assetspackage/{}", kFrench), R"({"common_ok":)"}})));
+    const auto bundle = ResLoad::Instance().LoaderAssetBundleAsync("language.ab");
+    Step(3);
+    ASSERT_TRUE(bundle->IsDone());
 
+    EXPECT_EQ(Localization::GetString("common_cancel"), "Annuler");
+    EXPECT_THAT(errors, Contains(HasSubstr(kFrench)));
+    EXPECT_FALSE(std::filesystem::exists(downloaded)) << "the next run would fall for it again";
+    EXPECT_TRUE(std::filesystem::exists(downloaded.string() + ".damaged-1")) << "set aside, not lost";
+
+    for (const char* mistyped : {"[]", R"({"common_cancel":["Annuler"]})"}) {
+        AssetBundleManager::Instance().AddAssetCache(kFrench, std::make_shared<TextAsset>(mistyped));
+        Localization::LoadLocalLanguageFile();
+        EXPECT_EQ(Localization::GetString("common_cancel"), "Annuler") << mistyped;
+    }
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+
+    AssetBundleManager::Instance().AddAssetCache(kFrench, std::make_shared<TextAsset>(R"({"a":"b"})"));
+    Localization::LoadLocalLanguageFile();
+    EXPECT_EQ(Localization::GetString("a"), "b") << "a sound file of the bundle comes before the built-in one";
     EXPECT_EQ(Localization::GetString("c"), "");
     EXPECT_EQ(Localization::GetString(""), "");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("'c'"))) << "a key that the loaded file lacks is a fault";

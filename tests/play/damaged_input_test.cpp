@@ -12,6 +12,7 @@
 
 #include "engine/core/file.h"
 #include "engine/store/store_file.h"
+#include "engine/stored_zip.h"
 #include "play/driver_process.h"
 #include "play/misbehaving_server.h"
 #include "play/table_snapshot.h"
@@ -465,6 +466,61 @@ TEST(DamagedInput, ServerReplies) {
             std::cout << damaged.Name() << ": not asked for in this play\n";
         }
         EXPECT_EQ(ChangedValues(sound.Store, outcome.Store, damaged.What.Brings, true), "");
+    }
+}
+
+/// A bundle in the data folder as a bad download leaves it, and a text of the table that only shows when the game reads
+/// what it needs from elsewhere.
+struct DamagedBundle {
+    const char* Name;
+    std::string Bytes;
+    const char* Locale;
+    const char* Text;
+    /// The start of the error that names what could not be used.
+    const char* Logged;
+};
+
+std::string HalfOf(const fs::path& file) {
+    const std::string bytes = engine::ReadFile(file).value_or("");
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+// A downloaded bundle that cannot be opened, and one whose language file does not parse: the game deals with its
+// built-in content in the player's language, says what it could not use, and keeps the file aside.
+TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
+    const fs::path content = KLONDIKE_DATA_DIR;
+    const std::vector<DamagedBundle> cases{
+        {"common.ab", HalfOf(content / "AssetBundles/common.ab"), "en_US", "Moves",
+         "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
+        {"language.ab",
+         fixtures::StoredZip(
+             {{"assets/assetspackage/language/fr.json", HalfOf(content / "Resources/language/fr.json")}}),
+         "fr_FR", "Coups", "error: The language file language/fr.json of language.ab cannot be read"},
+    };
+    for (const DamagedBundle& damaged : cases) {
+        SCOPED_TRACE(damaged.Name);
+        const CaseFolder folder("bundle");
+        const fs::path bundle = folder.Path() / "AssetBundles" / damaged.Name;
+        fs::create_directories(bundle.parent_path());
+        WriteFile(bundle, damaged.Bytes);
+        // Past the consent gate, the first text is looked up once the bundles are in.
+        WriteStore(folder.Path(), {{"PrivacyCheck", 1}});
+        const fs::path log = fs::temp_directory_path() / fmt::format("klondike-damage-{}-bundle.log", getpid());
+
+        DriverProcess driver({"--data-dir", folder.Path().string(), "--server", "none", "--locale", damaged.Locale},
+                             log);
+        const nlohmann::json scene = ReachTable(driver);
+        EXPECT_EQ(driver.Send("quit").at("ok"), true);
+        EXPECT_EQ(driver.Finish(), 0);
+        const std::string logged = engine::ReadFile(log).value_or("");
+        fs::remove(log);
+
+        EXPECT_FALSE(scene.at("cards").empty()) << "no deal";
+        EXPECT_NE(scene.at("texts").dump().find(damaged.Text), std::string::npos) << scene.at("texts").dump();
+        EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+        EXPECT_NE(logged.find(damaged.Logged), std::string::npos) << logged;
+        EXPECT_FALSE(fs::exists(bundle)) << "the next start would fall for it again";
+        EXPECT_TRUE(engine::ReadFile(bundle.string() + ".damaged-1") == damaged.Bytes) << "set aside, not lost";
     }
 }
 

@@ -36,4 +36,16 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    std::filesystem::path kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = file.string() + ".damaged-" + std::to_string(number);
+    }
+    std::error_code error;
+    std::filesystem::rename(file, kept, error);
+    if (!error) return kept;
+    Log::Error("Cannot set {} aside: {}", file.string(), error.message());
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/file.h"
 #include "framework/utils/file_utils.h"
 #include "framework/utils/text_utils.h"
 
@@ -148,8 +149,26 @@ void AssetBundleManager::Update() {
 void AssetBundleManager::CreateNextBundle() {
     const auto [name, file] = std::move(requestQueue_.front());
     requestQueue_.pop_front();
+    BundlePtr bundle = Bundle::Open(file);
+    if (!bundle && file == GetPersistentDataPath(name)) return OpenShippedInstead(name);
     Log::Info("AssetBundleManager : {}", name);
-    assetBundlesCaching_[name] = Bundle::Open(file);
+    assetBundlesCaching_[name] = std::move(bundle);
+}
+
+/// Next in the queue, read ahead like any other.
+void AssetBundleManager::OpenShippedInstead(const std::string& name) {
+    SetAsideDownloaded(name);
+    std::filesystem::path shipped = GetStreamingAssetsFilePath(name);
+    Bundle::ReadAhead(shipped);
+    requestQueue_.emplace_front(name, std::move(shipped));
+}
+
+void AssetBundleManager::SetAsideDownloaded(std::string_view name) {
+    if (!CheckPersistentFileExsits(name)) return;
+    const std::filesystem::path downloaded = GetPersistentDataPath(name);
+    if (const auto kept = SetAside(downloaded)) {
+        Log::Error("The downloaded bundle {} cannot be used; it was kept as {}", name, kept->filename().string());
+    }
 }
 
 void AssetBundleManager::Advance(AssetBundleAsyncLoader& loader) {

@@ -32,8 +32,8 @@ using AssetBundleLoaderPtr = std::shared_ptr<AssetBundleAsyncLoader>;
 
 /// Opens bundles, downloaded copies before shipped ones, counts the references to them and keeps their assets by path.
 /// The bundles asked for in a frame are opened one after another, in the order asked, at the next update; workers read
-/// and unpack their files meanwhile. A bundle that fails to open is logged once and then counts as loaded, without
-/// assets.
+/// and unpack their files meanwhile. A downloaded copy that fails to open is set aside and the shipped bundle opened in
+/// its place. A bundle that fails to open is logged once and then counts as loaded, without assets.
 class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
 public:
     /// Reads the build's descriptions and makes resident every bundle that two others depend on.
@@ -51,6 +51,9 @@ public:
     int GetReferenceCount(const std::string& name) const;
     void SetAssetBundleResident(std::string_view name, bool resident);
     bool IsAssetBundleResident(const std::string& name) const { return assetBundleResident_.contains(name); }
+    /// Renames the downloaded copy of a bundle that proved unusable, so that it is kept and the next load takes the
+    /// shipped bundle. Nothing happens when there is no downloaded copy.
+    void SetAsideDownloaded(std::string_view name);
 
     /// By the path below the package folder, in any case. A miss is null.
     AssetPtr GetAssetCache(std::string_view assetName) const;
@@ -69,6 +72,7 @@ private:
     void ReadPathMap();
     void MakeSharedBundlesResident();
     void CreateNextBundle();
+    void OpenShippedInstead(const std::string& name);
     void Advance(AssetBundleAsyncLoader& loader);
 
     std::set<std::string> assetBundleResident_;

@@ -15,6 +15,7 @@ namespace Tovrin::Framework {
 namespace {
 
 constexpr char kLanguageKey[] = "LanguageNew";
+constexpr char kLanguageBundle[] = "language.ab";
 
 /// A language file: found by key, and kept in the file's order.
 struct TextTable {
@@ -82,10 +83,20 @@ void LoadLocalLanguageFile() {
     const std::string name = EnumName(language.Type);
     SetTextLanguage(name);
     const std::string path = "language/" + name + ".json";
-    auto file = ResLoad::Instance().GetAssetCache<TextAsset>(path);
-    // The loading screen needs its texts before the language bundle is in.
-    if (!file) file = Resources().Load<TextAsset>(path);
-    language.IsLoaded = file && JsonUtils::FormJson(file->Text, language.Table);
+    if (const auto file = ResLoad::Instance().GetAssetCache<TextAsset>(path)) {
+        try {
+            language.Table = JsonUtils::FormJson<TextTable>(file->Text);
+            language.IsLoaded = true;
+            return;
+        } catch (const JsonError& error) {
+            Log::Error("The language file {} of {} cannot be read, so the built-in one is used: {}", path,
+                       kLanguageBundle, error.what());
+            AssetBundleManager::Instance().SetAsideDownloaded(kLanguageBundle);
+        }
+    }
+    // The loading screen also needs its texts before the language bundle is in.
+    const auto builtIn = Resources().Load<TextAsset>(path);
+    language.IsLoaded = builtIn && JsonUtils::FormJson(builtIn->Text, language.Table);
 }
 
 void SetLocalLanguageType(LanguageType lanType) {
