@@ -29,7 +29,7 @@ inline constexpr int LeastTopHeight = 20;
 inline constexpr int SafeHeight = 80;
 inline constexpr bool isDebug = false;
 inline const AdsConfig AdsConfigDefault;
-inline constexpr Common::CommonConfig CommonConfig{.showBeautyBg = 1};
+inline constexpr Common::CommonConfig CommonConfig;
 /// The defaults handed to the remote configuration.
 inline constexpr std::pair<const char*, const char*> FirebaseConfig[] = {{FirebaseConfigKey::AdConfig, ""}};
 }  // namespace AppConfig

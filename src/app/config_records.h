@@ -40,7 +40,7 @@ struct AdsConfig {
 
 /// Feature switches, which the server may change at every start.
 struct CommonConfig {
-    unsigned showBeautyBg = 0;
+    unsigned showBeautyBg = 1;
     ABTest bonusTest = ABTest::Open;
     ABTest funTimeTest = ABTest::Open;
     unsigned showGDPR = 0;

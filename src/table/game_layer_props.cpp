@@ -86,6 +86,9 @@ void GameLayer::OnMagicWand(const MagicWandEvent& e) {
         .AppendInterval(kWandHoverTime)
         .Append(tween::LocalMove(node, end, kWandSecondsPerUnit * glm::distance(lifted, end)))
         .OnComplete([this, card, e] { FinishWandMove(card, e); });
+    // Counted with the move itself, which the command has stored: a game quit during the show keeps both.
+    SendCommand<ChangeMoveStepCommand>();
+    SendCommand<ChangeScoreCommand>(e.From, e.To);
 }
 
 /// Out of a column upwards; off the stock or the waste towards the middle of the table.
@@ -102,8 +105,6 @@ void GameLayer::FinishWandMove(const CardHandle& card, const MagicWandEvent& mov
         // The cloth's flight to the picture gives touch back when it is over.
         SendEvent(SetGameLayerCanTouchEvent{false});
     }
-    SendCommand<ChangeMoveStepCommand>();
-    SendCommand<ChangeScoreCommand>(move.From, move.To);
     Pile(move.To).Adopt(card);
     card->SetColliderEnable(true);
     ShowRecoverCardAction(*card, card->GetNode().LocalPosition());

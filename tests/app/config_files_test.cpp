@@ -159,6 +159,20 @@ TEST_F(ConfigFilesTest, TheClientConfigKeepsWhatItsReplyLacks) {
     EXPECT_THAT(Store().GetString(StorageKeys::AdsConfig), ::testing::HasSubstr(R"("cooldown":1000000000000.0,)"));
 }
 
+TEST_F(ConfigFilesTest, SwitchesThatTheServerLeavesOutTakeTheirDefaults) {
+    auto& config = GetModel<ConfigModel>();
+    AnswerWith([](const Request&) { return Reply{200, R"({"code":0,"data":{"funs":{"showGDPR":1}}})"}; });
+    SendEvent<WebGetClientConfigEvent>();
+    Pass(0.2f);
+    EXPECT_EQ(config.CommonConfig.showGDPR, 1u);
+    EXPECT_EQ(config.CommonConfig.showBeautyBg, 1u);
+
+    Store().SetString(StorageKeys::CommonConfig, R"({"bonusTest":2})");
+    Relaunch();
+    EXPECT_EQ(GetModel<ConfigModel>().CommonConfig.showBeautyBg, 1u);
+    EXPECT_EQ(GetModel<ConfigModel>().CommonConfig.bonusTest, ABTest::UseB);
+}
+
 TEST_F(ConfigFilesTest, ACooldownOutsideTheRangeOfAnIntSaturates) {
     const std::vector<std::pair<float, int>> cases = {
         {29.9f, 29}, {1e12f, INT_MAX}, {-1e12f, INT_MIN}, {INFINITY, INT_MAX}, {NAN, 0}};

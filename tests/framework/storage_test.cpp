@@ -1,8 +1,12 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
 #include <map>
 
 #include "engine/store/key_value_store.h"
+#include "engine/stored_values.h"
 #include "framework/architecture/persisted_property.h"
 #include "framework/utils/ordered_map.h"
 #include "framework/utils/storage_utillity.h"
@@ -71,6 +75,37 @@ TEST_F(StorageTest, OnlyOneIsTrue) {
     EXPECT_FALSE(Common::StorageUtillity().LoadBool("flag", true));
     EXPECT_FALSE(PlayerPrefsBooleanProperty("flag", true).Value());
     EXPECT_TRUE(PlayerPrefsBooleanProperty("missing", true).Value());
+}
+
+TEST_F(StorageTest, NumbersAreReadFromEitherNumericClassAndTextsGiveTheDefault) {
+    struct Case {
+        KeyValueStore::Value stored;
+        int asInt;
+        float asFloat;
+    };
+    constexpr int kIntDefault = -7;
+    constexpr float kFloatDefault = -7.5f;
+    const Case cases[] = {
+        {80, 80, 80.0f},
+        {3.75f, 3, 3.75f},
+        {-2.5f, -2, -2.5f},
+        {1e12f, INT_MAX, 1e12f},
+        {-1e12f, INT_MIN, -1e12f},
+        {INFINITY, INT_MAX, INFINITY},
+        {"80", kIntDefault, kFloatDefault},
+        {"", kIntDefault, kFloatDefault},
+    };
+    const Common::StorageUtillity storage;
+    for (const Case& each : cases) {
+        fixtures::StoreValues({{"number", each.stored}});
+        const std::string shown = std::visit([](const auto& value) { return fmt::format("{}", value); }, each.stored);
+        EXPECT_EQ(storage.LoadInt("number", kIntDefault), each.asInt) << shown;
+        EXPECT_EQ(storage.LoadFloat("number", kFloatDefault), each.asFloat) << shown;
+    }
+    fixtures::StoreValues({{"number", NAN}});
+    EXPECT_EQ(storage.LoadInt("number", kIntDefault), kIntDefault) << "not a number";
+    fixtures::StoreValues({{"flag", 1.0f}});
+    EXPECT_TRUE(storage.LoadBool("flag"));
 }
 
 TEST_F(StorageTest, APersistedPropertyWritesItsFirstSetAndThenOnlyChanges) {

@@ -1,3 +1,4 @@
+#include "app/storage_keys.h"
 #include "klondike/timer_commands.h"
 #include "rules_fixture.h"
 
@@ -22,6 +23,12 @@ TEST_F(Clocks, StartingAPausedClockCountsEachSecondOnce) {
     EXPECT_EQ(Hall().firstDayPlayedTime, 7);
     Relaunch();
     EXPECT_EQ(Game().TimeCount.Value(), 7);
+}
+
+TEST_F(Clocks, APlayTimeStoredAsAWholeNumberIsKept) {
+    Store().SetInt(StorageKeys::GameTime, 80);
+    Relaunch();
+    EXPECT_EQ(Game().TimeCount.Value(), 80);
 }
 
 TEST_F(Clocks, IdleGapsAreRecordedAndALongOneStopsThePlayClock) {

@@ -1,3 +1,4 @@
+#include "journey/journey_queries.h"
 #include "klondike/result_commands.h"
 #include "klondike/statistics_commands.h"
 #include "klondike/timer_commands.h"
@@ -85,15 +86,29 @@ TEST_F(Results, LevelReportsDescribeTheGame) {
     EXPECT_EQ(ends.at(1).clickopencardcount, 2);
 }
 
-TEST_F(Results, AJourneyLevelReportsBothRevenuesBeforeClearingThem) {
+TEST_F(Results, EveryLevelEndReportsTheRevealRevenueOfItsOwnDeal) {
+    const auto& reports = Record<WebPostReportEvent>();
+    const auto endLevel = [&](LEVEL_TYPE type) {
+        const auto before = reports.size();
+        SendCommand<ReportLevelEndCommand>(true, ENUM_GAME_FAILED_TYPE::unkown, 0, type);
+        std::string sent;
+        for (auto report = reports.begin() + static_cast<std::ptrdiff_t>(before); report != reports.end(); ++report) {
+            sent += report->eventType + " " + report->value + " " + report->extra1 + ";";
+        }
+        return sent;
+    };
     SendCommand<GetPushMapLevelCommand>();
     Hall().curLevelRevenue = 0.75f;
     Hall().curLevelRevealRevenue = 0.25f;
-    const auto& reports = Record<WebPostReportEvent>();
-    SendCommand<ReportLevelEndCommand>(true, ENUM_GAME_FAILED_TYPE::unkown, 0, LEVEL_TYPE::journeyTarget);
-    std::string sent;
-    for (const auto& report : reports) sent += report.eventType + " " + report.value + " " + report.extra1 + ";";
-    EXPECT_EQ(sent, "JourneyLevelRevenue J-0 0.75;LevelRevealRevenue J-0 0.25;");
+    EXPECT_EQ(endLevel(LEVEL_TYPE::journeyTarget), "JourneyLevelRevenue J-0 0.75;LevelRevealRevenue J-0 0.25;");
+    EXPECT_EQ(Hall().curLevelRevealRevenue.Value(), 0);
+
+    SendCommand<GetNormalLevelCommands>(true, false, true);
+    Hall().curLevelRevealRevenue = 0.5f;
+    const std::string location = SendQuery<Common::GetCurLevelLocationQuery>();
+    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue " + location + " 0.5;");
+    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue " + location + " 0;") << "the next deal earned nothing";
+    Relaunch();
     EXPECT_EQ(Hall().curLevelRevealRevenue.Value(), 0);
 }
 

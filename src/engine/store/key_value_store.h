@@ -13,7 +13,9 @@ namespace engine {
 class StoreFile;
 
 /// The player's saved values. Reads come from memory, and all writes of a frame reach the file together at its end.
-/// A value read as another type than it was written gives the fallback, and the log says so once per key.
+/// A number reads as either kind of number, a real as an int towards zero and held to its range. A text read as a
+/// number, a number read as a text, or a real that is no number read as an int gives the fallback, and the log says
+/// so once per key.
 class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -39,8 +41,8 @@ public:
     void Clear();
 
 private:
-    template <class T>
-    const T* Find(std::string_view key, const char* wanted) const;
+    const Value* Find(std::string_view key) const;
+    void ReportMistyped(std::string_view key, const char* stored, const char* wanted) const;
     void Set(std::string_view key, Value value);
     void Commit();
 
