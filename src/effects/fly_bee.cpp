@@ -9,6 +9,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/engine.h"
 #include "framework/ui/ui_kit.h"
+#include "framework/ui/ui_panel.h"
 #include "framework/utils/timer.h"
 #include "journey/journey_queries.h"
 #include "klondike/game_model.h"
@@ -208,13 +209,26 @@ void FlyBee::OnTouchStart() {
 /// A flight under way goes on; only a wait is cancelled.
 void FlyBee::OnTouchEnd() {
     Touched = false;
+    UIPanel* offer = nullptr;
     if (IsActivity()) {
         flight_.Stop();
-        UIKit::OpenPanel(PrefabRes::PUSH_MAP_FLYBEE_MAGIC_PANEL);
+        offer = UIKit::OpenPanel(PrefabRes::PUSH_MAP_FLYBEE_MAGIC_PANEL);
     } else if (curBgData) {
         flight_.Stop();
-        UIKit::OpenPanel(PrefabRes::REWARD_BG_EVENT_PANEL, {.Data = RewardBgEventPanelData{.bgData = *curBgData}});
+        offer =
+            UIKit::OpenPanel(PrefabRes::REWARD_BG_EVENT_PANEL, {.Data = RewardBgEventPanelData{.bgData = *curBgData}});
     }
+    if (offer && offer->State != PanelState::Closed) HideWhileOffering(*offer);
+}
+
+/// The bee flies on unseen while its offer is up, so that it neither shows through the dialog as it fades in nor
+/// peeks out beside it under the scrim.
+void FlyBee::HideWhileOffering(UIPanel& offer) {
+    if (!Figure) return;
+    Figure->SetEnabled(false);
+    offer.OnClosed([figure = Figure] {
+        if (figure) figure->SetEnabled(true);
+    });
 }
 
 bool FlyBee::IsActivity() const {

@@ -9,6 +9,10 @@
 #include "klondike/events.h"
 #include "table/touch.h"
 
+namespace Tovrin::Framework {
+class UIPanel;
+}
+
 namespace Tovrin::Common {
 
 /// The bee that crosses the table every 90 seconds of play. A tap on it offers a reward for a rewarded ad: a locked
@@ -54,6 +58,7 @@ private:
     void ChooseOfferedBg();
     void LoadOfferedBg();
     void OnDownloadEnd();
+    void HideWhileOffering(UIPanel& offer);
 
     bool IsActivity() const;
     bool IsPlayClockRunning() const;

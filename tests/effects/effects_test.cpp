@@ -1,4 +1,5 @@
 #include "app/hall_model.h"
+#include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "effects/fly_bee.h"
 #include "effects/prop_fly.h"
@@ -159,6 +160,25 @@ TEST_F(BeeTest, CrossesNinetySecondsAfterTheFirstMoveTurnsBackAndKeepsAwayOnceRe
         SendEvent<RestartGameEvent>();
         EXPECT_FALSE(Game().AlreadyGetFlyBeeReward.Value());
     }
+}
+
+TEST_F(BeeTest, FliesOnUnseenWhileItsOfferIsUp) {
+    OfferBackground(true);
+    GetModel<HallModel>().ThemeBgCfg[7].sUrl = "http://game.invalid/themes/bee_test_small.png";
+    StartPlaying();
+    Wait(95);
+    ASSERT_TRUE(Bee().Figure->IsEnabled());
+    Tap(ScreenPosition(Bee().GetNode()));
+    ASSERT_TRUE(UIKit::GetPanel(PrefabRes::REWARD_BG_EVENT_PANEL));
+    EXPECT_FALSE(Bee().Figure->IsEnabled()) << "neither through the dialog as it fades in nor beside it";
+    const float tapped = BeeX();
+    Wait(3);
+    EXPECT_LT(BeeX(), tapped) << "the crossing goes on";
+    EXPECT_FALSE(Bee().Figure->IsEnabled());
+
+    UIKit::ClosePanel(PrefabRes::REWARD_BG_EVENT_PANEL);
+    Wait(0.5f);
+    EXPECT_TRUE(Bee().Figure->IsEnabled());
 }
 
 TEST_F(BeeTest, WaitsWhileTheOfferedBackgroundIsNotAtHand) {

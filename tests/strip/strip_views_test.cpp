@@ -212,6 +212,32 @@ TEST_F(StripViews, TheUpgradeAndQuitQuestionsStandOverThePictureBehindTheTable) 
     }
 }
 
+TEST_F(StripViews, TheQuitButtonComesTwoSecondsAfterAMagnifierAlsoWhenTheGameRestartsWithItOut) {
+    const auto expectQuitButton = [this](StripBg& picture) {
+        ASSERT_TRUE(picture.btn_close);
+        Wait(1.9f);
+        EXPECT_FALSE(picture.btn_close->IsActiveSelf());
+        Wait(0.2f);
+        ASSERT_TRUE(picture.btn_close->IsActiveSelf());
+        Tap(ScreenPosition(*picture.btn_close));
+        Wait(0.5f);
+        EXPECT_TRUE(UIKit::GetPanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP)) << "the button asks whether to quit";
+        UIKit::ClosePanel(PrefabRes::PREFAB_COMMON_QUESTION_TIP);
+        Wait(0.5f);
+    };
+    {
+        SCOPED_TRACE("a magnifier just given");
+        StripBg& picture = Play("2");
+        GiveMagnifier(false);
+        expectQuitButton(picture);
+    }
+    Relaunch();
+    GetModel<ConfigModel>().CommonConfig.funTimeTest = ABTest::UseB;
+    ASSERT_EQ(SendQuery<GetMagnifierStateQuery>(), 1);
+    SCOPED_TRACE("after a restart with the magnifier out");
+    expectQuitButton(Place("2"));
+}
+
 TEST_F(StripViews, MovingOffAnItemBeforeTheFindCancelsIt) {
     StripBg& picture = Play("2");
     GiveMagnifier(false);

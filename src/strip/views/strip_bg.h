@@ -99,6 +99,7 @@ private:
     void StopTipCountdown();
     Routine TipCountdown();
     void StartQuitCountdown();
+    Routine QuitCountdown();
     void HideQuitButton();
     void StopHand();
     void StartHintCountdown();

@@ -393,13 +393,13 @@ Routine StripBg::TipCountdown() {
 }
 
 void StripBg::StartQuitCountdown() {
-    StartNamed(
-        *this,
-        [](Handle<Node> button) -> Routine {
-            co_await WaitSeconds(kQuitDelay);
-            if (button) button->SetActive(true);
-        }(btn_close),
-        Countdown::Quit);
+    StartNamed(*this, QuitCountdown(), Countdown::Quit);
+}
+
+/// Looks for the button only when the wait is over: a restored magnifier starts the wait before the button is made.
+Routine StripBg::QuitCountdown() {
+    co_await WaitSeconds(kQuitDelay);
+    SetActive(btn_close.Get(), true);
 }
 
 void StripBg::HideQuitButton() {
