@@ -106,6 +106,19 @@ TEST_P(BannerRoomTest, TheHintCaptionStandsClearOfTheBanner) {
     EXPECT_FALSE(Overlap(ScreenRect(*caption), banner));
 }
 
+/// The replay puts its own bar in the place of the bottom menu while the banner stays.
+TEST_P(BannerRoomTest, TheSolutionReplayBarStandsClearOfTheBanner) {
+    const Rect banner = ScreenRect(Banner());
+    UIKit::OpenPanel(PrefabRes::GAME_SOLUTION_MENU, {.Level = UILevel::Menu,
+                                                     .Action = PanelOpenAction::Normal,
+                                                     .Data = GameSolutionData{.CurMoves = 3, .TotalMoves = 96}});
+    Wait(0.3f);
+    const Node* bar = Find(PrefabRes::GAME_SOLUTION_MENU, "bar");
+    ASSERT_NE(bar, nullptr);
+    Shot("solution_bar_banner");
+    EXPECT_FALSE(Overlap(ScreenRect(*bar), banner));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BannerRoomTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}));
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}));
