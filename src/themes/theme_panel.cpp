@@ -1,8 +1,12 @@
 #include "themes/theme_panel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "engine/scene/fields.h"
+#include "engine/text/text.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/ui_kit.h"
@@ -58,6 +62,7 @@ void ThemePanel::OnInit(const UIData&) {
     RegisterEvent(this, &ThemePanel::OnThemeChoose);
     ShowTab();
     ObjText->ChangeKey(ThemeText[0]->Key);
+    FitTabLabels();
     SendCommand<PauseCorePlayTimerCommand>();
 }
 
@@ -78,9 +83,25 @@ void ThemePanel::OnClickTopBtn(int type) {
     const Vec2 place = MoveBtn->AnchoredPosition();
     MoveBtn->SetAnchoredPosition({TypeObj[type]->AnchoredPosition().x, place.y});
     ObjText->ChangeKey(ThemeText[type]->Key);
+    FitTabLabels();
     ObjImage->Sprite = ResLoad::Instance().GetAssetCache<Sprite>(std::string(kIconFolder) + kLightIcon[type]);
     navType = static_cast<ThemePanelType>(type);
     ShowTab();
+}
+
+/// Each label shrinks on its own to fit its tab, so the tabs, the selected one's label included, share the size of
+/// the one that shrinks most.
+void ThemePanel::FitTabLabels() {
+    std::vector<Text*> labels;
+    for (const auto& label : ThemeText) labels.push_back(label->GetNode().Get<Text>());
+    labels.push_back(ObjText->GetNode().Get<Text>());
+    if (labelSize_ == 0) labelSize_ = labels.back()->Size;
+    float shared = labelSize_;
+    for (Text* label : labels) {
+        label->Size = labelSize_;
+        shared = std::min(shared, label->FittedSize());
+    }
+    for (Text* label : labels) label->Size = shared;
 }
 
 void ThemePanel::OnThemeChoose(const ThemeChoose& e) {

@@ -43,10 +43,13 @@ private:
     void OnClose() override;
     void OnThemeChoose(const ThemeChoose& e);
     void ShowTab();
+    void FitTabLabels();
     Node& Container(int tab) const;
 
     std::array<std::unique_ptr<CustomList>, kTabs> lists_;
     bool closing_ = false;
+    /// The tab labels' size in the template, before they were fitted.
+    float labelSize_ = 0;
 };
 
 }  // namespace Tovrin::Common

@@ -87,12 +87,37 @@ class LookTest(unittest.TestCase):
 
     def test_every_text_colour_reads_on_the_grounds_of_its_kind(self):
         colours = (found_in("content", r'"Text":\s*{[^{}]*?"Color":\s*"(#[0-9A-Fa-f]{6})')
-                   | self.code_colours("src", "Text"))
+                   | self.code_colours("src", "Text") | found_in("src", r"<color=(#[0-9A-Fa-f]{6})>"))
         self.assertGreaterEqual(len(self.code_colours("src", "Text")), 3)
         for colour in colours:
             grounds = self.LIGHT_GROUNDS if contrast(colour, "#000000") < contrast(colour, "#FFFFFF") else self.DARK_GROUNDS
             with self.subTest(colour):
                 self.assertGreaterEqual(min(contrast(colour, ground) for ground in grounds), self.LEAST_CONTRAST)
+
+    def test_every_text_reads_on_the_colours_drawn_beneath_it(self):
+        """In a template, the tinted picture of a text's parent and the tinted pictures that cover the parent before
+        it. A picture that the template hides shows only in a state that code sets up, with its own colours."""
+        def tint(node, component):
+            colour = node.get("components", {}).get(component, {}).get("Color", "")
+            return colour[:7] if re.fullmatch(r"#[0-9A-Fa-f]{6}([0-9A-Fa-f]{2})?", colour) else None
+
+        def pairs(node, ground):
+            grounds = [ground] if ground else []
+            for child in node.get("children", []):
+                if text := tint(child, "Text"):
+                    yield from ((child.get("name"), text, beneath) for beneath in grounds)
+                picture = tint(child, "Image") if child.get("active", True) else None
+                yield from pairs(child, picture)
+                if picture and child.get("stretch") == [0, 0, 0, 0]:
+                    grounds.append(picture)
+
+        checked = 0
+        for file in (SOURCE / "content").rglob("*.prefab.json"):
+            for name, text, ground in pairs(read_json(file), None):
+                checked += 1
+                with self.subTest(template=file.name, text=name, ground=ground):
+                    self.assertGreaterEqual(contrast(text, ground), self.LEAST_CONTRAST, text)
+        self.assertGreater(checked, 20)
 
     def test_the_stand_ins_labels_read_on_their_own_grounds(self):
         labels, grounds = self.code_colours("src/sdk", "Text"), self.code_colours("src/sdk", "Ground")

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/ui/layout.h"
+#include "framework/resources/localization.h"
 
 namespace {
 
@@ -53,6 +60,80 @@ TEST(Templates, BindEveryFieldHandlerAndAsset) {
     }
 
     EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
+/// The texts of every language that ships, by language and key.
+std::map<std::string, std::map<std::string, std::string>> ShippedTexts() {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    for (const fs::path& file : fs::directory_iterator(fs::path(KLONDIKE_DATA_DIR) / "Resources/language")) {
+        texts[file.stem().string()] = nlohmann::json::parse(std::ifstream(file));
+    }
+    return texts;
+}
+
+void CollectLabels(Node& node, std::vector<std::pair<Text*, std::string>>& labels) {
+    auto* text = node.Get<Text>();
+    auto* key = node.Get<Tovrin::Framework::LocalizationText>();
+    if (text && key && !key->Key.empty()) labels.emplace_back(text, key->Key);
+    for (Node* child : node.Children()) CollectLabels(*child, labels);
+}
+
+/// The length that a line of preferred sizes leaves a child along its axis, as the line lays it out; 0 when the
+/// line grows to its content.
+float LineRoom(const Node& child, const LineLayout& line, int axis) {
+    if (line.FitContent) return 0;
+    const Node& parent = *child.Parent();
+    float room =
+        parent.Size()[axis] - (axis == 0 ? line.Padding[0] + line.Padding[2] : line.Padding[1] + line.Padding[3]);
+    for (Node* sibling : parent.Children()) {
+        if (sibling == &child || !sibling->IsActiveSelf()) continue;
+        auto* graphic = sibling->Get<Layout>() ? nullptr : sibling->Get<Graphic>();
+        room -= (graphic ? graphic->PreferredSize()[axis] : sibling->Size()[axis]) + line.Spacing[axis];
+    }
+    return room;
+}
+
+/// A label of a template, with each translation of its key, stays inside its box, shrunk as far as it may be: a
+/// button's word, a badge's, a row's name. A side of the box that is 0 sets no limit.
+TEST(Templates, EveryLabelFitsItsBoxInEveryLanguage) {
+    constexpr float kSlack = 1.0f;
+    Engine run({.Device = {.ContentFolder = KLONDIKE_DATA_DIR}});
+    run.ResolveAsset = FindAsset;
+    const ShippedTemplates shipped;
+    const auto texts = ShippedTexts();
+    ASSERT_EQ(texts.size(), 16u);
+
+    Node& shelf = Node::Create("shelf");
+    shelf.SetActive(false);
+    shelf.SetSize({720, 1280});
+    for (const auto& each : shipped.Templates) {
+        Node* root = each->Instantiate(&shelf);
+        ASSERT_TRUE(root) << each->Name;
+        std::vector<std::pair<Text*, std::string>> labels;
+        CollectLabels(*root, labels);
+        for (const auto& [language, translations] : texts) {
+            SetTextLanguage(language);
+            for (auto& [text, key] : labels) {
+                const auto translation = translations.find(key);
+                if (translation == translations.end()) continue;
+                text->Value = translation->second;
+                Vec2 room = text->GetNode().GetRect().Size();
+                Vec2 drawn = text->Bounds().Size();
+                // In a line of preferred sizes the label takes its own length, from what its neighbours leave.
+                const Node* parent = text->GetNode().Parent();
+                const auto* line = parent ? parent->Get<LineLayout>() : nullptr;
+                if (line && line->PreferredSizes && !text->GetNode().Get<Layout>()) {
+                    const int axis = parent->Get<HorizontalLayout>() ? 0 : 1;
+                    room[axis] = LineRoom(text->GetNode(), *line, axis);
+                    drawn[axis] = text->PreferredSize()[axis];
+                }
+                EXPECT_TRUE((room.x <= 0 || drawn.x <= room.x + kSlack) && (room.y <= 0 || drawn.y <= room.y + kSlack))
+                    << each->Name << " " << text->GetNode().Name << " in " << language << ": \"" << translation->second
+                    << "\" takes " << drawn.x << "x" << drawn.y << " of " << room.x << "x" << room.y;
+            }
+        }
+    }
+    SetTextLanguage("en");
 }
 
 }  // namespace

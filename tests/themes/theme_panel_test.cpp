@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/store/key_value_store.h"
+#include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/resources/res_load.h"
 #include "framework/ui/scale_ani_btn.h"
@@ -75,6 +76,22 @@ protected:
 
     std::vector<std::string> sent;
 };
+
+TEST_F(ThemePanelTest, TheSelectedTabsLabelIsDrawnAsLargeAsTheOthers) {
+    ThemePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (const int tab : {0, 1, 2, 0}) {
+        Tap(*panel->TypeObj[tab]);
+        Wait(0.3f);
+        ASSERT_EQ(static_cast<int>(panel->navType), tab);
+        const float selected = panel->ObjText->GetNode().Get<Text>()->FittedSize();
+        for (int other = 0; other < ThemePanel::kTabs; ++other) {
+            if (other == tab) continue;
+            EXPECT_EQ(selected, panel->ThemeText[other]->GetNode().Get<Text>()->FittedSize())
+                << "tab " << tab << " selected, against tab " << other;
+        }
+    }
+}
 
 TEST_F(ThemePanelTest, ShowsTheTableAsChosenOnlyOnClosing) {
     Open();

@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "app/resource_tables.h"
 #include "app/storage_keys.h"
+#include "engine/graphics/camera.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/ui_kit.h"
+#include "sdk/ads.h"
 #include "start_fixture.h"
 #include "ui/panel_data.h"
 #include "ui/startup/update_panel.h"
@@ -54,6 +59,67 @@ TEST_P(ScreensTest, AllScreensOpen) {
     Show("quit", PrefabRes::QUIT_TIP, {});
     Show("close_auto_hint", PrefabRes::CLOSE_AUTO_HINT, {});
 }
+
+/// Where a node's rectangle lies on the screen.
+Rect ScreenRect(const Node& node) {
+    const Camera* camera = Camera::Of(node.GetLayer());
+    const Rect local = node.GetRect();
+    Rect screen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2 corner : {local.Min, local.Max, Vec2{local.Min.x, local.Max.y}, Vec2{local.Max.x, local.Min.y}}) {
+        const Vec2 world = node.LocalToWorld(corner);
+        const Vec2 point = camera ? camera->WorldToScreen(world) : world;
+        screen.Min = glm::min(screen.Min, point);
+        screen.Max = glm::max(screen.Max, point);
+    }
+    return screen;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// The banner of a player past the free deals, with the game's own bars and captions kept clear of it.
+class BannerRoomTest : public ScreensTest {
+protected:
+    const Node& Banner() {
+        screen = GetParam();
+        Launch({{StorageKeys::PrivacyCheck, 1}, {StorageKeys::TotalLevels, 10}});
+        EXPECT_TRUE(WaitForGame());
+        UIKit::ClosePanel(PrefabRes::GAME_RULE);
+        Wait(1.5f);
+        EXPECT_TRUE(sdk::Ads().IsBannerShowing());
+        const Node* banner = Find("ad_banner", "strip");
+        if (!banner) throw std::runtime_error("no banner");
+        return *banner;
+    }
+};
+
+TEST_P(BannerRoomTest, TheHintCaptionStandsClearOfTheBanner) {
+    const Rect banner = ScreenRect(Banner());
+    const Node* hint = Find(PrefabRes::GAME_MENU, "hint");
+    ASSERT_NE(hint, nullptr);
+    Tap(*hint);
+    Wait(0.3f);
+    const Node* caption = Find(PrefabRes::GAME_HINT_MENU, "toast");
+    ASSERT_NE(caption, nullptr);
+    Shot("hint_caption_banner");
+    EXPECT_FALSE(Overlap(ScreenRect(*caption), banner));
+}
+
+/// The replay puts its own bar in the place of the bottom menu while the banner stays.
+TEST_P(BannerRoomTest, TheSolutionReplayBarStandsClearOfTheBanner) {
+    const Rect banner = ScreenRect(Banner());
+    UIKit::OpenPanel(PrefabRes::GAME_SOLUTION_MENU, {.Level = UILevel::Menu,
+                                                     .Action = PanelOpenAction::Normal,
+                                                     .Data = GameSolutionData{.CurMoves = 3, .TotalMoves = 96}});
+    Wait(0.3f);
+    const Node* bar = Find(PrefabRes::GAME_SOLUTION_MENU, "bar");
+    ASSERT_NE(bar, nullptr);
+    Shot("solution_bar_banner");
+    EXPECT_FALSE(Overlap(ScreenRect(*bar), banner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BannerRoomTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}));
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}));
 

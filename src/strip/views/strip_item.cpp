@@ -173,7 +173,7 @@ void StripItem::RefreshButtonAndLine() {
     btn_viewOrPlay->GetNode().SetActive(!outOfReach);
     img_lock->GetNode().SetActive(outOfReach);
     if (outOfReach) {
-        const std::string count = fmt::format("<color=#e15b27>{}</color>", reachNeedLevelCount);
+        const std::string count = fmt::format("<color=#A8470C>{}</color>", reachNeedLevelCount);
         text_unlockTip->Value = PreviousPictureReached()
                                     ? fmt::format(fmt::runtime(Localization::GetString("play_more_game")), count)
                                     : Localization::GetString("to_be_unlocked");

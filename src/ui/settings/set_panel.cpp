@@ -19,6 +19,9 @@ const Vec2 kKnobOn{36, -2.5f};
 const Vec2 kKnobOff{-36, -2.5f};
 const Vec2 kWordOn{-24, 0};
 const Vec2 kWordOff{24, 0};
+/// The word reads on its track: white on the green of on, ink on the sand of off.
+const Color kWordOnText = Rgb(0xFFFFFF);
+const Color kWordOffText = Rgb(0x1E2329);
 
 }  // namespace
 
@@ -77,6 +80,7 @@ void SetItem::RefreshSwitch() {
     CircleObj->SetAnchoredPosition(on ? kKnobOn : kKnobOff);
     ToggleText->GetNode().SetAnchoredPosition(on ? kWordOn : kWordOff);
     ToggleText->Value = Localization::GetString(on ? "common_on" : "common_off");
+    ToggleText->Tint = on ? kWordOnText : kWordOffText;
     SwitchObj->Find("on")->SetActive(on);
     if (record_) record_->Toggle = on;
 }
