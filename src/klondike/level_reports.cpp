@@ -98,7 +98,7 @@ void ReportLevelEndCommand::HandleEvent() {
 }
 
 void ReportLevelEndCommand::ReportRevenue(const std::string& location) {
-    auto& hall = GetModel<HallModel>();
+    const auto& hall = GetModel<HallModel>();
     const auto& platform = Platform::Instance();
     const float revealRevenue = hall.curLevelRevealRevenue;  // A journey level clears it below.
     if (LevelType == LEVEL_TYPE::journeyTarget) {
@@ -109,7 +109,7 @@ void ReportLevelEndCommand::ReportRevenue(const std::string& location) {
     platform.OnReportEvent(ReportEvent::LevelRevealRevenue, ReportKey::value, location,
                            fmt::format("{}", revealRevenue), std::to_string(hall.ThisLevelRevealRewardCount.Value()));
     // The next deal's report starts from nothing, whatever kind of level this was.
-    hall.curLevelRevealRevenue = 0;
+    SendCommand<ClearCurLevelRevealRevenueCommand>();
 }
 
 }  // namespace Tovrin::Klondike

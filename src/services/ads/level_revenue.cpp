@@ -23,4 +23,8 @@ void ClearCurLevelRevenueCommand::HandleModelData() {
     hall.curLevelRevealRevenue = 0;
 }
 
+void ClearCurLevelRevealRevenueCommand::HandleModelData() {
+    GetModel<HallModel>().curLevelRevealRevenue = 0;
+}
+
 }  // namespace Tovrin::Common

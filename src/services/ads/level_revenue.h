@@ -29,4 +29,9 @@ class ClearCurLevelRevenueCommand final : public AbstractCommand {
     void HandleModelData() override;
 };
 
+/// Zeroes the reveal ads' part alone, once a level's report has carried it.
+class ClearCurLevelRevealRevenueCommand final : public AbstractCommand {
+    void HandleModelData() override;
+};
+
 }  // namespace Tovrin::Common
