@@ -68,5 +68,12 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
     }
 }
 
+TEST_F(StoreFileTest, ALockFileThatIsAFolderIsNamedAsSuch) {
+    const fs::path lock = File().string() + ".lock";
+    fs::create_directory(lock);
+    EXPECT_THAT([this] { StoreFile{File()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(lock.string() + " is a folder")));
+}
+
 }  // namespace
 }  // namespace engine

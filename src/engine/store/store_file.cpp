@@ -78,15 +78,25 @@ StoreFile::StoreFile(fs::path file)
     fs::create_directories(folder, error);
     const std::string lock = file_.string() + ".lock";
     lock_.reset(std::fopen(lock.c_str(), "ae"));
-    // A folder that takes no writes can still be locked through a lock file that is there already.
-    if (!lock_ && IsUnwritable(errno)) lock_.reset(std::fopen(lock.c_str(), "re"));
-    if (!lock_ && IsUnwritable(errno) && !fs::exists(lock)) {
-        // Nothing can be saved there either, so a second game could do no harm.
-        Log::Error("The folder {} takes no writes, so the game cannot be locked to it", folder.string());
-        return;
+    if (!lock_ && IsUnwritable(errno)) {
+        const int unwritable = errno;
+        // A folder that takes no writes can still be locked through a lock file that is there already.
+        lock_.reset(std::fopen(lock.c_str(), "re"));
+        if (!lock_ && errno == ENOENT) {
+            // Nothing can be saved there either, so a second game could do no harm.
+            Log::Error("The folder {} takes no writes ({}), so the game cannot be locked to it", folder.string(),
+                       std::strerror(unwritable));
+            return;
+        }
     }
-    if (!lock_)
-        throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(errno)));
+    if (!lock_) {
+        const int failure = errno;
+        if (fs::is_directory(lock, error)) {
+            throw std::runtime_error(
+                fmt::format("Cannot lock the folder {}: its lock file {} is a folder.", folder.string(), lock));
+        }
+        throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(failure)));
+    }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error(fmt::format("Another game is already running on the folder {}.", folder.string()));
 }
