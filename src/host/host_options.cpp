@@ -40,10 +40,20 @@ std::string ReadSize(const std::string& text, glm::ivec2& size) {
     return "";
 }
 
+constexpr int kLargestPort = 65535;
+/// The game counts its time in seconds since the start of 1970.
+constexpr int kEarliestYear = 1970;
+
 std::string CheckServer(const std::string& text) {
     if (text == "none") return "";
-    static const std::regex pattern("https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?/?");
-    return std::regex_match(text, pattern) ? "" : "must be none or a base URL such as http://127.0.0.1:8080";
+    static const std::regex pattern("https?://[A-Za-z0-9.-]+(?::([0-9]{1,5}))?/?");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return "must be none or a base URL such as http://127.0.0.1:8080";
+    if (match[1].matched) {
+        const int port = std::stoi(match[1]);
+        if (port < 1 || port > kLargestPort) return fmt::format("its port must be 1 to {}", kLargestPort);
+    }
+    return "";
 }
 
 const std::map<std::string, engine::Log::Level> kLogLevels{{"info", engine::Log::Level::Info},
@@ -105,6 +115,9 @@ double ParseWallClock(const std::string& text) {
     static const std::regex pattern("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})");
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) throw std::invalid_argument("must look like 2024-03-05T10:00:00");
+    if (std::stoi(match[1]) < kEarliestYear) {
+        throw std::invalid_argument(fmt::format("must be in {} or later", kEarliestYear));
+    }
     std::tm fields{};
     fields.tm_year = std::stoi(match[1]) - 1900;
     fields.tm_mon = std::stoi(match[2]) - 1;

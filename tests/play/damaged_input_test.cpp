@@ -558,17 +558,25 @@ private:
     bool filled_ = false;
 };
 
-// A full data folder and a read-only one: the game starts and plays, says it cannot save, and spoils nothing kept.
+// A full data folder and a read-only one, with its lock file and without: the game starts and plays, says it cannot
+// save, and spoils nothing kept.
 TEST(DamagedInput, FullOrReadOnlyDataFolder) {
-    for (const bool readOnly : {false, true}) {
-        SCOPED_TRACE(readOnly ? "read-only" : "full");
-        const CaseFolder folder(readOnly ? "read-only" : "full");
+    struct Case {
+        const char* Name;
+        bool ReadOnly;
+        bool Locked;
+    };
+    for (const auto& [name, readOnly, locked] :
+         {Case{"full", false, true}, Case{"read-only", true, true}, Case{"read-only-unlocked", true, false}}) {
+        SCOPED_TRACE(name);
+        const CaseFolder folder(name);
         SmallDisk disk(folder.Path());
         if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
         const fs::path data = folder.Path() / "data";
         fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
         fs::remove_all(data / "Local");
         const Values before = ReadStore(data);
+        if (!locked) fs::remove(data / "store.db.lock");
         if (readOnly) {
             ASSERT_TRUE(disk.MakeReadOnly());
         } else {
@@ -580,6 +588,11 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
         const Outcome outcome = play.Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
         EXPECT_GT(LinesOf(outcome.Log, "error:"), 0) << outcome.Log;
+        if (!locked) {
+            const std::string said =
+                fmt::format("The folder {} takes no writes (Read-only file system)", data.string());
+            EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+        }
         EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
         EXPECT_EQ(outcome.Store.size(), before.size());
     }

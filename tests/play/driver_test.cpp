@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/file.h"
 #include "play/driver_process.h"
@@ -60,7 +62,28 @@ TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {
 }
 
 TEST(Driver, ABadFlagOrAFolderInUseEndsTheRunWithASentence) {
-    EXPECT_EQ(DriverProcess({"--size", "huge"}).Finish(), 105);
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / fmt::format("klondike-flags-{}.log", getpid());
+    for (const auto& [flag, value] :
+         std::vector<std::pair<std::string, std::string>>{{"--size", "huge"},
+                                                          {"--server", "http://127.0.0.1:99999"},
+                                                          {"--server", "http://127.0.0.1:0"},
+                                                          {"--now", "0000-01-01T00:00:00"},
+                                                          {"--now", "1969-12-31T23:59:59"}}) {
+        SCOPED_TRACE(flag + " " + value);
+        EXPECT_EQ(DriverProcess({flag, value}, log).Finish(), 105);
+        EXPECT_THAT(engine::ReadFile(log).value_or(""), testing::StartsWith(flag + ": "));
+    }
+    std::filesystem::remove(log);
+    // The edges of what is taken.
+    for (const std::vector<std::string>& flags : std::vector<std::vector<std::string>>{
+             {"--server", "http://127.0.0.1:65535"}, {"--server", "none", "--now", "1970-01-01T00:00:00"}}) {
+        SCOPED_TRACE(flags.back());
+        DriverProcess taken(flags);
+        EXPECT_EQ(taken.Send("wait 0.1").at("ok"), true);
+        EXPECT_EQ(taken.Send("quit").at("ok"), true);
+        EXPECT_EQ(taken.Finish(), 0);
+    }
     DriverProcess first;
     ASSERT_EQ(first.Send("wait 0.1").at("ok"), true);
     EXPECT_EQ(DriverProcess({"--data-dir", first.DataDir().string()}).Finish(), 1);

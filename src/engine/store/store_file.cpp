@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 struct SqlError : std::runtime_error {
     explicit SqlError(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), Code(sqlite3_errcode(database)) {}
+    SqlError(const char* what, int code) : runtime_error(what), Code(code) {}
     bool MeansDamage() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT || Code == SQLITE_ERROR; }
     int Code;
 };
@@ -77,15 +78,25 @@ StoreFile::StoreFile(fs::path file)
     fs::create_directories(folder, error);
     const std::string lock = file_.string() + ".lock";
     lock_.reset(std::fopen(lock.c_str(), "ae"));
-    // A folder that takes no writes can still be locked through a lock file that is there already.
-    if (!lock_ && IsUnwritable(errno)) lock_.reset(std::fopen(lock.c_str(), "re"));
-    if (!lock_ && IsUnwritable(errno) && !fs::exists(lock)) {
-        // Nothing can be saved there either, so a second game could do no harm.
-        Log::Error("The folder {} takes no writes, so the game cannot be locked to it", folder.string());
-        return;
+    if (!lock_ && IsUnwritable(errno)) {
+        const int unwritable = errno;
+        // A folder that takes no writes can still be locked through a lock file that is there already.
+        lock_.reset(std::fopen(lock.c_str(), "re"));
+        if (!lock_ && errno == ENOENT) {
+            // Nothing can be saved there either, so a second game could do no harm.
+            Log::Error("The folder {} takes no writes ({}), so the game cannot be locked to it", folder.string(),
+                       std::strerror(unwritable));
+            return;
+        }
     }
-    if (!lock_)
-        throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(errno)));
+    if (!lock_) {
+        const int failure = errno;
+        if (fs::is_directory(lock, error)) {
+            throw std::runtime_error(
+                fmt::format("Cannot lock the folder {}: its lock file {} is a folder.", folder.string(), lock));
+        }
+        throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(failure)));
+    }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error(fmt::format("Another game is already running on the folder {}.", folder.string()));
 }
@@ -166,6 +177,9 @@ void StoreFile::OpenForWriting() {
 }
 
 KeyValueStore::Values StoreFile::OpenAndRead() {
+    // Opening makes the file when it is missing; one that was there already must hold the values. One that cannot be
+    // written to is read without writing.
+    const bool existed = fs::exists(file_);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file_.c_str(), &database);
     database_.reset(database);
@@ -173,6 +187,10 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
 
     // Until the file has proved sound, closing it must not fold its journal into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (existed && sqlite3_db_readonly(database, "main") == 0 &&
+        !Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'").Step()) {
+        throw SqlError("it holds no table of values", SQLITE_NOTADB);
+    }
     Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     KeyValueStore::Values values;
     for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);

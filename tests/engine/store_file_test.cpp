@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "engine/store/store_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreFileTest : public testing::Test {
+protected:
+    StoreFileTest() : folder_(fs::temp_directory_path() / fmt::format("klondike-store-file-{}", getpid())) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        Log::Listen([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) errors_.emplace_back(line);
+        });
+    }
+    ~StoreFileTest() override { fs::remove_all(folder_); }
+
+    fs::path File() const { return folder_ / "store.db"; }
+
+    /// Hears the log.
+    Engine engine_;
+    fs::path folder_;
+    std::vector<std::string> errors_;
+};
+
+/// A database that holds some other table, but not the one of the values.
+void WriteForeignDatabase(const fs::path& file) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('kept')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesItsPlace) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases{
+        {"empty", [](const fs::path& file) { std::ofstream{file}; }},
+        {"another table", WriteForeignDatabase},
+    };
+    for (const auto& [name, write] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        errors_.clear();
+        write(File());
+        const std::optional<std::string> bytes = ReadFile(File());
+        {
+            StoreFile store(File());
+            EXPECT_TRUE(store.Read().empty());
+            store.Write({"Score"}, {{"Score", 7}});
+        }
+        EXPECT_THAT(errors_, testing::ElementsAre(testing::AllOf(testing::HasSubstr(File().string()),
+                                                                 testing::HasSubstr("store.db.damaged-1"))));
+        EXPECT_TRUE(ReadFile(File().string() + ".damaged-1") == bytes) << "set aside, not lost";
+        EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
+    }
+}
+
+TEST_F(StoreFileTest, ALockFileThatIsAFolderIsNamedAsSuch) {
+    const fs::path lock = File().string() + ".lock";
+    fs::create_directory(lock);
+    EXPECT_THAT([this] { StoreFile{File()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(lock.string() + " is a folder")));
+}
+
+}  // namespace
+}  // namespace engine
