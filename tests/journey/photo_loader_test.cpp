@@ -149,6 +149,30 @@ TEST_F(PhotoLoaderTest, AFailedDownloadIsAskedForAgainAfterEverLongerWaits) {
     EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
+/// A bundle that comes damaged at every launch is kept aside each time, and only its newest copy stays.
+TEST_F(PhotoLoaderTest, APhotoBundleThatComesDamagedKeepsOnlyItsNewestCopyAside) {
+    constexpr int kLaunches = 3;
+    const auto folder = AssetBundleUtility::GetPersistentDataPath("");
+    const auto keptCopies = [&folder] {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("half.ab.")) copies.push_back(name);
+        }
+        return copies;
+    };
+    for (int launch = 1; launch <= kLaunches; ++launch) {
+        if (launch > 1) Relaunch();
+        Loader().photoConfig.data["half"] = {.id = "half", .photoAbName = "half", .photoAbUrl = Bad("half.ab")};
+        Node& waiting = Picture();
+        Loader().LoadSprite("half", PushMapImageType::Photo, waiting);
+        Wait(1);
+        EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
+        EXPECT_EQ(keptCopies(), std::vector{fmt::format("half.ab.damaged-{}", launch)}) << "launch " << launch;
+    }
+    EXPECT_EQ(badRequests, kLaunches);
+}
+
 /// On the map a photo is shown far smaller than it is drawn: shortly after it lands, a reduced copy, made once, takes
 /// its place, and an object given another picture meanwhile keeps that one.
 TEST_F(PhotoLoaderTest, AMapPhotoGivesWayToAReducedCopyMadeOnce) {
