@@ -4,6 +4,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ public:
     static constexpr const char* kBgLoading = "common/texture/pushMapBg/push_map_photo_bg_loading.png";
     static constexpr const char* kCardBackLoading = "common/texture/pushMap/push_map_cardback_loading.png";
     static constexpr const char* kPhotoLoading = "common/texture/pushMap/push_map_photo_loading.png";
-    /// A failed download is asked for again after this many seconds.
-    static constexpr float kDownloadRetryDelay = 5;
+    /// A failed download is asked for again after this many seconds, and after twice as long at each failure in a
+    /// row, up to the longest wait. One that asking again cannot mend is not asked for again in the run.
+    static constexpr float kFirstDownloadRetryDelay = 5;
+    static constexpr float kLongestDownloadRetryDelay = 300;
 
     void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, PushMapLoadImgCallbackInfo request,
                     std::function<void()> loadEndCall = {});
@@ -84,8 +87,17 @@ private:
     };
     static void ShowLoading(Node& target, PushMapImageType type);
 
+    /// The failures in a row of a bundle whose download is asked for again, and whether it waits for its next try.
+    struct Retry {
+        int failures = 0;
+        bool waiting = false;
+    };
+
     std::map<std::string, Waiting> assetBundleToCallbackMap;
     std::vector<std::string> waitDownloadEndAb;
+    std::map<std::string, Retry> retries_;
+    /// Bundles whose download failed for good in this run.
+    std::set<std::string> unobtainable_;
     /// The most recently used first.
     std::list<Reduced> reduced_;
 };

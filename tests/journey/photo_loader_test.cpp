@@ -1,7 +1,11 @@
+#include <numeric>
+#include <set>
+
 #include "../themes/themes_fixture.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
 #include "framework/resources/asset_bundle_download.h"
+#include "framework/resources/asset_bundle_utility.h"
 #include "framework/resources/res_load.h"
 #include "journey/push_map_image_load_manager.h"
 
@@ -69,25 +73,104 @@ TEST_F(PhotoLoaderTest, ABackgroundAskedForWhileItIsFetchedAheadAppears) {
     EXPECT_EQ(background.Texture, Asset("photo_bg_12/photo_bg_12.png"));
 }
 
-TEST_F(PhotoLoaderTest, AnUnknownPhotoKeepsItsLoadingPictureAndAFailedDownloadIsAskedForAgainLater) {
+TEST_F(PhotoLoaderTest, AnUnknownPhotoKeepsItsLoadingPicture) {
     Node& unknown = Picture();
     Loader().LoadSprite("700", PushMapImageType::Photo, unknown);
     Wait(0.2f);
     EXPECT_EQ(Shown(unknown), Asset(PushMapImageLoadManager::kPhotoLoading));
+}
 
-    int failures = 0;
-    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
-        if (e.name == "missing.ab" && !e.succeed) ++failures;
+/// A download that cannot be saved, or that the server does not have, is asked for once in the run, by however many
+/// objects, and logged once; the objects keep their loading pictures.
+TEST_F(PhotoLoaderTest, ADownloadThatAskingAgainCannotMendIsAskedForOnce) {
+    constexpr float kLongWhile = 300;
+    struct Case {
+        const char* Name;
+        const char* File;
+        /// Whether a folder takes the bundle's place in the data folder.
+        bool Blocked;
+    };
+    // Shared with the listener, which outlives the test's own variables.
+    struct Heard {
+        std::string id;
+        std::vector<std::string> logged;
+    };
+    const auto heard = std::make_shared<Heard>();
+    Log::Listen([heard](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info && line.find(heard->id) != std::string_view::npos)
+            heard->logged.emplace_back(line);
     });
-    Loader().photoConfig.data["900"] = {
-        .id = "900", .photoAbName = "missing", .photoAbUrl = "http://game.invalid/journey/missing.ab"};
+    auto& [id, logged] = *heard;
+    for (const auto& [name, file, blocked] : {Case{"blocked", "photo.ab", true}, Case{"gone", "gone.ab", false}}) {
+        SCOPED_TRACE(name);
+        id = name;
+        logged.clear();
+        if (blocked) std::filesystem::create_directories(AssetBundleUtility::GetPersistentDataPath(id + ".ab"));
+        Loader().photoConfig.data[id] = {.id = id, .photoAbName = name, .photoAbUrl = Bad(file)};
+        const int before = badRequests;
+        Node& first = Picture();
+        Loader().LoadSprite(id, PushMapImageType::Photo, first);
+        Wait(kLongWhile);
+        Node& second = Picture();
+        Loader().LoadSprite(id, PushMapImageType::Photo, second);
+        Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+
+        EXPECT_EQ(badRequests - before, 1);
+        EXPECT_FALSE(logged.empty());
+        EXPECT_EQ(std::set(logged.begin(), logged.end()).size(), logged.size()) << testing::PrintToString(logged);
+        EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
+        EXPECT_EQ(Shown(second), Asset(PushMapImageLoadManager::kPhotoLoading));
+    }
+}
+
+/// A server in trouble is asked again, at ever longer waits up to the longest, and a new object that asks meanwhile
+/// does not bring the next try forward.
+TEST_F(PhotoLoaderTest, AFailedDownloadIsAskedForAgainAfterEverLongerWaits) {
+    constexpr float kFirst = PushMapImageLoadManager::kFirstDownloadRetryDelay;
+    constexpr float kLongest = PushMapImageLoadManager::kLongestDownloadRetryDelay;
+    /// A try takes a few frames from the end of the wait to its failure.
+    constexpr double kTolerance = 0.1;
+    std::vector<double> failed;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failed](const AssetsBundleDownloadEndEvent& e) {
+        if (e.name == "busy.ab" && !e.succeed) failed.push_back(Time().Now);
+    });
+    Loader().photoConfig.data["busy"] = {.id = "busy", .photoAbName = "busy", .photoAbUrl = Bad("busy.ab")};
     Node& waiting = Picture();
-    Loader().LoadSprite("900", PushMapImageType::Photo, waiting);
-    Wait(PushMapImageLoadManager::kDownloadRetryDelay - 1);
-    EXPECT_EQ(failures, 1) << "no new request in every frame";
-    Wait(PushMapImageLoadManager::kDownloadRetryDelay);
-    EXPECT_EQ(failures, 2);
+    Loader().LoadSprite("busy", PushMapImageType::Photo, waiting);
+    Wait(1);
+    Loader().LoadSprite("busy", PushMapImageType::Photo, Picture());
+
+    const std::vector<float> waits{kFirst,      2 * kFirst,  4 * kFirst, 8 * kFirst,
+                                   16 * kFirst, 32 * kFirst, kLongest,   kLongest};
+    Wait(std::accumulate(waits.begin(), waits.end(), 0.0f) + 1);
+    ASSERT_EQ(failed.size(), waits.size() + 1);
+    EXPECT_EQ(badRequests, std::ssize(failed));
+    for (size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(failed[i + 1] - failed[i], waits[i], kTolerance) << i;
     EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
+}
+
+/// A bundle that comes damaged at every launch is kept aside each time, and only its newest copy stays.
+TEST_F(PhotoLoaderTest, APhotoBundleThatComesDamagedKeepsOnlyItsNewestCopyAside) {
+    constexpr int kLaunches = 3;
+    const auto folder = AssetBundleUtility::GetPersistentDataPath("");
+    const auto keptCopies = [&folder] {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("half.ab.")) copies.push_back(name);
+        }
+        return copies;
+    };
+    for (int launch = 1; launch <= kLaunches; ++launch) {
+        if (launch > 1) Relaunch();
+        Loader().photoConfig.data["half"] = {.id = "half", .photoAbName = "half", .photoAbUrl = Bad("half.ab")};
+        Node& waiting = Picture();
+        Loader().LoadSprite("half", PushMapImageType::Photo, waiting);
+        Wait(1);
+        EXPECT_EQ(Shown(waiting), Asset(PushMapImageLoadManager::kPhotoLoading));
+        EXPECT_EQ(keptCopies(), std::vector{fmt::format("half.ab.damaged-{}", launch)}) << "launch " << launch;
+    }
+    EXPECT_EQ(badRequests, kLaunches);
 }
 
 /// On the map a photo is shown far smaller than it is drawn: shortly after it lands, a reduced copy, made once, takes

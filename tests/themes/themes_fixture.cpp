@@ -17,6 +17,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 /// Longer than a frame waits for a transfer.
 constexpr int kSlowReplyMilliseconds = 1500;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
 
 }  // namespace
 
@@ -40,6 +42,18 @@ ThemesTest::ThemesTest() {
     bad_.Get("/half.ab", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("PK\x03\x04 and then nothing", "application/octet-stream");
+    });
+    bad_.Get("/photo.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content("PK\x03\x04 a photo bundle", "application/octet-stream");
+    });
+    bad_.Get("/gone.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.status = kNotFound;
+    });
+    bad_.Get("/busy.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.status = kServerError;
     });
     badServing_.emplace(bad_);
     Launch(false);

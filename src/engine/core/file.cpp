@@ -1,7 +1,10 @@
 #include "engine/core/file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -36,16 +39,50 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
 }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    std::filesystem::path kept;
-    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
-        kept = file.string() + ".damaged-" + std::to_string(number);
-    }
+namespace {
+
+/// The copies of a file that were set aside before, and the highest number among them.
+struct KeptCopies {
+    std::vector<std::filesystem::path> Files;
+    int Highest = 0;
+};
+
+KeptCopies FindKeptCopies(const std::filesystem::path& file, std::string_view suffix) {
+    const std::string prefix = file.filename().string().append(suffix);
+    KeptCopies copies;
     std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        int number = 0;
+        const auto [last, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failure != std::errc() || last != digits.data() + digits.size()) continue;
+        copies.Files.push_back(entry->path());
+        copies.Highest = std::max(copies.Highest, number);
+    }
+    return copies;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    constexpr std::string_view kKeptSuffix = ".damaged-";
+    const KeptCopies older = FindKeptCopies(file, kKeptSuffix);
+    std::error_code error;
+    const std::filesystem::path kept = fmt::format("{}{}{}", file.string(), kKeptSuffix, older.Highest + 1);
     std::filesystem::rename(file, kept, error);
-    if (!error) return kept;
-    Log::Error("Cannot set {} aside: {}", file.string(), error.message());
-    return std::nullopt;
+    if (error) {
+        Log::Error("Cannot set {} aside: {}", file.string(), error.message());
+        return std::nullopt;
+    }
+    // Only the newest copy is kept, so that a file that keeps coming back damaged does not fill the disk.
+    for (const auto& copy : older.Files) {
+        if (!std::filesystem::remove(copy, error) && error)
+            Log::Warning("Cannot remove the older copy {}: {}", copy.string(), error.message());
+    }
+    return kept;
 }
 
 }  // namespace engine

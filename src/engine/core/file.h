@@ -14,8 +14,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// A failure is logged and leaves the old file as it was.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Renames a file that cannot be used to the first free name "FILE.damaged-N", so that nothing in it is lost and the
-/// name is free for a sound copy. Returns the new name; nothing, with an error in the log, when the rename fails.
+/// Renames a file that cannot be used to "FILE.damaged-N", N one past the copies kept before, so that nothing in it is
+/// lost and the name is free for a sound copy; the older copies go. Returns the new name; nothing, with an error in the
+/// log, when the rename fails.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 }  // namespace engine

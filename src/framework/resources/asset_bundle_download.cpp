@@ -8,12 +8,30 @@
 namespace Tovrin::Framework {
 namespace {
 
+constexpr const char* kNetworkError = "NetworkError";
+constexpr const char* kWriteError = "WriteError";
+
+/// The replies from 400 on that say the file is not to be had, save those that ask the client to come back later.
+constexpr int kFirstClientErrorStatus = 400;
+constexpr int kFirstServerErrorStatus = 500;
+constexpr int kRequestTimeoutStatus = 408;
+constexpr int kTooManyRequestsStatus = 429;
+
 /// Saves a finished transfer, and returns the error text: empty when all went well.
 std::string Save(const std::string& abName, const HttpRequest& request) {
-    if (!request.Succeeded()) return "NetworkError";
+    if (!request.Succeeded()) return kNetworkError;
     const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
     const auto file = AssetBundleUtility::GetPersistentDataPath(ReplaceAll(abName, suffix, "").append(suffix));
-    return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : "WriteError";
+    return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : kWriteError;
+}
+
+/// A time-out, a lost connection or a server in trouble may pass; a file that cannot be saved or that the server
+/// does not have stays so for the run.
+bool IsPermanent(const HttpRequest& request, std::string_view error) {
+    if (error == kWriteError) return true;
+    const int status = request.Status();
+    return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
+           status != kTooManyRequestsStatus;
 }
 
 }  // namespace
@@ -60,7 +78,8 @@ void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& d
     } else if (callbacks.downloadErrorCallback && download.IsHeard()) {
         callbacks.downloadErrorCallback(error);
     }
-    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName});
+    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName,
+                                           !error.empty() && IsPermanent(*download.requester, error)});
 }
 
 }  // namespace Tovrin::Framework

@@ -15,6 +15,9 @@ struct AssetsBundleDownloadEndEvent {
     bool succeed = false;
     std::string url;
     std::string name;
+    /// A failure that asking again in this run cannot mend: the file came but cannot be saved, or the server says that
+    /// it has no such file.
+    bool permanent = false;
 };
 
 struct AssetsBundleLoadEndEvent {
