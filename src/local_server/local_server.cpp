@@ -4,26 +4,29 @@
 #include <httplib.h>
 
 #include <future>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
+#include "local_server/connection_stream.h"
 #include "local_server/game_api.h"
 
 namespace local_server {
 namespace {
 
 constexpr auto kHost = "127.0.0.1";
-constexpr size_t kWorkerThreads = 4;
+/// Enough for a burst of downloads beside a few clients that are slow to send their requests.
+constexpr size_t kWorkerThreads = 16;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 
 }  // namespace
 
-/// The HTTP server and the thread that accepts its connections.
+/// The HTTP server and the thread that accepts its connections. Each connection carries one request, which has to
+/// arrive whole within the read time-out.
 class LocalServer::Listener : public httplib::Server {
 public:
-    Listener() {
+    explicit Listener(std::chrono::milliseconds requestReadTimeout) : requestReadTimeout_(requestReadTimeout) {
         new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-        // A connection that is kept alive would hold a worker, and with it the shutdown, for seconds.
-        set_keep_alive_max_count(1);
         set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodyBytes);
         // The default options would let two servers share one port.
@@ -34,6 +37,7 @@ public:
     }
 
     ~Listener() override {
+        CloseConnections();
         stop();
         if (accepting_.valid()) accepting_.wait();
     }
@@ -52,10 +56,54 @@ public:
     }
 
 private:
+    // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
+    // worker, and with it the shutdown, for as long as it likes.
+    bool process_and_close_socket(socket_t socket) override {
+        bool answered = false;
+        if (Open(socket)) {
+            ConnectionStream stream(
+                socket, ConnectionStream::Clock::now() + requestReadTimeout_,
+                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
+            // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
+            bool closed = false;
+            answered = process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
+            Forget(socket);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return answered;
+    }
+
+    /// Counts the connection among the open ones, unless the server is stopping.
+    bool Open(socket_t socket) {
+        const std::scoped_lock lock(connectionsMutex_);
+        if (stopping_) return false;
+        connections_.insert(socket);
+        return true;
+    }
+
+    void Forget(socket_t socket) {
+        const std::scoped_lock lock(connectionsMutex_);
+        connections_.erase(socket);
+    }
+
+    /// Ends every connection's wait for its client, so that the workers can finish.
+    void CloseConnections() {
+        const std::scoped_lock lock(connectionsMutex_);
+        stopping_ = true;
+        for (const socket_t socket : connections_) ::shutdown(socket, SHUT_RDWR);
+    }
+
+    const std::chrono::milliseconds requestReadTimeout_;
     std::future<void> accepting_;
+    std::mutex connectionsMutex_;
+    std::set<socket_t> connections_;
+    bool stopping_ = false;
 };
 
-LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port) : listener_(std::make_unique<Listener>()) {
+LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port,
+                         std::chrono::milliseconds requestReadTimeout)
+    : listener_(std::make_unique<Listener>(requestReadTimeout)) {
     AddGameApi(*listener_, dataFolder);
     baseUrl_ = fmt::format("http://{}:{}", kHost, listener_->Start(port));
 }

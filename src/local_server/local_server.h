@@ -1,18 +1,23 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace local_server {
 
+/// How long a connection has to send its whole request before it is closed.
+inline constexpr std::chrono::milliseconds kRequestReadTimeout = std::chrono::seconds(5);
+
 /// Stands in for the game server and its file server, on 127.0.0.1 only. It answers from its own threads from
 /// construction until destruction.
 class LocalServer {
 public:
     /// `dataFolder` is the built content: the files below its "server" folder are served. Port 0 takes a free port.
-    /// Throws std::runtime_error when the port cannot be had.
-    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0);
+    /// Throws std::runtime_error when the port cannot be had. Destruction closes the connections that are still open.
+    explicit LocalServer(const std::filesystem::path& dataFolder, int port = 0,
+                         std::chrono::milliseconds requestReadTimeout = kRequestReadTimeout);
     ~LocalServer();
 
     /// Scheme, host and port, without a trailing slash.

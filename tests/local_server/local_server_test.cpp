@@ -1,10 +1,19 @@
 #include "local_server/local_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace local_server {
 namespace {
@@ -12,6 +21,68 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
+class Trickler {
+public:
+    static constexpr auto kByteGap = 20ms;
+    static constexpr auto kTrickleLimit = 5s;
+
+    explicit Trickler(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+        sending_ = std::thread([this] { Send(); });
+    }
+    Trickler(const Trickler&) = delete;
+    ~Trickler() {
+        stop_ = true;
+        sending_.join();
+        close(socket_);
+    }
+
+    /// Whether the server has closed the connection by `deadline`; whatever it answered first is read past.
+    bool ClosedBy(Clock::time_point deadline) const {
+        for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+            pollfd readable{socket_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+            if (poll(&readable, 1, static_cast<int>(left)) <= 0) continue;
+            char reply[256];
+            const ssize_t got = recv(socket_, reply, sizeof reply, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
+        }
+        return false;
+    }
+
+private:
+    void Send() {
+        const std::string start = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+        const auto end = Clock::now() + kTrickleLimit;
+        for (size_t sent = 0; !stop_ && Clock::now() < end; ++sent) {
+            const char byte = sent < start.size() ? start[sent] : 'a';
+            if (send(socket_, &byte, 1, MSG_NOSIGNAL) != 1) return;
+            std::this_thread::sleep_for(kByteGap);
+        }
+    }
+
+    const int socket_;
+    std::atomic<bool> stop_ = false;
+    std::thread sending_;
+};
+
+int PortOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+/// Long enough for the server to take up a new connection.
+constexpr auto kPickUp = 200ms;
+/// What "at once" allows on a loaded test machine.
+constexpr auto kPromptly = 1s;
 
 class LocalServerTest : public testing::Test {
 protected:
@@ -39,7 +110,7 @@ protected:
         return Json::parse(Answer(client_->Post(path, form, "application/x-www-form-urlencoded")).body);
     }
     static httplib::Response Answer(const httplib::Result& result) { return result ? *result : httplib::Response(); }
-    int Port() const { return std::stoi(server_->BaseUrl().substr(server_->BaseUrl().rfind(':') + 1)); }
+    int Port() const { return PortOf(server_->BaseUrl()); }
 
     const fs::path folder_ = fs::temp_directory_path() / ("klondike-server-test-" + std::to_string(getpid()));
     std::optional<LocalServer> server_;
@@ -108,6 +179,67 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
     server_.reset();
     for (int run = 0; run < 10; ++run) LocalServer again(folder_, port);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(LocalServerTest, SlowClientsNeitherStarveTheOthersNorKeepTheirConnections) {
+    constexpr auto kReadTimeout = 500ms;
+    constexpr int kSlowClients = 8;
+    server_.emplace(folder_, 0, kReadTimeout);
+    client_.emplace(server_->BaseUrl());
+    client_->set_read_timeout(2s);
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<Trickler>> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<Trickler>(Port()));
+    std::this_thread::sleep_for(kPickUp);
+
+    const auto asked = Clock::now();
+    EXPECT_EQ(Get("/appcfg").status, 200);
+    EXPECT_LT(Clock::now() - asked, kPromptly);
+    for (const auto& trickler : slow) EXPECT_TRUE(trickler->ClosedBy(start + kReadTimeout + kPromptly));
+}
+
+TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
+    const Trickler trickler(Port());
+    std::this_thread::sleep_for(kPickUp);
+    const auto start = Clock::now();
+    server_.reset();
+    EXPECT_LT(Clock::now() - start, kPromptly);
+    EXPECT_TRUE(trickler.ClosedBy(Clock::now() + kPickUp));
+}
+
+TEST_F(LocalServerTest, TheProgramEndsOnSigtermWhileAConnectionIsOpen) {
+    std::string program = KLONDIKE_BINARY_DIR "/klondike-server";
+    std::string flag = "--content";
+    std::string content = folder_.string();
+    char* argv[] = {program.data(), flag.data(), content.data(), nullptr};
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    FILE* lines = fdopen(output[0], "r");
+    char baseUrl[64] = {};
+    ASSERT_TRUE(fgets(baseUrl, sizeof baseUrl, lines)) << "the program printed no address";
+    fclose(lines);
+
+    const Trickler trickler(PortOf(baseUrl));
+    std::this_thread::sleep_for(kPickUp);
+    kill(pid, SIGTERM);
+    int status = 0;
+    const auto deadline = Clock::now() + kPromptly;
+    while (waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    if (Clock::now() >= deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the program did not end on SIGTERM";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace
