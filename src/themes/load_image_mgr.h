@@ -32,10 +32,11 @@ public:
 
     static LoadImageMgr& Instance() { return Singleton<LoadImageMgr>::Instance(); }
 
-    /// Memory, then the cached file, then a download. Nothing is called when all fail.
+    /// Memory, then the cached file, then a download. Nothing is called when all fail. Only http and https addresses
+    /// are taken; any other is refused with a warning.
     Routine LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction = {}, int index = -1,
                       std::string uid = {}, std::string exParam = {}, TextureExAction exCall = {});
-    /// The same for a remote bundle, whose bytes are cached as they came.
+    /// The same for a remote bundle, whose bytes are cached as they came, and with the same addresses.
     Routine LoadBundle(std::string url, BundleAction loadEnd, ProgressAction downloadAction = {}, int index = -1);
     /// A bundle that ships with the game, by its file path. `loadEnd` always runs, with null when the file is unusable.
     Routine LoadBundleLocal(std::string url, BundleAction loadEnd);

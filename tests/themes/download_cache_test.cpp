@@ -7,6 +7,7 @@
 #include "engine/core/md5.h"
 #include "engine/graphics/texture.h"
 #include "engine/stored_zip.h"
+#include "framework/resources/res_load.h"
 #include "themes/load_image_mgr.h"
 #include "themes_fixture.h"
 
@@ -120,6 +121,38 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
     Wait(0.3f);
     EXPECT_EQ(offline.calls, 0) << "offline a damaged bundle cannot heal, and is not handed over";
     EXPECT_FALSE(Cache().bundleDic.contains(bundle));
+}
+
+TEST_F(DownloadCacheTest, FetchesOnlyWebAddressesAndReadsNoOtherFile) {
+    const std::string outside = (std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").string();
+    const std::string bundle = (std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bgbundle_44.ab").string();
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const std::string& url :
+         {"file://" + outside, "FILE://" + outside, "file://" + bundle, outside, std::string("//127.0.0.1:1/bg_2.png"),
+          Bad("half.png").replace(0, 4, "ftp"), std::string("data:image/png;base64,iVBORw0KGgo=")}) {
+        SCOPED_TRACE(url);
+        warnings.clear();
+        Outcome& picture = url.ends_with(".ab") ? LoadBundle(url) : LoadPicture(url);
+        Wait(0.1f);
+        EXPECT_EQ(picture.calls, 0);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(url));
+    }
+    bool shown = false;
+    ResLoad::Instance().LoadLocalSprite(
+        "file://" + outside, [&shown](const SpritePtr&) { shown = true; }, "strip 3");
+    Wait(0.1f);
+    EXPECT_FALSE(shown) << "a strip icon from the server takes the same road";
+    EXPECT_TRUE(std::filesystem::is_empty(LoadImageMgr::GetLocalPath())) << "nothing is copied into the cache";
+    EXPECT_EQ(badRequests, 0);
+
+    Outcome& web = LoadPicture(Bad("back.png").replace(0, 4, "HTTP"));
+    Wait(0.2f);
+    EXPECT_EQ(web.calls, 1) << "the scheme's case does not matter";
+    EXPECT_EQ(badRequests, 1);
 }
 
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {

@@ -28,6 +28,10 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content(picture.substr(0, picture.size() / 2), "image/png");
     });
+    bad_.Get("/back.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(picture, "image/png");
+    });
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("<html><body>Welcome!</body></html>", "text/html");

@@ -29,7 +29,7 @@ protected:
     /// A node of the scene whose components run the routines of a test.
     Node& Owner() { return *owner_; }
 
-    /// What the local server and the bad server answer to.
+    /// What the local server and the bad server answer to; the bad server also serves a whole picture as "back.png".
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
     /// Counts the requests that reached the bad server.
