@@ -7,7 +7,9 @@
 #include "engine/core/md5.h"
 #include "engine/graphics/texture.h"
 #include "engine/stored_zip.h"
+#include "engine/ui/image.h"
 #include "framework/resources/res_load.h"
+#include "themes/load_image_helper.h"
 #include "themes/load_image_mgr.h"
 #include "themes_fixture.h"
 
@@ -153,6 +155,34 @@ TEST_F(DownloadCacheTest, FetchesOnlyWebAddressesAndReadsNoOtherFile) {
     Wait(0.2f);
     EXPECT_EQ(web.calls, 1) << "the scheme's case does not matter";
     EXPECT_EQ(badRequests, 1);
+}
+
+TEST_F(DownloadCacheTest, APictureTooLargeToShowIsRefusedWithAWarningAsADamagedOneIs) {
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Node& cell = Node::Create("cell");
+    const TexturePtr placeholder = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+    cell.Add<RawImage>().Texture = placeholder;
+    cell.Add<LoadImageHelper>().LoadImageAction(cell.Get<RawImage>(), Bad("huge.png"));
+    Wait(0.2f);
+    EXPECT_EQ(cell.Get<RawImage>()->Texture, placeholder) << "the cell keeps what it showed";
+    EXPECT_FALSE(std::filesystem::exists(LoadImageMgr::CachedFile(Bad("huge.png"), ".png")));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_THAT(warnings.front(), testing::HasSubstr(Bad("huge.png")));
+    EXPECT_THAT(warnings.front(), testing::HasSubstr("20000 x 20000"));
+
+    warnings.clear();
+    Outcome& bundle = LoadBundle(Bad("huge.ab"));
+    Wait(0.2f);
+    ASSERT_EQ(bundle.calls, 1);
+    const auto picture = bundle.bundle->Load<Texture>("photo/huge.png");
+    ASSERT_TRUE(picture);
+    picture->Prepare();
+    EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
+    EXPECT_THAT(warnings,
+                ElementsAre(testing::AllOf(testing::HasSubstr("photo/huge.png"), testing::HasSubstr("20000 x 20000"))));
 }
 
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {
