@@ -111,12 +111,13 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Transfer> transfer, ProgressAction 
 }
 
 Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction, int index,
-                                std::string uid, std::string exParam, TextureExAction exCall) {
+                                std::string /*uid*/, std::string exParam, TextureExAction exCall) {
     if (!IsWebAddress(url)) co_return;
+    // True for the first of those who shared a transfer, who alone stores the picture.
     const auto deliver = [&](const TexturePtr& texture) {
         if (loadEnd) loadEnd(texture);
         if (exCall) exCall(texture, exParam);
-        imageDic.emplace(url, texture);
+        return imageDic.emplace(url, texture).second;
     };
     if (const auto known = imageDic.find(url); known != imageDic.end()) {
         deliver(TexturePtr(known->second));
@@ -134,23 +135,21 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
                 if (ok) deliver(got);
                 delivered = ok;
             },
-            {}, -1, uid);
+            {}, -1);
         if (delivered) co_return;
-        RemoveDamaged(file);
+        // Everyone who shared the read finds it failed; the first one removes the file.
+        if (std::filesystem::exists(file)) RemoveDamaged(file);
     }
     co_await DownloadImage(
         url,
         [&](bool ok, const TexturePtr& got) {
-            if (!ok) return;
-            deliver(got);
-            Save2LocalPath(Md5Hex(url), got);
+            if (ok && deliver(got)) Save2LocalPath(Md5Hex(url), got);
         },
-        downloadAction, index, uid);
+        downloadAction, index);
 }
 
-Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index,
-                                    std::string uid) {
-    const auto transfer = Join(url + uid, [&url] { return Fetch(url, kImageTimeoutSeconds); });
+Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index) {
+    const auto transfer = Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds); });
     const Waiting waiting(*this, transfer);
     Log::Info("当前的 request  {}", url);
     co_await Follow(transfer, downloadAction, index);
@@ -169,7 +168,9 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
             SendEvent(ResDownloadEndEvent{url});
         }
     } else {
-        Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
+        // A cached file that fails is told of by whoever asked for it.
+        if (first && !IsFileUrl(url))
+            Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
         downloadEnd(false, nullptr);
     }
 }

@@ -224,16 +224,36 @@ TEST_F(DownloadCacheTest, ATransferWithoutWaitersIsDropped) {
     EXPECT_EQ(later.calls, 1) << "a new transfer starts";
 }
 
-TEST_F(DownloadCacheTest, SeparatesTransfersByRequester) {
-    const std::string url = Themes("card_back_2.png");
-    Outcome& plain = LoadPicture(url);
-    Outcome& sprite = LoadPicture(url, "sprite 1");
-    EXPECT_EQ(Cache().downloadingRequest.size(), 2u);
-    Cache().downloadingRequest.erase(url);
-    EXPECT_FALSE(Cache().CheckIsDownloading(url)) << "only the plain transfer is keyed by the bare address";
+/// Every card view asks for the chosen back under a uid of its own, as the table's 52 do.
+TEST_F(DownloadCacheTest, OnePictureIsOneDownloadForEveryCardAndADamagedFileIsToldOfAndFetchedOnce) {
+    constexpr int kCards = 52;
+    std::vector<std::string> lines;
+    Log::Listen([&lines](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) lines.emplace_back(line);
+    });
+    const auto chooseBack = [](const std::string& url) {
+        auto shown = std::make_shared<int>(0);
+        for (int card = 0; card < kCards; ++card)
+            ResLoad::Instance().LoadLocalSprite(
+                url, [shown](const SpritePtr& sprite) { *shown += sprite != nullptr; }, std::to_string(card));
+        return shown;
+    };
+    const std::string url = Bad("back.png");
+    const auto fresh = chooseBack(url);
+    EXPECT_TRUE(Cache().CheckIsDownloading(url));
     Wait(0.2f);
-    EXPECT_EQ(sprite.calls, 1);
-    EXPECT_EQ(plain.calls, 1);
+    EXPECT_EQ(*fresh, kCards);
+    EXPECT_EQ(badRequests, 1);
+    EXPECT_THAT(lines, IsEmpty());
+
+    const std::string damaged = Bad("back.png?v=2");
+    WriteFileAtomically(LoadImageMgr::CachedFile(damaged, ".png"), "\x89PNG cut short");
+    const auto healed = chooseBack(damaged);
+    Wait(0.2f);
+    EXPECT_EQ(*healed, kCards);
+    EXPECT_EQ(badRequests, 2) << "the damaged file is fetched once";
+    EXPECT_EQ(lines.size(), 2u) << "what is wrong, and what is done about it, once each";
+    EXPECT_TRUE(Texture(ReadFile(LoadImageMgr::CachedFile(damaged, ".png")).value()).IsValid());
 }
 
 TEST_F(DownloadCacheTest, KeepsTheCurrentBundlesAndRefusesAFaceWithoutItsTable) {
