@@ -1,8 +1,10 @@
 #include "themes/load_image_mgr.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/events.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
@@ -17,9 +19,20 @@ constexpr float kImageTimeoutSeconds = 10;
 constexpr float kBundleTimeoutSeconds = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCacheFolder = "Local/Images";
+constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
 
 bool IsFileUrl(std::string_view url) {
     return url.starts_with(kFileScheme);
+}
+
+/// Addresses come from content and server replies, so only the web is fetched by them; the cache alone reads files.
+/// False, with a warning, for any other address.
+bool IsWebAddress(std::string_view url) {
+    const std::string folded = FoldCase(url);
+    if (std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return folded.starts_with(scheme); }))
+        return true;
+    Log::Warning("The address '{}' is refused: pictures and bundles are fetched over http or https only", url);
+    return false;
 }
 
 HttpRequestPtr Fetch(const std::string& url, float timeout) {
@@ -98,11 +111,13 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Transfer> transfer, ProgressAction 
 }
 
 Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction, int index,
-                                std::string uid, std::string exParam, TextureExAction exCall) {
+                                std::string /*uid*/, std::string exParam, TextureExAction exCall) {
+    if (!IsWebAddress(url)) co_return;
+    // True for the first of those who shared a transfer, who alone stores the picture.
     const auto deliver = [&](const TexturePtr& texture) {
         if (loadEnd) loadEnd(texture);
         if (exCall) exCall(texture, exParam);
-        imageDic.emplace(url, texture);
+        return imageDic.emplace(url, texture).second;
     };
     if (const auto known = imageDic.find(url); known != imageDic.end()) {
         deliver(TexturePtr(known->second));
@@ -120,23 +135,21 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
                 if (ok) deliver(got);
                 delivered = ok;
             },
-            {}, -1, uid);
+            {}, -1);
         if (delivered) co_return;
-        RemoveDamaged(file);
+        // Everyone who shared the read finds it failed; the first one removes the file.
+        if (std::filesystem::exists(file)) RemoveDamaged(file);
     }
     co_await DownloadImage(
         url,
         [&](bool ok, const TexturePtr& got) {
-            if (!ok) return;
-            deliver(got);
-            Save2LocalPath(Md5Hex(url), got);
+            if (ok && deliver(got)) Save2LocalPath(Md5Hex(url), got);
         },
-        downloadAction, index, uid);
+        downloadAction, index);
 }
 
-Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index,
-                                    std::string uid) {
-    const auto transfer = Join(url + uid, [&url] { return Fetch(url, kImageTimeoutSeconds); });
+Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index) {
+    const auto transfer = Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds); });
     const Waiting waiting(*this, transfer);
     Log::Info("当前的 request  {}", url);
     co_await Follow(transfer, downloadAction, index);
@@ -155,7 +168,9 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
             SendEvent(ResDownloadEndEvent{url});
         }
     } else {
-        Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
+        // A cached file that fails is told of by whoever asked for it.
+        if (first && !IsFileUrl(url))
+            Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
         downloadEnd(false, nullptr);
     }
 }
@@ -170,6 +185,7 @@ bool LoadImageMgr::Save2LocalPath(const std::string& name, const TexturePtr& tex
 }
 
 Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, ProgressAction downloadAction, int index) {
+    if (!IsWebAddress(url)) co_return;
     if (const auto known = bundleDic.find(url); known != bundleDic.end()) {
         if (loadEnd) loadEnd(known->second);
         co_return;

@@ -32,10 +32,12 @@ public:
 
     static LoadImageMgr& Instance() { return Singleton<LoadImageMgr>::Instance(); }
 
-    /// Memory, then the cached file, then a download. Nothing is called when all fail.
+    /// Memory, then the cached file, then a download. Nothing is called when all fail. Only http and https addresses
+    /// are taken; any other is refused with a warning. Whoever asks for an address while it is being fetched, whatever
+    /// `uid` they give, waits for that transfer.
     Routine LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction = {}, int index = -1,
                       std::string uid = {}, std::string exParam = {}, TextureExAction exCall = {});
-    /// The same for a remote bundle, whose bytes are cached as they came.
+    /// The same for a remote bundle, whose bytes are cached as they came, and with the same addresses.
     Routine LoadBundle(std::string url, BundleAction loadEnd, ProgressAction downloadAction = {}, int index = -1);
     /// A bundle that ships with the game, by its file path. `loadEnd` always runs, with null when the file is unusable.
     Routine LoadBundleLocal(std::string url, BundleAction loadEnd);
@@ -77,8 +79,7 @@ private:
 
     LoadImageMgr() = default;
 
-    Routine DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index,
-                          std::string uid);
+    Routine DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index);
     Routine DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
                                 ProgressAction downloadAction, int index);
     Routine LoadAbFromLocal(std::string path, BundleEnd downloadEnd);

@@ -7,6 +7,9 @@
 #include "engine/core/md5.h"
 #include "engine/graphics/texture.h"
 #include "engine/stored_zip.h"
+#include "engine/ui/image.h"
+#include "framework/resources/res_load.h"
+#include "themes/load_image_helper.h"
 #include "themes/load_image_mgr.h"
 #include "themes_fixture.h"
 
@@ -122,6 +125,66 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
     EXPECT_FALSE(Cache().bundleDic.contains(bundle));
 }
 
+TEST_F(DownloadCacheTest, FetchesOnlyWebAddressesAndReadsNoOtherFile) {
+    const std::string outside = (std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").string();
+    const std::string bundle = (std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bgbundle_44.ab").string();
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    for (const std::string& url :
+         {"file://" + outside, "FILE://" + outside, "file://" + bundle, outside, std::string("//127.0.0.1:1/bg_2.png"),
+          Bad("half.png").replace(0, 4, "ftp"), std::string("data:image/png;base64,iVBORw0KGgo=")}) {
+        SCOPED_TRACE(url);
+        warnings.clear();
+        Outcome& picture = url.ends_with(".ab") ? LoadBundle(url) : LoadPicture(url);
+        Wait(0.1f);
+        EXPECT_EQ(picture.calls, 0);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(url));
+    }
+    bool shown = false;
+    ResLoad::Instance().LoadLocalSprite(
+        "file://" + outside, [&shown](const SpritePtr&) { shown = true; }, "strip 3");
+    Wait(0.1f);
+    EXPECT_FALSE(shown) << "a strip icon from the server takes the same road";
+    EXPECT_TRUE(std::filesystem::is_empty(LoadImageMgr::GetLocalPath())) << "nothing is copied into the cache";
+    EXPECT_EQ(badRequests, 0);
+
+    Outcome& web = LoadPicture(Bad("back.png").replace(0, 4, "HTTP"));
+    Wait(0.2f);
+    EXPECT_EQ(web.calls, 1) << "the scheme's case does not matter";
+    EXPECT_EQ(badRequests, 1);
+}
+
+TEST_F(DownloadCacheTest, APictureTooLargeToShowIsRefusedWithAWarningAsADamagedOneIs) {
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Node& cell = Node::Create("cell");
+    const TexturePtr placeholder = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+    cell.Add<RawImage>().Texture = placeholder;
+    cell.Add<LoadImageHelper>().LoadImageAction(cell.Get<RawImage>(), Bad("huge.png"));
+    Wait(0.2f);
+    EXPECT_EQ(cell.Get<RawImage>()->Texture, placeholder) << "the cell keeps what it showed";
+    EXPECT_FALSE(std::filesystem::exists(LoadImageMgr::CachedFile(Bad("huge.png"), ".png")));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_THAT(warnings.front(), testing::HasSubstr(Bad("huge.png")));
+    EXPECT_THAT(warnings.front(), testing::HasSubstr("20000 x 20000"));
+
+    warnings.clear();
+    Outcome& bundle = LoadBundle(Bad("huge.ab"));
+    Wait(0.2f);
+    ASSERT_EQ(bundle.calls, 1);
+    const auto picture = bundle.bundle->Load<Texture>("photo/huge.png");
+    ASSERT_TRUE(picture);
+    picture->Prepare();
+    EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
+    EXPECT_THAT(warnings,
+                ElementsAre(testing::AllOf(testing::HasSubstr("photo/huge.png"), testing::HasSubstr("20000 x 20000"))));
+}
+
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {
     const std::string url = Themes("bgbundle_44.ab");
     bool downloadingAtTheEnd = false;
@@ -161,16 +224,36 @@ TEST_F(DownloadCacheTest, ATransferWithoutWaitersIsDropped) {
     EXPECT_EQ(later.calls, 1) << "a new transfer starts";
 }
 
-TEST_F(DownloadCacheTest, SeparatesTransfersByRequester) {
-    const std::string url = Themes("card_back_2.png");
-    Outcome& plain = LoadPicture(url);
-    Outcome& sprite = LoadPicture(url, "sprite 1");
-    EXPECT_EQ(Cache().downloadingRequest.size(), 2u);
-    Cache().downloadingRequest.erase(url);
-    EXPECT_FALSE(Cache().CheckIsDownloading(url)) << "only the plain transfer is keyed by the bare address";
+/// Every card view asks for the chosen back under a uid of its own, as the table's 52 do.
+TEST_F(DownloadCacheTest, OnePictureIsOneDownloadForEveryCardAndADamagedFileIsToldOfAndFetchedOnce) {
+    constexpr int kCards = 52;
+    std::vector<std::string> lines;
+    Log::Listen([&lines](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) lines.emplace_back(line);
+    });
+    const auto chooseBack = [](const std::string& url) {
+        auto shown = std::make_shared<int>(0);
+        for (int card = 0; card < kCards; ++card)
+            ResLoad::Instance().LoadLocalSprite(
+                url, [shown](const SpritePtr& sprite) { *shown += sprite != nullptr; }, std::to_string(card));
+        return shown;
+    };
+    const std::string url = Bad("back.png");
+    const auto fresh = chooseBack(url);
+    EXPECT_TRUE(Cache().CheckIsDownloading(url));
     Wait(0.2f);
-    EXPECT_EQ(sprite.calls, 1);
-    EXPECT_EQ(plain.calls, 1);
+    EXPECT_EQ(*fresh, kCards);
+    EXPECT_EQ(badRequests, 1);
+    EXPECT_THAT(lines, IsEmpty());
+
+    const std::string damaged = Bad("back.png?v=2");
+    WriteFileAtomically(LoadImageMgr::CachedFile(damaged, ".png"), "\x89PNG cut short");
+    const auto healed = chooseBack(damaged);
+    Wait(0.2f);
+    EXPECT_EQ(*healed, kCards);
+    EXPECT_EQ(badRequests, 2) << "the damaged file is fetched once";
+    EXPECT_EQ(lines.size(), 2u) << "what is wrong, and what is done about it, once each";
+    EXPECT_TRUE(Texture(ReadFile(LoadImageMgr::CachedFile(damaged, ".png")).value()).IsValid());
 }
 
 TEST_F(DownloadCacheTest, KeepsTheCurrentBundlesAndRefusesAFaceWithoutItsTable) {

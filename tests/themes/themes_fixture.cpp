@@ -5,6 +5,7 @@
 #include "app/game_architecture.h"
 #include "engine/core/file.h"
 #include "engine/core/workers.h"
+#include "engine/declared_pictures.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
@@ -19,6 +20,8 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kSlowReplyMilliseconds = 1500;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+/// The side that "huge.png" states, far beyond what can be shown.
+constexpr std::uint32_t kHugeSide = 20000;
 
 }  // namespace
 
@@ -29,6 +32,20 @@ ThemesTest::ThemesTest() {
     bad_.Get("/half.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content(picture.substr(0, picture.size() / 2), "image/png");
+    });
+    bad_.Get("/back.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(picture, "image/png");
+    });
+    const std::string huge = fixtures::PngDeclaring(kHugeSide, kHugeSide);
+    bad_.Get("/huge.png", [this, huge](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(huge, "image/png");
+    });
+    bad_.Get("/huge.ab", [this, huge](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(fixtures::StoredZip({{"assets/assetspackage/photo/huge.png", huge}}),
+                          "application/octet-stream");
     });
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;

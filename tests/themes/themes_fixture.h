@@ -29,7 +29,8 @@ protected:
     /// A node of the scene whose components run the routines of a test.
     Node& Owner() { return *owner_; }
 
-    /// What the local server and the bad server answer to.
+    /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
+    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab".
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
     /// Counts the requests that reached the bad server.

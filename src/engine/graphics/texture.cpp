@@ -7,21 +7,16 @@
 #include "engine/core/global.h"
 #include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
+#include "engine/graphics/picture_header.h"
 
 namespace engine {
 namespace {
 
 /// A PNG states its size at a fixed place, so layout need not decode it.
 std::optional<Vec2> PngSize(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16;
-    constexpr std::size_t kNumberLength = 4;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < kWidthAt + 2 * kNumberLength) return std::nullopt;
-    const auto number = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const unsigned char byte : bytes.substr(at, kNumberLength)) value = value << 8 | byte;
-        return static_cast<float>(std::max(value, 1u));
-    };
-    return Vec2{number(kWidthAt), number(kWidthAt + kNumberLength)};
+    const auto size = DeclaredPngSize(bytes);
+    if (!size) return std::nullopt;
+    return Vec2{static_cast<float>(std::max(size->Width, 1u)), static_cast<float>(std::max(size->Height, 1u))};
 }
 
 /// The pictures prepared for frames to come, oldest first.
@@ -59,7 +54,24 @@ Vec2 Texture::PixelSize() const {
     return pixelSize_.value_or(Vec2{1.0f});
 }
 
+bool Texture::IsEncoded() const {
+    if (!pixels_.Pixels.empty()) return false;
+    RefuseOversized();
+    return valid_.value_or(true);
+}
+
+void Texture::RefuseOversized() const {
+    if (valid_ || sizeChecked_ || !encoded_ || !pixels_.Pixels.empty()) return;
+    sizeChecked_ = true;
+    const auto size = DeclaredPictureSize(*encoded_);
+    if (!size || (size->Width <= kMaxPictureSide && size->Height <= kMaxPictureSide)) return;
+    Log::Warning("The picture '{}' is {} x {} pixels, more than the {} a side that can be shown, and is not decoded",
+                 Name, size->Width, size->Height, kMaxPictureSide);
+    valid_ = false;
+}
+
 Bitmap Texture::Pixels() const {
+    RefuseOversized();
     try {
         if (valid_.value_or(true)) {
             Bitmap pixels = pixels_.Pixels.empty() ? Bitmap::Decode(*encoded_) : pixels_;

@@ -26,7 +26,7 @@ struct Border {
 
 /// A picture. It stays encoded until its pixels are needed, and needs no GL context. Its texels for the GPU are made
 /// on a worker thread once someone asks for them ahead, and kept only until they are taken.
-/// A damaged one logs an error that names it, once, and is transparent.
+/// A damaged one logs an error that names it, once, and is transparent; so does, with a warning, one too large to show.
 class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     /// From a PNG or JPEG file, and its ".meta" sidecar if it has one: {"density": 2, "border": [l, t, r, b]}.
@@ -78,7 +78,9 @@ private:
     void ReadMeta(std::string_view meta);
     void StartPreparing(Workers::Urgency urgency) const;
     /// Still only its file's bytes, which a worker may decode.
-    bool IsEncoded() const { return pixels_.Pixels.empty() && valid_.value_or(true); }
+    bool IsEncoded() const;
+    /// A file that states a size beyond what can be shown is taken as damaged before anything decodes it.
+    void RefuseOversized() const;
 
     /// Shared with the worker that decodes it, which may outlive the texture.
     std::shared_ptr<const std::string> encoded_;
@@ -86,6 +88,7 @@ private:
     int version_ = 0;
     mutable std::optional<Vec2> pixelSize_;
     mutable std::optional<bool> valid_;
+    mutable bool sizeChecked_ = false;
     mutable std::future<Texels> preparing_;
     mutable bool preparingMipmapped_ = false;
     std::weak_ptr<Sprite> sprite_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// The longest side of a picture that the game decodes. A larger one would stall a frame and take gigabytes while
+/// showing nothing that a screen of the game could hold.
+inline constexpr std::uint32_t kMaxPictureSide = 4096;
+
+/// The size that a picture file states before its pixels.
+struct DeclaredSize {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+};
+
+/// From a PNG's header; none for other bytes or a header cut short.
+std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes);
+/// From a PNG's or a JPEG's header, without decoding anything; none for other bytes or a header cut short.
+std::optional<DeclaredSize> DeclaredPictureSize(std::string_view bytes);
+
+}  // namespace engine
