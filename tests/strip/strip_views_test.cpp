@@ -66,6 +66,21 @@ protected:
         SendEvent(MagnifierStateChangeEvent{.isPlus = plus, .active = true});
     }
 
+    /// The row of bubbles, drawn for the picture in play, in the interface as the top bar holds it.
+    Node* ProgressRow() {
+        Node* row = ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab",
+                                                    UIRoot::Instance().Panel.Get());
+        if (row) row->Get<StripProgress>()->Init();
+        return row;
+    }
+
+    /// Follows the prop flights: the last one raised.
+    std::shared_ptr<PropFlyParam> LastFlight() {
+        const auto flight = std::make_shared<PropFlyParam>();
+        RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+        return flight;
+    }
+
     Node& Item(StripBg& picture, int index) { return *picture.GetNode().Find(fmt::format("ctn_hidden_{}", index)); }
 
     /// Drags the shown lens until its middle lies over the point, and keeps the finger there.
@@ -170,12 +185,9 @@ TEST_F(StripViews, AMagnifierTokenFliesBentOntoTheWaitingLens) {
 
 TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEvenAfterTheRowCloses) {
     StripBg& picture = Play("2");
-    Node* row =
-        ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab", UIRoot::Instance().Panel.Get());
+    Node* row = ProgressRow();
     ASSERT_TRUE(row);
-    row->Get<StripProgress>()->Init();
-    const auto flight = std::make_shared<PropFlyParam>();
-    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    const auto flight = LastFlight();
     Node& firstBubble = *row->Find("img_progressBg")->Children().front();
     Node& firstCloth = *firstBubble.Find("img_bubble/img_cloth");
     EXPECT_FALSE(firstCloth.IsActiveSelf());
@@ -195,6 +207,32 @@ TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEve
     row->Destroy();
     Wait(1.0f);
     EXPECT_FALSE(flight->Obj) << "a copy whose row closed on the way is not left over the panels";
+}
+
+TEST_F(StripViews, EachFindFliesToItsOwnBubbleAndShowsThereOnlyAsItsCopyLands) {
+    StripBg& picture = Play("2");
+    Node* row = ProgressRow();
+    ASSERT_TRUE(row);
+    const auto flight = LastFlight();
+    const auto bubbles = row->Find("img_progressBg")->Children();
+    const std::pair<int, Node*> finds[] = {{0, bubbles.front()}, {1, bubbles.back()}};
+
+    for (const auto& [index, bubble] : finds) {
+        SCOPED_TRACE(index);
+        // The search hides the interface, and a find brings it back at once.
+        SendEvent(AllUIFadeEvent{false, 0.1f});
+        Wait(0.2f);
+        SendCommand<FindItemCommand>(index, &Item(picture, index));
+        Wait(0.1f);
+        ASSERT_TRUE(flight->Obj);
+        EXPECT_EQ(flight->End, bubble->Find("img_bubble")->Child(0).Position());
+        EXPECT_FALSE(bubble->Find("img_bubble/img_cloth")->IsActiveSelf()) << "the copy is still on its way";
+        EXPECT_TRUE(bubble->Find("img_bubble/text_ques")->IsActiveSelf());
+        Wait(1.0f);
+        EXPECT_FALSE(flight->Obj);
+        EXPECT_TRUE(bubble->Find("img_bubble/img_cloth")->IsActiveSelf()) << "the copy has landed";
+        EXPECT_FALSE(bubble->Find("img_bubble/text_ques")->IsActiveSelf());
+    }
 }
 
 TEST_F(StripViews, TheUpgradeAndQuitQuestionsStandOverThePictureBehindTheTable) {
