@@ -41,9 +41,25 @@ struct ShippedTemplates {
         }
     }
 
+    /// The one of that path, such as "common/prefab/prefab_rule.prefab".
+    const Template& Named(const std::string& path) const {
+        const auto found = std::ranges::find(Templates, path, [](const auto& each) { return each->Name; });
+        if (found == Templates.end()) throw std::runtime_error("no template " + path);
+        return **found;
+    }
+
     std::vector<BundlePtr> Bundles;
     std::vector<std::shared_ptr<Template>> Templates;
 };
+
+/// The rectangle that a node takes up on the screen.
+Rect ScreenRect(const Node& node, Rect local) {
+    return {node.LocalToWorld(local.Min), node.LocalToWorld(local.Max)};
+}
+
+Rect ScreenRect(const Node& node) {
+    return ScreenRect(node, node.GetRect());
+}
 
 TEST(Templates, BindEveryFieldHandlerAndAsset) {
     Engine run({.Device = {.ContentFolder = KLONDIKE_DATA_DIR}});
@@ -134,6 +150,57 @@ TEST(Templates, EveryLabelFitsItsBoxInEveryLanguage) {
         }
     }
     SetTextLanguage("en");
+}
+
+/// Templates laid out on a tall screen, as the panels are shown.
+class TemplateLayout : public testing::Test {
+protected:
+    TemplateLayout() {
+        run_.ResolveAsset = FindAsset;
+        shelf_.SetActive(false);
+        shelf_.SetSize(kScreen);
+    }
+
+    Node& Place(const std::string& path) {
+        Node* root = shipped_.Named(path).Instantiate(&shelf_);
+        if (!root) throw std::runtime_error("cannot place " + path);
+        return *root;
+    }
+
+private:
+    static constexpr Vec2 kScreen{720, 1560};
+    Engine run_{{.Device = {.ContentFolder = KLONDIKE_DATA_DIR}}};
+    ShippedTemplates shipped_;
+    Node& shelf_ = Node::Create("shelf");
+};
+
+/// A number written beside its icon's round well keeps clear of the well, for every number that it shows.
+TEST_F(TemplateLayout, ANumberBesideItsIconKeepsClearOfTheIconsWell) {
+    constexpr float kLeastGap = 8;
+    const struct {
+        const char* path;
+        const char* well;
+        const char* number;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"common/prefab/prefab_push_map_fail_prop.prefab", "well", "numText", {"+30", "+45s"}},
+    };
+    for (const auto& each : cases) {
+        Node& root = Place(each.path);
+        const Node& well = *root.Find(each.well);
+        auto& number = *root.Find(each.number)->Get<Text>();
+        for (const std::string& shown : each.shown) {
+            number.Value = shown;
+            const Rect circle = ScreenRect(well);
+            const Rect drawn = ScreenRect(number.GetNode(), number.Bounds());
+            const float radius = circle.Size().x / 2;
+            // The nearest point of the number's box to the well's centre.
+            const Vec2 nearest = glm::clamp(circle.Center(), drawn.Min, drawn.Max);
+            EXPECT_GE(glm::distance(nearest, circle.Center()), radius + kLeastGap)
+                << each.path << " " << shown << " from " << drawn.Min.x << " to " << drawn.Max.x
+                << ", the well ends at " << circle.Max.x;
+        }
+    }
 }
 
 }  // namespace
