@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,8 +43,9 @@ struct ShippedTemplates {
         }
     }
 
-    /// The one of that path, such as "common/prefab/prefab_rule.prefab".
-    const Template& Named(const std::string& path) const {
+    /// The one of that path, such as "common/prefab/prefab_rule.prefab"; bundles keep their paths in lower case.
+    const Template& Named(std::string path) const {
+        std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
         const auto found = std::ranges::find(Templates, path, [](const auto& each) { return each->Name; });
         if (found == Templates.end()) throw std::runtime_error("no template " + path);
         return **found;
@@ -200,6 +203,23 @@ TEST_F(TemplateLayout, ANumberBesideItsIconKeepsClearOfTheIconsWell) {
                 << each.path << " " << shown << " from " << drawn.Min.x << " to " << drawn.Max.x
                 << ", the well ends at " << circle.Max.x;
         }
+    }
+}
+
+/// A dialog that opens over another covers the other's frame, which would otherwise show round its edges.
+TEST_F(TemplateLayout, ADialogOverAnotherCoversItsFrame) {
+    const struct {
+        const char* over;
+        const char* under;
+    } cases[] = {
+        {"common/prefab/pushMap/prefab_push_map_tip_panel.prefab", "common/prefab/prefab_game_result.prefab"},
+    };
+    for (const auto& each : cases) {
+        const Rect over = ScreenRect(*Place(each.over).Find("dialog/frame"));
+        const Rect under = ScreenRect(*Place(each.under).Find("dialog/frame"));
+        EXPECT_TRUE(over.Contains(under.Min) && over.Contains(under.Max))
+            << each.over << " spans " << over.Min.y << " to " << over.Max.y << ", the frame beneath it " << under.Min.y
+            << " to " << under.Max.y;
     }
 }
 
