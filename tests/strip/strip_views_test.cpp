@@ -7,6 +7,8 @@
 #include "app/config_utility.h"
 #include "app/resource_tables.h"
 #include "effects/prop_fly.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,6 +22,7 @@
 #include "strip/strip_queries.h"
 #include "strip/views/strip_bg.h"
 #include "strip/views/strip_item.h"
+#include "strip/views/strip_main_panel.h"
 #include "strip/views/strip_view_panel.h"
 
 namespace Tovrin::Klondike::Testing {
@@ -232,6 +235,43 @@ TEST_F(StripViews, EachFindFliesToItsOwnBubbleAndShowsThereOnlyAsItsCopyLands) {
         EXPECT_FALSE(flight->Obj);
         EXPECT_TRUE(bubble->Find("img_bubble/img_cloth")->IsActiveSelf()) << "the copy has landed";
         EXPECT_FALSE(bubble->Find("img_bubble/text_ques")->IsActiveSelf());
+    }
+}
+
+/// The list's banner shows its pictures whole above the first card: what the card covers is plain felt, each row of
+/// it one colour.
+TEST_F(StripViews, TheListsFirstCardLeavesTheBannersPicturesWhole) {
+    constexpr int kMostColourSpread = 8;
+    UIKit::OpenPanel(PrefabRes::STRIP_MAIN_PANEL, {.Level = UILevel::Panel});
+    Wait(0.5f);
+    auto* panel = UIKit::GetPanel<StripMainPanel>(PrefabRes::STRIP_MAIN_PANEL);
+    ASSERT_TRUE(panel);
+    const Node& banner = panel->img_bg_2->GetNode();
+    // The content's first child is the cells' template, and the list parks the cells out of view.
+    const Node* card = nullptr;
+    for (Node* cell : panel->list_strip->Content()->Children()) {
+        if (cell->IsActiveSelf() && (!card || cell->Position().y > card->Position().y)) card = cell->Find("tile");
+    }
+    ASSERT_TRUE(card);
+    const Rect bannerRect = banner.GetRect();
+    const Vec2 cardTopLeft = banner.WorldToLocal(card->LocalToWorld({card->GetRect().Min.x, card->GetRect().Max.y}));
+    const Vec2 cardTopRight = banner.WorldToLocal(card->LocalToWorld(card->GetRect().Max));
+    const Bitmap picture = panel->img_bg_2->Sprite->GetTexture()->Pixels();
+    const auto column = [&](float x) {
+        return static_cast<int>((x - bannerRect.Min.x) / bannerRect.Size().x * picture.Width);
+    };
+    const int coveredFrom = static_cast<int>((bannerRect.Max.y - cardTopLeft.y) / bannerRect.Size().y * picture.Height);
+    ASSERT_GT(coveredFrom, 0) << "the first card starts below the banner's top";
+    for (int y = coveredFrom; y < picture.Height; ++y) {
+        int spread = 0;
+        for (int x = column(cardTopLeft.x); x < column(cardTopRight.x); ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                spread = std::max(spread,
+                                  std::abs(picture.At(x, y)[channel] - picture.At(column(cardTopLeft.x), y)[channel]));
+            }
+        }
+        ASSERT_LT(spread, kMostColourSpread)
+            << "row " << y << " of the banner, behind the first card from row " << coveredFrom;
     }
 }
 
