@@ -12,6 +12,8 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -220,6 +222,30 @@ TEST_F(TemplateLayout, ADialogOverAnotherCoversItsFrame) {
         EXPECT_TRUE(over.Contains(under.Min) && over.Contains(under.Max))
             << each.over << " spans " << over.Min.y << " to " << over.Max.y << ", the frame beneath it " << under.Min.y
             << " to " << under.Max.y;
+    }
+}
+
+/// A card of the rules pages shows its suit, and not only its rank, in the strip at its top that the next card of a
+/// column leaves in sight, as the table's cards do.
+TEST_F(TemplateLayout, ARulesCardShowsItsSuitWhereTheNextCardOfAColumnLeavesItSeen) {
+    // The rules pictures fan a column by 36 of a card's 124, and write the rank at the left.
+    constexpr float kSeenShare = 36.0f / 124;
+    constexpr float kBorderShare = 0.05f;
+    constexpr int kInk = 160;
+    for (const char* path : {"common/texture/rule/card_2h.png", "common/texture/rule/card_10d.png",
+                             "common/texture/rule/card_kc.png", "common/texture/rule/card_5s.png"}) {
+        const auto sprite = Sprite::From(FindAsset(path));
+        ASSERT_TRUE(sprite) << path;
+        const Bitmap card = sprite->GetTexture()->Pixels();
+        const int border = static_cast<int>(card.Width * kBorderShare);
+        int inked = 0;
+        for (int y = border; y < static_cast<int>(card.Height * kSeenShare); ++y) {
+            for (int x = card.Width / 2; x < card.Width - border; ++x) {
+                const std::uint8_t* pixel = card.At(x, y);
+                inked += pixel[3] > 0 && std::min({pixel[0], pixel[1], pixel[2]}) < kInk;
+            }
+        }
+        EXPECT_GT(inked, 0) << path << " shows nothing right of its rank in the strip left in sight";
     }
 }
 
