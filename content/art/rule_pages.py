@@ -32,10 +32,12 @@ def _loose(card):
 
 
 def _card(rank, suit_index):
+    """Two small pips, as on the table: one beside the rank shows on a card covered from below, the one under it on a
+    card covered from the right."""
     colour = suit_colour(suit_index)
     return group(rect(0.75, 0.75, CARD_WIDTH - 1.5, CARD_HEIGHT - 1.5, 9, PAPER, **pen(LINE, 1.5)),
-                 text(22, 32, rank, 26, colour, SERIF), suit(suit_index, 22, 48, 18),
-                 suit(suit_index, CARD_WIDTH / 2 + 8, CARD_HEIGHT / 2 + 18, 46))
+                 text(22, 32, rank, 26, colour, SERIF), suit(suit_index, 64, FAN / 2 + 3, 26),
+                 suit(suit_index, 22, 48, 18), suit(suit_index, CARD_WIDTH / 2 + 8, CARD_HEIGHT / 2 + 18, 46))
 
 
 def _back():

@@ -73,12 +73,25 @@ def _entrance():
             + path("M44 46Q46 62 42 78M68 46Q66 62 70 78", **pen(BLACK, 2.5, 0.25)))
 
 
+# The strip list's first card covers the banner below this line, so its pictures stand in the band above.
+BANNER_SHOWN = 132
+PICTURE_WIDTH, PICTURE_HEIGHT, PICTURE_FRAME = 160, 200, 8
+PICTURE_SCALE = 0.5
+PICTURE_STEP = 120
+
+
 def _banner():
     """Three framed pictures under their cloths, on the felt."""
-    frames = "".join(at(x, 60, rect(-8, -8, 176, 216, 10, GOLD, **pen(GOLD_DARK, 3)), rect(0, 0, 160, 200, 4, IVORY),
-                        drape(160, 200, colour).replace('"folds"', f'"folds{x}"').replace("#folds)", f"#folds{x})")
-                        .replace('"edge"', f'"edge{x}"').replace("#edge)", f"#edge{x})"))
-                     for x, colour in ((90, CLOTH_COLOURS[1]), (280, CLOTH_COLOURS[7]), (470, CLOTH_COLOURS[2])))
+    framed = (PICTURE_HEIGHT + 2 * PICTURE_FRAME) * PICTURE_SCALE
+    top = (BANNER_SHOWN - framed) / 2 + PICTURE_FRAME * PICTURE_SCALE
+    frames = "".join(at(360 + PICTURE_STEP * place - PICTURE_WIDTH * PICTURE_SCALE / 2, top,
+                        rect(-PICTURE_FRAME, -PICTURE_FRAME, PICTURE_WIDTH + 2 * PICTURE_FRAME,
+                             PICTURE_HEIGHT + 2 * PICTURE_FRAME, 10, GOLD, **pen(GOLD_DARK, 3)),
+                        rect(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, 4, IVORY),
+                        drape(PICTURE_WIDTH, PICTURE_HEIGHT, colour).replace('"folds"', f'"folds{place}"')
+                        .replace("#folds)", f"#folds{place})").replace('"edge"', f'"edge{place}"')
+                        .replace("#edge)", f"#edge{place})"), scale=PICTURE_SCALE)
+                     for place, colour in ((-1, CLOTH_COLOURS[1]), (0, CLOTH_COLOURS[7]), (1, CLOTH_COLOURS[2])))
     return (linear("felt", "#1F7A4B", "#0B3D26") + rect(0, 0, 720, 398, 0, url("felt")) + frames
             + path("M0 390H720", **pen(GOLD, 4)))
 

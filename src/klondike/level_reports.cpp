@@ -100,7 +100,8 @@ void ReportLevelEndCommand::HandleEvent() {
 void ReportLevelEndCommand::ReportRevenue(const std::string& location) {
     const auto& hall = GetModel<HallModel>();
     const auto& platform = Platform::Instance();
-    const float revealRevenue = hall.curLevelRevealRevenue;  // A journey level clears it below.
+    // Read first: the journey revenue's clear below zeroes this sum too.
+    const float revealRevenue = hall.curLevelRevealRevenue;
     if (LevelType == LEVEL_TYPE::journeyTarget) {
         platform.OnReportEvent(ReportEvent::JourneyLevelRevenue, ReportKey::value, location,
                                fmt::format("{}", hall.curLevelRevenue.Value()));

@@ -119,6 +119,26 @@ class LookTest(unittest.TestCase):
                     self.assertGreaterEqual(contrast(text, ground), self.LEAST_CONTRAST, text)
         self.assertGreater(checked, 20)
 
+    def test_a_settings_switch_writes_its_word_to_read_on_the_track_of_its_state(self):
+        """Code colours the word as the switch turns; the template draws the track of each state beneath it."""
+        code = (SOURCE / "src/ui/settings/set_panel.cpp").read_text("utf-8")
+        words = {state.lower(): "#" + digits
+                 for state, digits in re.findall(r"kWord(On|Off)Text = Rgb\(0x([0-9A-Fa-f]{6})\)", code)}
+
+        def find(node, name):
+            if node.get("name") == name:
+                return node
+            return next((found for child in node.get("children", []) if (found := find(child, name))), None)
+
+        switch = find(read_json(SOURCE / "content/common/prefab/prefab_game_settings.prefab.json"), "switch")
+        tracks = {child["name"]: child["components"]["Image"]["Color"][:7] for child in switch["children"]
+                  if child["name"] in ("on", "off")}
+        self.assertEqual(words.keys(), {"on", "off"})
+        self.assertEqual(tracks.keys(), {"on", "off"})
+        for state, word in words.items():
+            with self.subTest(state):
+                self.assertGreaterEqual(contrast(word, tracks[state]), self.LEAST_CONTRAST)
+
     def test_the_stand_ins_labels_read_on_their_own_grounds(self):
         labels, grounds = self.code_colours("src/sdk", "Text"), self.code_colours("src/sdk", "Ground")
         self.assertTrue(labels and grounds)

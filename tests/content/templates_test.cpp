@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,8 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -41,9 +45,26 @@ struct ShippedTemplates {
         }
     }
 
+    /// The one of that path, such as "common/prefab/prefab_rule.prefab"; bundles keep their paths in lower case.
+    const Template& Named(std::string path) const {
+        std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto found = std::ranges::find(Templates, path, [](const auto& each) { return each->Name; });
+        if (found == Templates.end()) throw std::runtime_error("no template " + path);
+        return **found;
+    }
+
     std::vector<BundlePtr> Bundles;
     std::vector<std::shared_ptr<Template>> Templates;
 };
+
+/// The rectangle that a node takes up on the screen.
+Rect ScreenRect(const Node& node, Rect local) {
+    return {node.LocalToWorld(local.Min), node.LocalToWorld(local.Max)};
+}
+
+Rect ScreenRect(const Node& node) {
+    return ScreenRect(node, node.GetRect());
+}
 
 TEST(Templates, BindEveryFieldHandlerAndAsset) {
     Engine run({.Device = {.ContentFolder = KLONDIKE_DATA_DIR}});
@@ -134,6 +155,98 @@ TEST(Templates, EveryLabelFitsItsBoxInEveryLanguage) {
         }
     }
     SetTextLanguage("en");
+}
+
+/// Templates laid out on a tall screen, as the panels are shown.
+class TemplateLayout : public testing::Test {
+protected:
+    TemplateLayout() {
+        run_.ResolveAsset = FindAsset;
+        shelf_.SetActive(false);
+        shelf_.SetSize(kScreen);
+    }
+
+    Node& Place(const std::string& path) {
+        Node* root = shipped_.Named(path).Instantiate(&shelf_);
+        if (!root) throw std::runtime_error("cannot place " + path);
+        return *root;
+    }
+
+private:
+    static constexpr Vec2 kScreen{720, 1560};
+    Engine run_{{.Device = {.ContentFolder = KLONDIKE_DATA_DIR}}};
+    ShippedTemplates shipped_;
+    Node& shelf_ = Node::Create("shelf");
+};
+
+/// A number written beside its icon's round well keeps clear of the well, for every number that it shows.
+TEST_F(TemplateLayout, ANumberBesideItsIconKeepsClearOfTheIconsWell) {
+    constexpr float kLeastGap = 8;
+    const struct {
+        const char* path;
+        const char* well;
+        const char* number;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"common/prefab/prefab_push_map_fail_prop.prefab", "well", "numText", {"+30", "+45s"}},
+    };
+    for (const auto& each : cases) {
+        Node& root = Place(each.path);
+        const Node& well = *root.Find(each.well);
+        auto& number = *root.Find(each.number)->Get<Text>();
+        for (const std::string& shown : each.shown) {
+            number.Value = shown;
+            const Rect circle = ScreenRect(well);
+            const Rect drawn = ScreenRect(number.GetNode(), number.Bounds());
+            const float radius = circle.Size().x / 2;
+            // The nearest point of the number's box to the well's centre.
+            const Vec2 nearest = glm::clamp(circle.Center(), drawn.Min, drawn.Max);
+            EXPECT_GE(glm::distance(nearest, circle.Center()), radius + kLeastGap)
+                << each.path << " " << shown << " from " << drawn.Min.x << " to " << drawn.Max.x
+                << ", the well ends at " << circle.Max.x;
+        }
+    }
+}
+
+/// A dialog that opens over another covers the other's frame, which would otherwise show round its edges.
+TEST_F(TemplateLayout, ADialogOverAnotherCoversItsFrame) {
+    const struct {
+        const char* over;
+        const char* under;
+    } cases[] = {
+        {"common/prefab/pushMap/prefab_push_map_tip_panel.prefab", "common/prefab/prefab_game_result.prefab"},
+    };
+    for (const auto& each : cases) {
+        const Rect over = ScreenRect(*Place(each.over).Find("dialog/frame"));
+        const Rect under = ScreenRect(*Place(each.under).Find("dialog/frame"));
+        EXPECT_TRUE(over.Contains(under.Min) && over.Contains(under.Max))
+            << each.over << " spans " << over.Min.y << " to " << over.Max.y << ", the frame beneath it " << under.Min.y
+            << " to " << under.Max.y;
+    }
+}
+
+/// A card of the rules pages shows its suit, and not only its rank, in the strip at its top that the next card of a
+/// column leaves in sight, as the table's cards do.
+TEST_F(TemplateLayout, ARulesCardShowsItsSuitWhereTheNextCardOfAColumnLeavesItSeen) {
+    // The rules pictures fan a column by 36 of a card's 124, and write the rank at the left.
+    constexpr float kSeenShare = 36.0f / 124;
+    constexpr float kBorderShare = 0.05f;
+    constexpr int kInk = 160;
+    for (const char* path : {"common/texture/rule/card_2h.png", "common/texture/rule/card_10d.png",
+                             "common/texture/rule/card_kc.png", "common/texture/rule/card_5s.png"}) {
+        const auto sprite = Sprite::From(FindAsset(path));
+        ASSERT_TRUE(sprite) << path;
+        const Bitmap card = sprite->GetTexture()->Pixels();
+        const int border = static_cast<int>(card.Width * kBorderShare);
+        int inked = 0;
+        for (int y = border; y < static_cast<int>(card.Height * kSeenShare); ++y) {
+            for (int x = card.Width / 2; x < card.Width - border; ++x) {
+                const std::uint8_t* pixel = card.At(x, y);
+                inked += pixel[3] > 0 && std::min({pixel[0], pixel[1], pixel[2]}) < kInk;
+            }
+        }
+        EXPECT_GT(inked, 0) << path << " shows nothing right of its rank in the strip left in sight";
+    }
 }
 
 }  // namespace

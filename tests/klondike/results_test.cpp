@@ -1,4 +1,3 @@
-#include "journey/journey_queries.h"
 #include "klondike/result_commands.h"
 #include "klondike/statistics_commands.h"
 #include "klondike/timer_commands.h"
@@ -105,9 +104,9 @@ TEST_F(Results, EveryLevelEndReportsTheRevealRevenueOfItsOwnDeal) {
 
     SendCommand<GetNormalLevelCommands>(true, false, true);
     Hall().curLevelRevealRevenue = 0.5f;
-    const std::string location = SendQuery<Common::GetCurLevelLocationQuery>();
-    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue " + location + " 0.5;");
-    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue " + location + " 0;") << "the next deal earned nothing";
+    // A normal level has no location.
+    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue  0.5;");
+    EXPECT_EQ(endLevel(LEVEL_TYPE::normal), "LevelRevealRevenue  0;") << "the next deal earned nothing";
     Relaunch();
     EXPECT_EQ(Hall().curLevelRevealRevenue.Value(), 0);
 }

@@ -32,6 +32,17 @@ std::string CloseLabel() {
     return label ? label->Value : std::string();
 }
 
+/// The full-screen ad's button holds its label within its own width.
+bool CloseLabelFitsItsButton() {
+    const Node* close = CurrentScene().Root().Find("ad/close");
+    auto* label = close ? close->GetInChildren<engine::Text>() : nullptr;
+    if (!label) return false;
+    const Rect drawn = label->Bounds();
+    const float left = label->GetNode().LocalToWorld(drawn.Min).x, right = label->GetNode().LocalToWorld(drawn.Max).x;
+    const Rect button = close->GetRect();
+    return left >= close->LocalToWorld(button.Min).x && right <= close->LocalToWorld(button.Max).x;
+}
+
 TEST_F(AdsTest, AnInterstitialShowsReportsEndsTwiceAndThenCoolsDown) {
     AllowAds();
     StartAds();
@@ -113,6 +124,7 @@ TEST_F(AdsTest, TheBeeRewardArrivesAfterItsPanelHasGoneAndASkippedAdGrantsNothin
     Pass(0.1f);
     ASSERT_EQ(Networks().Showing(), sdk::AdFormat::Rewarded);
     EXPECT_EQ(CloseLabel(), "Close without reward");
+    EXPECT_TRUE(CloseLabelFitsItsButton());
     Pass(sdk::Ad::kRewardSeconds);
     EXPECT_EQ(CloseLabel(), "Close");
     Networks().CloseShowing();

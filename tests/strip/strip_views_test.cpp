@@ -7,6 +7,8 @@
 #include "app/config_utility.h"
 #include "app/resource_tables.h"
 #include "effects/prop_fly.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,6 +22,7 @@
 #include "strip/strip_queries.h"
 #include "strip/views/strip_bg.h"
 #include "strip/views/strip_item.h"
+#include "strip/views/strip_main_panel.h"
 #include "strip/views/strip_view_panel.h"
 
 namespace Tovrin::Klondike::Testing {
@@ -64,6 +67,21 @@ protected:
     void GiveMagnifier(bool plus) {
         SendCommand<ChangeMagnifierStateCommand>(plus ? 2 : 1);
         SendEvent(MagnifierStateChangeEvent{.isPlus = plus, .active = true});
+    }
+
+    /// The row of bubbles, drawn for the picture in play, in the interface as the top bar holds it.
+    Node* ProgressRow() {
+        Node* row = ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab",
+                                                    UIRoot::Instance().Panel.Get());
+        if (row) row->Get<StripProgress>()->Init();
+        return row;
+    }
+
+    /// Follows the prop flights: the last one raised.
+    std::shared_ptr<PropFlyParam> LastFlight() {
+        const auto flight = std::make_shared<PropFlyParam>();
+        RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+        return flight;
     }
 
     Node& Item(StripBg& picture, int index) { return *picture.GetNode().Find(fmt::format("ctn_hidden_{}", index)); }
@@ -170,12 +188,9 @@ TEST_F(StripViews, AMagnifierTokenFliesBentOntoTheWaitingLens) {
 
 TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEvenAfterTheRowCloses) {
     StripBg& picture = Play("2");
-    Node* row =
-        ResLoad::Instance().Instantiate("common/prefab/strip/strip_progress.prefab", UIRoot::Instance().Panel.Get());
+    Node* row = ProgressRow();
     ASSERT_TRUE(row);
-    row->Get<StripProgress>()->Init();
-    const auto flight = std::make_shared<PropFlyParam>();
-    RegisterEvent<PropFlyEvent>([flight](const PropFlyEvent& e) { *flight = e.Param; });
+    const auto flight = LastFlight();
     Node& firstBubble = *row->Find("img_progressBg")->Children().front();
     Node& firstCloth = *firstBubble.Find("img_bubble/img_cloth");
     EXPECT_FALSE(firstCloth.IsActiveSelf());
@@ -195,6 +210,69 @@ TEST_F(StripViews, AFoundItemFliesIntoTheProgressRowAndItsCopyIsGoneOnLandingEve
     row->Destroy();
     Wait(1.0f);
     EXPECT_FALSE(flight->Obj) << "a copy whose row closed on the way is not left over the panels";
+}
+
+TEST_F(StripViews, EachFindFliesToItsOwnBubbleAndShowsThereOnlyAsItsCopyLands) {
+    StripBg& picture = Play("2");
+    Node* row = ProgressRow();
+    ASSERT_TRUE(row);
+    const auto flight = LastFlight();
+    const auto bubbles = row->Find("img_progressBg")->Children();
+    const std::pair<int, Node*> finds[] = {{0, bubbles.front()}, {1, bubbles.back()}};
+
+    for (const auto& [index, bubble] : finds) {
+        SCOPED_TRACE(index);
+        // The search hides the interface, and a find brings it back at once.
+        SendEvent(AllUIFadeEvent{false, 0.1f});
+        Wait(0.2f);
+        SendCommand<FindItemCommand>(index, &Item(picture, index));
+        Wait(0.1f);
+        ASSERT_TRUE(flight->Obj);
+        EXPECT_EQ(flight->End, bubble->Find("img_bubble")->Child(0).Position());
+        EXPECT_FALSE(bubble->Find("img_bubble/img_cloth")->IsActiveSelf()) << "the copy is still on its way";
+        EXPECT_TRUE(bubble->Find("img_bubble/text_ques")->IsActiveSelf());
+        Wait(1.0f);
+        EXPECT_FALSE(flight->Obj);
+        EXPECT_TRUE(bubble->Find("img_bubble/img_cloth")->IsActiveSelf()) << "the copy has landed";
+        EXPECT_FALSE(bubble->Find("img_bubble/text_ques")->IsActiveSelf());
+    }
+}
+
+/// The list's banner shows its pictures whole above the first card: what the card covers is plain felt, each row of
+/// it one colour.
+TEST_F(StripViews, TheListsFirstCardLeavesTheBannersPicturesWhole) {
+    constexpr int kMostColourSpread = 8;
+    UIKit::OpenPanel(PrefabRes::STRIP_MAIN_PANEL, {.Level = UILevel::Panel});
+    Wait(0.5f);
+    auto* panel = UIKit::GetPanel<StripMainPanel>(PrefabRes::STRIP_MAIN_PANEL);
+    ASSERT_TRUE(panel);
+    const Node& banner = panel->img_bg_2->GetNode();
+    // The content's first child is the cells' template, and the list parks the cells out of view.
+    const Node* card = nullptr;
+    for (Node* cell : panel->list_strip->Content()->Children()) {
+        if (cell->IsActiveSelf() && (!card || cell->Position().y > card->Position().y)) card = cell->Find("tile");
+    }
+    ASSERT_TRUE(card);
+    const Rect bannerRect = banner.GetRect();
+    const Vec2 cardTopLeft = banner.WorldToLocal(card->LocalToWorld({card->GetRect().Min.x, card->GetRect().Max.y}));
+    const Vec2 cardTopRight = banner.WorldToLocal(card->LocalToWorld(card->GetRect().Max));
+    const Bitmap picture = panel->img_bg_2->Sprite->GetTexture()->Pixels();
+    const auto column = [&](float x) {
+        return static_cast<int>((x - bannerRect.Min.x) / bannerRect.Size().x * picture.Width);
+    };
+    const int coveredFrom = static_cast<int>((bannerRect.Max.y - cardTopLeft.y) / bannerRect.Size().y * picture.Height);
+    ASSERT_GT(coveredFrom, 0) << "the first card starts below the banner's top";
+    for (int y = coveredFrom; y < picture.Height; ++y) {
+        int spread = 0;
+        for (int x = column(cardTopLeft.x); x < column(cardTopRight.x); ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                spread = std::max(spread,
+                                  std::abs(picture.At(x, y)[channel] - picture.At(column(cardTopLeft.x), y)[channel]));
+            }
+        }
+        ASSERT_LT(spread, kMostColourSpread)
+            << "row " << y << " of the banner, behind the first card from row " << coveredFrom;
+    }
 }
 
 TEST_F(StripViews, TheUpgradeAndQuitQuestionsStandOverThePictureBehindTheTable) {

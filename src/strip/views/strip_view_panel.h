@@ -59,7 +59,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { RefreshProgress(); }
     void OnFindHidden(const FindHiddenEvent& e);
     Routine FlyFoundItem(Handle<Node> item);
     std::vector<Node*> ShownBubbles() const;
