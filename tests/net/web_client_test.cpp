@@ -285,6 +285,27 @@ TEST_F(WebClientTest, ALoginBeforeTheAdsStartOnlyStoresTheAreaAndALaterOneSwitch
     TakeRequests();
 }
 
+// On a very first run the form opens after the network has started, so the answer must follow it there.
+TEST_F(WebClientTest, EachAnswerToTheConsentFormReachesTheStartedNetworkWhenTheFormCloses) {
+    GetModel<ConfigModel>().CommonConfig.showGDPR = 1;
+    Platform::Instance().InitAds();
+    Pass(0.5f);
+    const auto& networks = sdk::Ads();
+    ASSERT_THAT(networks.Started, ::testing::ElementsAre(sdk::AdNetwork::Mediating));
+    EXPECT_EQ(networks.PartnerConsent, std::nullopt) << "the player has not answered yet";
+
+    sdk::Phone().AnswerForm(false);
+    Pass(0.1f);
+    EXPECT_EQ(networks.PartnerConsent, false);
+    // The settings open the form again.
+    Platform::Instance().GoogleCmpPresentForm();
+    Pass(0.1f);
+    sdk::Phone().AnswerForm(true);
+    Pass(0.1f);
+    EXPECT_EQ(networks.PartnerConsent, true);
+    TakeRequests();
+}
+
 TEST_F(WebClientTest, PushTokensAndANotificationWaitForTheLoginAndLeaveOnce) {
     AnswerWith([](const Request& request) -> std::optional<Reply> {
         if (request.target != "/account/login") return std::nullopt;
