@@ -24,6 +24,8 @@
 namespace Tovrin::Common::Testing {
 namespace {
 
+/// The longest session or area code that the game takes.
+constexpr std::size_t kLongestServerId = 256;
 constexpr const char* kAllEscapedMarks = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 
 class WebClientTest : public ServerTest {
@@ -349,6 +351,53 @@ TEST_F(WebClientTest, ALoginThatFailsOrAnswersRubbishLeavesThePlayerWithoutASess
         const auto& user = GetModel<UserModel>();
         EXPECT_EQ(user.Sessionid, "") << reply;
         EXPECT_EQ(user.AreaCode.Value(), "US") << reply;
+    }
+}
+
+TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheStoredAreaWithoutOne) {
+    struct Case {
+        std::string Data;
+        std::string Session, Area;
+        std::size_t Warnings;
+    };
+    const std::string huge(1 << 20, 'R');
+    const std::string longest(kLongestServerId, 's');
+    const std::vector<Case> cases = {
+        {R"({"userid":7,"sessionid":"s-1"})", "s-1", "DE", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":null})", "s-1", "DE", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":"s-1","areacode":"R\u0001U"})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + huge + R"(","areacode":"RU"})", "", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + longest + R"(","areacode":"RU"})", longest, "RU", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":""})", "s-1", "", 0},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    auto& user = GetModel<UserModel>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Data.substr(0, 60));
+        user.Sessionid.clear();
+        user.AreaCode = "DE";
+        AnswerWith([&each](const Request& request) -> std::optional<Reply> {
+            if (request.target != "/account/login") return std::nullopt;
+            return Reply{200, R"({"code":0,"data":)" + each.Data + "}"};
+        });
+        warnings.clear();
+        SendEvent<WebUserLoginEvent>();
+        Pass(0.3f);
+        EXPECT_EQ(user.Sessionid, each.Session);
+        EXPECT_EQ(user.AreaCode.Value(), each.Area);
+        EXPECT_EQ(warnings.size(), each.Warnings) << ::testing::PrintToString(warnings);
+
+        TakeRequests();
+        WebManager::Instance().Post(
+            {"/notify/init", [](const std::string& reply) { EXPECT_EQ(reply, R"({"code":0})"); }});
+        // The server library drops an empty header.
+        const auto headers = OnlyRequest().headers;
+        const auto session = headers.find("sessionid");
+        EXPECT_EQ(session == headers.end() ? "" : session->second, each.Session) << "later requests still go";
     }
 }
 
