@@ -32,6 +32,7 @@ struct LoginResult {
 
 /// A report's reply says only whether the server took it; one it did not take is logged.
 void CheckReportReply(const char* path, const std::string& reply) {
+    if (IsFailedRequest(reply)) return;
     WebErrorResult result;
     if (!JsonUtils::FormJson(reply, result)) return Log::Warning("The reply to the report {} cannot be read", path);
     if (result.code != 0) Log::Warning("The report {} was not taken: {}", path, Excerpt(result.reason));
@@ -156,7 +157,11 @@ void WebCommonController::OnLogin() {
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
     const auto login = ReplyData<LoginResult>(reply);
-    if (!login) return Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
+    if (!login) {
+        if (!IsFailedRequest(reply))
+            Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
+        return;
+    }
     // The session goes into a header of every later request.
     if (!IsUsableServerId("sessionid", login->sessionid)) return;
 

@@ -7,7 +7,9 @@
 
 #include <thread>
 
+#include "app/app_commands.h"
 #include "app/config_model.h"
+#include "app/events.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
@@ -398,6 +400,68 @@ TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheSto
         const auto headers = OnlyRequest().headers;
         const auto session = headers.find("sessionid");
         EXPECT_EQ(session == headers.end() ? "" : session->second, each.Session) << "later requests still go";
+    }
+}
+
+TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy) {
+    struct Asked {
+        std::string Name;  ///< What the warning names.
+        std::function<void()> Ask;
+        bool TimesOut;  ///< File downloads have no time-out.
+    };
+    struct Failure {
+        Reply How;
+        std::string Why;
+    };
+    const std::vector<Asked> asked = {
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }, true},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }, true},
+        {"/solution/klondike",
+         [this] {
+             SendEvent(WebGetSolutionEvent{1, "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0X"});
+         },
+         true},
+        {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
+         },
+         false},
+        {"/static/common/strip/9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
+         },
+         false},
+        {"/account/login", [this] { SendEvent<WebUserLoginEvent>(); }, true},
+        {"/event/report/", [this] { SendEvent(WebPostReportEvent{"GameStart"}); }, true},
+    };
+    const std::vector<Failure> failures = {
+        {{.status = 500, .body = R"({"code":0})"}, "HTTP status 500"},
+        {{.closeEarly = true}, "partial file"},
+        {{.delay = std::chrono::milliseconds(2500)}, "timeout"},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    SendCommand<LoadVersionConfigCommand>();
+    for (const Asked& each : asked) {
+        for (const Failure& failure : failures) {
+            if (failure.How.delay.count() > 0 && !each.TimesOut) continue;
+            SCOPED_TRACE(each.Name + ", " + failure.Why);
+            // Only this request fails: the reports that it may set off are answered.
+            AnswerWith([&](const Request& request) -> std::optional<Reply> {
+                if (!request.target.starts_with(each.Name)) return std::nullopt;
+                return failure.How;
+            });
+            warnings.clear();
+            each.Ask();
+            Pass(failure.How.delay.count() > 0 ? 7.0f : 0.5f);
+            ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_THAT(warnings[0], ::testing::HasSubstr(each.Name));
+            EXPECT_THAT(warnings[0], ::testing::HasSubstr(failure.Why));
+            UIKit::CloseAllPanel();
+            TakeRequests();
+        }
     }
 }
 
