@@ -144,23 +144,24 @@ void ConfigController::OnGetClientConfig() {
 }
 
 void ConfigController::OnGetClientConfigComplete(const std::string& reply) {
-    const auto received = ReplyData<ClientConfig>(reply);
-    if (!received) return;
+    const auto sent = ReplyData<ServerRecord<ClientConfig>>(reply);
+    if (!sent) return;
+    const ClientConfig received = sent->Over({});
 
     auto& config = GetModel<ConfigModel>();
-    if (received->adstrategy) {
-        config.AdsConfig = *received->adstrategy;
+    if (received.adstrategy) {
+        config.AdsConfig = received.adstrategy->Over(config.AdsConfig);
         config.SaveAdsConfig();
     }
     SendEvent<UpdateMagicBtnEvent>();
     AdSdk::Instance().SetAdCd(ENUM_AD_TYPE::Interstitial, config.AdsConfig.CooldownSeconds());
-    if (received->funs) {
-        config.CommonConfig = *received->funs;
+    if (received.funs) {
+        config.CommonConfig = received.funs->Over(config.CommonConfig);
         config.SaveCommonConfig();
     } else {
         Log::Error("从服务器取到的 CommonConfig 为空了！！！ ");
     }
-    SendEvent(ShowUpdatePanelEvent{received->update});
+    SendEvent(ShowUpdatePanelEvent{received.update});
 }
 
 }  // namespace Tovrin::Common

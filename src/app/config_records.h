@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/enums.h"
 #include "app/namespaces.h"
 #include "app/saturate.h"
+#include "app/server_values.h"
 #include "framework/utils/json_fields.h"
 #include "framework/utils/ordered_map.h"
 
@@ -32,6 +35,9 @@ struct AdsConfig {
     /// `cooldown` cut to whole seconds, and held to the range of an int.
     int CooldownSeconds() const { return SaturateToInt(cooldown); }
 
+    /// The members that are switches, 0 or 1.
+    static constexpr std::array<std::string_view, 2> Switches{"showAppOpenAd", "nativeBannerAd"};
+
     JSON_FIELDS(cooldown, freeDealsAfterLaunch, bringToFrontThreshold, freeDealsForNewUser, Interstitial2RewardCount,
                 protectI2RWonCount, showAppOpenAd, nativeBannerAd, nativeBannerAdCd, serverBannerAdId,
                 inAdvanceRemindBounsTimeAdCount, singleDayMaxInterstitialAdCount, bonusTimeDuration,
@@ -49,15 +55,18 @@ struct CommonConfig {
     ABTest journeyLevelTest140 = ABTest::Open;
     ABTest propTest140 = ABTest::Open;
 
+    /// The members that are switches, 0 or 1.
+    static constexpr std::array<std::string_view, 2> Switches{"showBeautyBg", "showGDPR"};
+
     JSON_FIELDS(showBeautyBg, bonusTest, funTimeTest, showGDPR, defaultBgTest1, defaultBgTest2, journeyLevelTest140,
                 propTest140)
 };
 
-/// The data of the "/clientconfig" reply.
+/// The data of the "/clientconfig" reply, checked value by value.
 struct ClientConfig {
-    std::optional<AdsConfig> adstrategy;
+    std::optional<ServerRecord<AdsConfig>> adstrategy;
     UpdatePriority update = UpdatePriority::NoUpdate;
-    std::optional<CommonConfig> funs;
+    std::optional<ServerRecord<CommonConfig>> funs;
 
     JSON_FIELDS(adstrategy, update, funs)
 };

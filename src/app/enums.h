@@ -75,8 +75,10 @@ ENUM_NAMES(DevicePlan2, unKown, planA, planB)
 
 /// A server switch: `Open` leaves the choice to the device plan.
 enum class ABTest { Open = 0, UseA = 1, UseB = 2 };
+ENUM_NAMES(ABTest, Open, UseA, UseB)
 
 enum class UpdatePriority { NoUpdate = 0, ForcedUpdate = 1, PromptUpdate = 2 };
+ENUM_NAMES(UpdatePriority, NoUpdate, ForcedUpdate, PromptUpdate)
 
 enum class ThemeItemType { bg = 0, cardBack = 1, cardFace = 2 };
 

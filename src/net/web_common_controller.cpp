@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/server_values.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
 #include "klondike/level_model.h"
@@ -24,17 +25,14 @@ struct UserData {
 struct LoginResult {
     int userid = 0;
     std::string sessionid;
-    std::string areacode;
+    std::optional<std::string> areacode;
 
     JSON_FIELDS(userid, sessionid, areacode)
 };
 
-bool IsControlCharacter(unsigned char byte) {
-    return byte < ' ' || byte == '\x7f';
-}
-
 /// A report's reply says only whether the server took it; one it did not take is logged.
 void CheckReportReply(const char* path, const std::string& reply) {
+    if (IsFailedRequest(reply)) return;
     WebErrorResult result;
     if (!JsonUtils::FormJson(reply, result)) return Log::Warning("The reply to the report {} cannot be read", path);
     if (result.code != 0) Log::Warning("The report {} was not taken: {}", path, Excerpt(result.reason));
@@ -159,11 +157,13 @@ void WebCommonController::OnLogin() {
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
     const auto login = ReplyData<LoginResult>(reply);
-    if (!login) return Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
-    // The session goes into a header of every later request.
-    if (std::ranges::any_of(login->sessionid, IsControlCharacter)) {
-        return Log::Error("The login failed: its session holds control characters");
+    if (!login) {
+        if (!IsFailedRequest(reply))
+            Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
+        return;
     }
+    // The session goes into a header of every later request.
+    if (!IsUsableServerId("sessionid", login->sessionid)) return;
 
     auto& user = GetModel<UserModel>();
     user.Sessionid = login->sessionid;
@@ -174,7 +174,7 @@ void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
     if (const std::string notification = std::exchange(user.FirebaseNotifyData, {}); !notification.empty()) {
         Platform::Instance().OnReportEvent(ReportEvent::FirebaseNotify, ReportKey::json, notification);
     }
-    user.AreaCode = login->areacode;
+    if (login->areacode && IsUsableServerId("areacode", *login->areacode)) user.AreaCode = *login->areacode;
     // A reply before the start routine waits for it: the network is chosen there, after the consent update.
     if (AdSdk::Instance().IsStarted()) AdSdk::Instance().InitCurAdSdk();
 }

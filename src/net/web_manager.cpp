@@ -36,12 +36,19 @@ void CloseLoadingPanel() {
     if (UIKit::GetPanel(PrefabRes::COMMON_LOADING)) UIKit::ClosePanel(PrefabRes::COMMON_LOADING);
 }
 
-Routine RunRequest(HttpOptions options, std::function<void(const std::string&)> callBack, ENUM_LOADING_TYPE loadType) {
+/// The one line of a failed request: what was asked, and why it failed.
+void WarnFailed(std::string_view asked, const HttpRequest& request) {
+    Log::Warning("The request {} failed: {}", Excerpt(asked), request.Error());
+}
+
+Routine RunRequest(std::string path, HttpOptions options, std::function<void(const std::string&)> callBack,
+                   ENUM_LOADING_TYPE loadType) {
     if (ShowsLoadingPanel(loadType)) OpenLoadingPanel(loadType);
     options.Headers = WebManager::Instance().GetCookies();
     options.TimeoutSeconds = kNetTimeOut;
     const HttpRequestPtr request = Http().Send(std::move(options));
     while (!request->IsDone()) co_await NextFrame();
+    if (!request->Succeeded()) WarnFailed(path, *request);
 
     const std::string reply = request->Succeeded()
                                   ? request->Body()
@@ -53,8 +60,9 @@ Routine RunRequest(HttpOptions options, std::function<void(const std::string&)> 
 }
 
 Routine RunTextFetch(std::string url, WebManager::TextCallback callBack) {
-    const HttpRequestPtr request = Http().Get(std::move(url));
+    const HttpRequestPtr request = Http().Get(url);
     while (!request->IsDone()) co_await NextFrame();
+    if (!request->Succeeded()) WarnFailed(url, *request);
     callBack(request->Succeeded(), request->Succeeded() ? request->Body() : std::string());
 }
 
@@ -62,8 +70,8 @@ Routine RunTextFetch(std::string url, WebManager::TextCallback callBack) {
 class WebProxy final : public MonoSingleton<WebProxy> {};
 
 void Enqueue(HttpOptions options, const WebCommand& command, ENUM_LOADING_TYPE loadType) {
-    const auto start = [options = std::move(options), callBack = command.callBack, loadType] {
-        WebProxy::Instance().StartRoutine(RunRequest(options, callBack, loadType));
+    const auto start = [path = command.actionURI, options = std::move(options), callBack = command.callBack, loadType] {
+        WebProxy::Instance().StartRoutine(RunRequest(path, options, callBack, loadType));
     };
     WorkQueue::Instance().AddTask(Task{start, command.actionURI});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_config.h"
 #include "framework/utils/json_utils.h"
 #include "net/web_command.h"
 
@@ -11,6 +12,15 @@ std::optional<T> ReplyData(const std::string& reply) {
     WebResult<T> result;
     if (!JsonUtils::FormJson(reply, result) || result.code != 0) return std::nullopt;
     return std::move(result.data);
+}
+
+/// Whether the reply is the one that the client made up for a failed request, which the client has logged.
+inline bool IsFailedRequest(const std::string& reply) {
+    try {
+        return JsonUtils::FormJson<WebErrorResult>(reply).code == AppConstDef::netErrorCode;
+    } catch (const JsonError&) {
+        return false;
+    }
 }
 
 }  // namespace Tovrin::Net

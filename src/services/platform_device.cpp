@@ -5,6 +5,7 @@
 #include "app/app_config.h"
 #include "engine/core/device.h"
 #include "sdk/phone_host.h"
+#include "services/ads/ad_sdk.h"
 #include "services/platform.h"
 
 namespace Tovrin::Common {
@@ -27,11 +28,15 @@ struct DeviceInfo {
                 deviceModel, graphicsMemorySize)
 };
 
-/// Receives the host class's calls back into the game.
+/// Receives the host class's calls back into the game. The answer of a closed consent form goes to the ad network at
+/// once, so that a first run's ads carry it too.
 struct Android2Quarn : Object {
     Android2Quarn() {
         sdk::Phone().FormOpened.Add(this, [] { Platform::Instance().OnReportEvent(ReportEvent::OpenCMP); });
-        sdk::Phone().FormClosed.Add(this, [] { Platform::Instance().OnReportEvent(ReportEvent::CloseCMP); });
+        sdk::Phone().FormClosed.Add(this, [] {
+            Platform::Instance().OnReportEvent(ReportEvent::CloseCMP);
+            AdSdk::Instance().UpdateUserConsent();
+        });
     }
 };
 

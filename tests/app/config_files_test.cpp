@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
@@ -171,6 +172,123 @@ TEST_F(ConfigFilesTest, SwitchesThatTheServerLeavesOutTakeTheirDefaults) {
     Relaunch();
     EXPECT_EQ(GetModel<ConfigModel>().CommonConfig.showBeautyBg, 1u);
     EXPECT_EQ(GetModel<ConfigModel>().CommonConfig.bonusTest, ABTest::UseB);
+}
+
+/// One value of the client configuration, by the record that holds it ("" for the reply's own members).
+struct SentValue {
+    std::string Record;
+    std::string Key;
+    std::string Json;
+};
+
+class ClientConfigValuesTest : public ConfigFilesTest {
+protected:
+    ClientConfigValuesTest() {
+        auto& config = GetModel<ConfigModel>();
+        config.AdsConfig = {.cooldown = 12,
+                            .freeDealsAfterLaunch = 2,
+                            .bringToFrontThreshold = 4,
+                            .freeDealsForNewUser = 5,
+                            .protectI2RWonCount = 7,
+                            .showAppOpenAd = 1,
+                            .serverBannerAdId = "unit-1",
+                            .singleDayMaxInterstitialAdCount = 50,
+                            .bonusTimeDuration = 100};
+        config.CommonConfig = {.showBeautyBg = 0, .bonusTest = ABTest::UseA, .showGDPR = 1};
+        config.SaveAdsConfig();
+        config.SaveCommonConfig();
+        Log::Listen([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning) warnings.emplace_back(line);
+        });
+        RegisterEvent<ShowUpdatePanelEvent>([this](const ShowUpdatePanelEvent& e) { update = e.Priority; });
+    }
+
+    /// The value of the key that the game holds, which is also the stored one.
+    nlohmann::json Held(const SentValue& value) const {
+        if (value.Key == "update") return static_cast<int>(update);
+        const auto& config = GetModel<ConfigModel>();
+        const bool isCommon = value.Record == "funs";
+        const std::string held =
+            isCommon ? JsonUtils::ToJson(config.CommonConfig) : JsonUtils::ToJson(config.AdsConfig);
+        EXPECT_EQ(held, Store().GetString(isCommon ? StorageKeys::CommonConfig : StorageKeys::AdsConfig));
+        return nlohmann::json::parse(held).at(value.Key);
+    }
+
+    /// Sends the value beside an allowed one in the same record, and checks that the game then holds `held`, with
+    /// this many warnings that name the key.
+    void ExpectHeldAfterSending(const SentValue& value, const nlohmann::json& held, std::size_t warningCount) {
+        SCOPED_TRACE(value.Key + " = " + value.Json.substr(0, 20));
+        const SentValue companion = value.Record == "funs" ? SentValue{"funs", "funTimeTest", "2"}
+                                                           : SentValue{"adstrategy", "nativeBannerAdCd", "11"};
+        const std::string member = fmt::format(R"("{}":{})", value.Key, value.Json);
+        const std::string beside = fmt::format(R"("{}":{})", companion.Key, companion.Json);
+        const std::string data = value.Record.empty()
+                                     ? fmt::format(R"({{"adstrategy":{{{}}},{}}})", beside, member)
+                                     : fmt::format(R"({{"{}":{{{},{}}}}})", value.Record, beside, member);
+        AnswerWith([data](const Request&) { return Reply{200, R"({"code":0,"data":)" + data + "}"}; });
+        warnings.clear();
+        SendEvent<WebGetClientConfigEvent>();
+        Pass(0.2f);
+
+        EXPECT_EQ(Held(value), held);
+        EXPECT_EQ(Held(companion), nlohmann::json::parse(companion.Json)) << "the allowed value beside it is taken";
+        ASSERT_EQ(warnings.size(), warningCount) << ::testing::PrintToString(warnings);
+        for (const std::string& warning : warnings) {
+            EXPECT_THAT(warning, ::testing::HasSubstr("The server sent " + value.Key + " = "));
+            EXPECT_LT(warning.size(), 400u) << "a long value is cut short";
+        }
+    }
+
+    std::vector<std::string> warnings;
+    UpdatePriority update = UpdatePriority::PromptUpdate;
+};
+
+TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOneWarningAndTheValueInForceStays) {
+    const std::vector<SentValue> refused = {
+        {"adstrategy", "cooldown", "-1e30"},
+        {"adstrategy", "bringToFrontThreshold", "1e39"},
+        {"adstrategy", "freeDealsForNewUser", "4294967295"},
+        {"adstrategy", "protectI2RWonCount", "-1"},
+        {"adstrategy", "freeDealsAfterLaunch", R"("many")"},
+        {"adstrategy", "singleDayMaxInterstitialAdCount", "4294967295"},
+        {"adstrategy", "bonusTimeDuration", "-18000"},
+        {"adstrategy", "showAppOpenAd", "77"},
+        {"adstrategy", "serverBannerAdId", '"' + std::string(257, 'u') + '"'},
+        {"adstrategy", "serverBannerAdId", R"("unit\r\n2")"},
+        {"funs", "showGDPR", "77"},
+        {"funs", "showBeautyBg", "2"},
+        {"funs", "bonusTest", "3"},
+        {"funs", "bonusTest", "-1"},
+        {"", "update", "7"},
+    };
+    for (const SentValue& value : refused) {
+        // A reply whose update cannot be read asks for none.
+        const nlohmann::json inForce = value.Key == "update" ? nlohmann::json(0) : Held(value);
+        ExpectHeldAfterSending(value, inForce, 1);
+    }
+}
+
+TEST_F(ClientConfigValuesTest, EveryValueThatItsKeyCanMeanIsTaken) {
+    const std::vector<std::pair<SentValue, nlohmann::json>> allowed = {
+        {{"adstrategy", "cooldown", "0"}, 0.0},
+        {{"adstrategy", "cooldown", "1e12"}, 1e12},
+        {{"adstrategy", "bringToFrontThreshold", "2.5"}, 2.5},
+        {{"adstrategy", "freeDealsForNewUser", "2147483647"}, 2147483647},
+        {{"adstrategy", "protectI2RWonCount", "0"}, 0},
+        {{"adstrategy", "freeDealsAfterLaunch", "3.0"}, 3},
+        {{"adstrategy", "latestCanActivePlayGameEnterBonusTime", "0"}, 0},
+        {{"adstrategy", "showAppOpenAd", "0"}, 0},
+        {{"adstrategy", "nativeBannerAd", "1"}, 1},
+        {{"adstrategy", "serverBannerAdId", '"' + std::string(256, 'u') + '"'}, std::string(256, 'u')},
+        {{"adstrategy", "serverBannerAdId", R"("")"}, ""},
+        {{"funs", "showGDPR", "0"}, 0},
+        {{"funs", "showBeautyBg", "1"}, 1},
+        {{"funs", "bonusTest", "0"}, 0},
+        {{"funs", "propTest140", "2"}, 2},
+        {{"", "update", "1"}, 1},
+        {{"", "update", "2"}, 2},
+    };
+    for (const auto& [value, taken] : allowed) ExpectHeldAfterSending(value, taken, 0);
 }
 
 TEST_F(ConfigFilesTest, ACooldownOutsideTheRangeOfAnIntSaturates) {

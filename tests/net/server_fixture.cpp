@@ -1,6 +1,7 @@
 #include "net/server_fixture.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "app/game_architecture.h"
 #include "engine/core/workers.h"
@@ -28,8 +29,14 @@ ServerTest::ServerTest() {
             if (script_) answer = script_(seen);
         }
         const Reply given = answer.value_or(Reply{});
+        std::this_thread::sleep_for(given.delay);
         response.status = given.status;
-        response.set_content(given.body, "application/json");
+        if (given.closeEarly) {
+            response.set_content_provider(1, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        } else {
+            response.set_content(given.body, "application/json");
+        }
     };
     server_.Get(".*", record);
     server_.Post(".*", record);

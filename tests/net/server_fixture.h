@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,6 +31,10 @@ protected:
     struct Reply {
         int status = 200;
         std::string body = R"({"code":0})";
+        /// The connection closes once the headers are out, before the body.
+        bool closeEarly = false;
+        /// Real time before the reply.
+        std::chrono::milliseconds delay{0};
     };
     using Script = std::function<std::optional<Reply>(const Request&)>;
 

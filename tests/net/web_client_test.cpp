@@ -7,7 +7,9 @@
 
 #include <thread>
 
+#include "app/app_commands.h"
 #include "app/config_model.h"
+#include "app/events.h"
 #include "app/resource_tables.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
@@ -24,6 +26,8 @@
 namespace Tovrin::Common::Testing {
 namespace {
 
+/// The longest session or area code that the game takes.
+constexpr std::size_t kLongestServerId = 256;
 constexpr const char* kAllEscapedMarks = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 
 class WebClientTest : public ServerTest {
@@ -285,6 +289,27 @@ TEST_F(WebClientTest, ALoginBeforeTheAdsStartOnlyStoresTheAreaAndALaterOneSwitch
     TakeRequests();
 }
 
+// On a very first run the form opens after the network has started, so the answer must follow it there.
+TEST_F(WebClientTest, EachAnswerToTheConsentFormReachesTheStartedNetworkWhenTheFormCloses) {
+    GetModel<ConfigModel>().CommonConfig.showGDPR = 1;
+    Platform::Instance().InitAds();
+    Pass(0.5f);
+    const auto& networks = sdk::Ads();
+    ASSERT_THAT(networks.Started, ::testing::ElementsAre(sdk::AdNetwork::Mediating));
+    EXPECT_EQ(networks.PartnerConsent, std::nullopt) << "the player has not answered yet";
+
+    sdk::Phone().AnswerForm(false);
+    Pass(0.1f);
+    EXPECT_EQ(networks.PartnerConsent, false);
+    // The settings open the form again.
+    Platform::Instance().GoogleCmpPresentForm();
+    Pass(0.1f);
+    sdk::Phone().AnswerForm(true);
+    Pass(0.1f);
+    EXPECT_EQ(networks.PartnerConsent, true);
+    TakeRequests();
+}
+
 TEST_F(WebClientTest, PushTokensAndANotificationWaitForTheLoginAndLeaveOnce) {
     AnswerWith([](const Request& request) -> std::optional<Reply> {
         if (request.target != "/account/login") return std::nullopt;
@@ -328,6 +353,115 @@ TEST_F(WebClientTest, ALoginThatFailsOrAnswersRubbishLeavesThePlayerWithoutASess
         const auto& user = GetModel<UserModel>();
         EXPECT_EQ(user.Sessionid, "") << reply;
         EXPECT_EQ(user.AreaCode.Value(), "US") << reply;
+    }
+}
+
+TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheStoredAreaWithoutOne) {
+    struct Case {
+        std::string Data;
+        std::string Session, Area;
+        std::size_t Warnings;
+    };
+    const std::string huge(1 << 20, 'R');
+    const std::string longest(kLongestServerId, 's');
+    const std::vector<Case> cases = {
+        {R"({"userid":7,"sessionid":"s-1"})", "s-1", "DE", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":null})", "s-1", "DE", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":"s-1","areacode":"R\u0001U"})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + huge + R"(","areacode":"RU"})", "", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + longest + R"(","areacode":"RU"})", longest, "RU", 0},
+        {R"({"userid":7,"sessionid":"s-1","areacode":""})", "s-1", "", 0},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    auto& user = GetModel<UserModel>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Data.substr(0, 60));
+        user.Sessionid.clear();
+        user.AreaCode = "DE";
+        AnswerWith([&each](const Request& request) -> std::optional<Reply> {
+            if (request.target != "/account/login") return std::nullopt;
+            return Reply{200, R"({"code":0,"data":)" + each.Data + "}"};
+        });
+        warnings.clear();
+        SendEvent<WebUserLoginEvent>();
+        Pass(0.3f);
+        EXPECT_EQ(user.Sessionid, each.Session);
+        EXPECT_EQ(user.AreaCode.Value(), each.Area);
+        EXPECT_EQ(warnings.size(), each.Warnings) << ::testing::PrintToString(warnings);
+
+        TakeRequests();
+        WebManager::Instance().Post(
+            {"/notify/init", [](const std::string& reply) { EXPECT_EQ(reply, R"({"code":0})"); }});
+        // The server library drops an empty header.
+        const auto headers = OnlyRequest().headers;
+        const auto session = headers.find("sessionid");
+        EXPECT_EQ(session == headers.end() ? "" : session->second, each.Session) << "later requests still go";
+    }
+}
+
+TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy) {
+    struct Asked {
+        std::string Name;  ///< What the warning names.
+        std::function<void()> Ask;
+        bool TimesOut;  ///< File downloads have no time-out.
+    };
+    struct Failure {
+        Reply How;
+        std::string Why;
+    };
+    const std::vector<Asked> asked = {
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }, true},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }, true},
+        {"/solution/klondike",
+         [this] {
+             SendEvent(WebGetSolutionEvent{1, "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0X"});
+         },
+         true},
+        {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
+         },
+         false},
+        {"/static/common/strip/9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
+         },
+         false},
+        {"/account/login", [this] { SendEvent<WebUserLoginEvent>(); }, true},
+        {"/event/report/", [this] { SendEvent(WebPostReportEvent{"GameStart"}); }, true},
+    };
+    const std::vector<Failure> failures = {
+        {{.status = 500, .body = R"({"code":0})"}, "HTTP status 500"},
+        {{.closeEarly = true}, "partial file"},
+        {{.delay = std::chrono::milliseconds(2500)}, "timeout"},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    SendCommand<LoadVersionConfigCommand>();
+    for (const Asked& each : asked) {
+        for (const Failure& failure : failures) {
+            if (failure.How.delay.count() > 0 && !each.TimesOut) continue;
+            SCOPED_TRACE(each.Name + ", " + failure.Why);
+            // Only this request fails: the reports that it may set off are answered.
+            AnswerWith([&](const Request& request) -> std::optional<Reply> {
+                if (!request.target.starts_with(each.Name)) return std::nullopt;
+                return failure.How;
+            });
+            warnings.clear();
+            each.Ask();
+            Pass(failure.How.delay.count() > 0 ? 7.0f : 0.5f);
+            ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_THAT(warnings[0], ::testing::HasSubstr(each.Name));
+            EXPECT_THAT(warnings[0], ::testing::HasSubstr(failure.Why));
+            UIKit::CloseAllPanel();
+            TakeRequests();
+        }
     }
 }
 

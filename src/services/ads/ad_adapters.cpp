@@ -14,13 +14,6 @@ constexpr double kMicros = 1e6;
 constexpr double kImpressionsPerBid = 1000;
 constexpr float kUpdateBannerTime = 20;
 
-/// Tells the mediation partners the player's answer, when there is one.
-void ForwardConsent() {
-    const auto status = static_cast<sdk::ConsentStatus>(Platform::Instance().GetGoogleCmpConsentStatus());
-    if (status != sdk::ConsentStatus::Required && status != sdk::ConsentStatus::Obtained) return;
-    sdk::Ads().PartnerConsent = status == sdk::ConsentStatus::Obtained;
-}
-
 }  // namespace
 
 GoogleMobileAdsSdk::GoogleMobileAdsSdk(AdCallbackData& callbacks) : BaseAdSdk(callbacks) {
@@ -28,9 +21,16 @@ GoogleMobileAdsSdk::GoogleMobileAdsSdk(AdCallbackData& callbacks) : BaseAdSdk(ca
 }
 
 void GoogleMobileAdsSdk::Init(const AdUids& adTypeToAdUid, bool setHasUserConsent) {
-    if (setHasUserConsent) ForwardConsent();
+    SetNetworkHasUserConsent(setHasUserConsent);
     sdk::Ads().TestDevices.assign(GoogleAdsConfig::TestDevices.begin(), GoogleAdsConfig::TestDevices.end());
     Start(sdk::AdNetwork::Mediating, adTypeToAdUid);
+}
+
+void GoogleMobileAdsSdk::SetNetworkHasUserConsent(bool flag) {
+    if (!flag) return;
+    const auto status = static_cast<sdk::ConsentStatus>(Platform::Instance().GetGoogleCmpConsentStatus());
+    if (status != sdk::ConsentStatus::Required && status != sdk::ConsentStatus::Obtained) return;
+    sdk::Ads().PartnerConsent = status == sdk::ConsentStatus::Obtained;
 }
 
 void GoogleMobileAdsSdk::LoadAd(ENUM_AD_TYPE type) {

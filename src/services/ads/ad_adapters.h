@@ -12,6 +12,8 @@ public:
     AdSdkDef::AD_SDK_TYPE GetSDKType() const override { return AdSdkDef::AD_SDK_TYPE::GoogleAdmob; }
     bool CanSetUid() const override { return true; }
     void Init(const AdUids& adTypeToAdUid, bool setHasUserConsent) override;
+    /// Nothing when `flag` is false or the player has not answered yet.
+    void SetNetworkHasUserConsent(bool flag) override;
     void LoadAd(ENUM_AD_TYPE type) override;
     void SetBannerViewActive(bool show) override;
 

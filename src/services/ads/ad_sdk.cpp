@@ -66,6 +66,10 @@ void AdSdk::InitCurAdSdk() {
     curAdSdk_->Init(GetAdUidsConfig(), SendQuery<CheckShowGDPRQuery>());
 }
 
+void AdSdk::UpdateUserConsent() {
+    if (curAdSdk_) curAdSdk_->SetNetworkHasUserConsent(SendQuery<CheckShowGDPRQuery>());
+}
+
 BaseAdSdk::AdUids AdSdk::GetAdUidsConfig() {
     if (curAdSdk_->GetSDKType() == AD_SDK_TYPE::BigoSdk) {
         return {{Reward, BigoAdsConfig::RewardID},

@@ -23,6 +23,8 @@ public:
     /// Whether a network has been started: the start routine starts the first, once the consent has been asked for.
     bool IsStarted() const { return curAdSdk_ != nullptr; }
     bool IsSdkInit() const { return curAdSdk_ && curAdSdk_->IsInit(); }
+    /// Tells the started network the player's latest answer to the consent form.
+    void UpdateUserConsent();
 
     /// True when the ad was handed to the network. Its callbacks go to the last accepted request of its type.
     bool ShowAd(AdSdkDef::ShowAdData data);

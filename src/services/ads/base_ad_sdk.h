@@ -48,6 +48,8 @@ public:
     virtual AdSdkDef::AD_SDK_TYPE GetSDKType() const = 0;
     virtual bool CanSetUid() const = 0;
     virtual void Init(const AdUids& adTypeToAdUid, bool setHasUserConsent) = 0;
+    /// Passes the player's consent on to the network's partners, for a network that has them.
+    virtual void SetNetworkHasUserConsent(bool /*flag*/) {}
     virtual void SetBannerViewActive(bool show) = 0;
     bool IsInit() const { return isInit_; }
 
