@@ -85,7 +85,9 @@ void CheckSafeVaildStepCommand::HandleModelData() {
 
 void CheckRecoverCardsCommand::HandleModelData() {
     auto& game = GetModel<GameModel>();
-    canRecover_ = !game.GameCards.empty() && !RuleUtility::IsGameVictory(game.GameCards);
+    // A won game clears its table in the frame that wins, so a won table that is still stored is a win that a kill cut
+    // off before it was counted: it is laid out again and won.
+    canRecover_ = !game.GameCards.empty();
     if (!canRecover_) return;
     if (const auto& deal = GetModel<LevelModel>().CurLevel) Draw3 = deal->IsDraw3;
     game.SetDraw3(Draw3);
@@ -100,7 +102,8 @@ void CheckRecoverCardsCommand::HandleModelData() {
 
 void CheckRecoverCardsCommand::HandleEvent() {
     const auto& game = GetModel<GameModel>();
-    if (game.IsPushMapLevel() && !game.GameCards.empty() && SendQuery<CheckPushMapLevelInterruptQuery>()) {
+    if (game.IsPushMapLevel() && !game.GameCards.empty() && SendQuery<CheckPushMapLevelInterruptQuery>() &&
+        !IsJourneyWinCutShort()) {
         SendEvent(NewDealGameEvent{ENUM_GAME_MODE::pushMap});
     } else if (HasTokenFaceUp()) {
         SendEvent(NewDealGameEvent{ENUM_GAME_MODE::strip});
@@ -110,6 +113,11 @@ void CheckRecoverCardsCommand::HandleEvent() {
         if (game.HaveCutPushMapLevel.Value()) SendCommand<ReportPushMapEventCommand>(ENUM_JOURNEY_EVENT_TYPE::cut);
         SendEvent<NewDealGameEvent>();
     }
+}
+
+/// A journey level whose target the table meets ends with its win; one still stored lost that win to a kill.
+bool CheckRecoverCardsCommand::IsJourneyWinCutShort() const {
+    return SendQuery<CheckPushMapLevelSuccessQuery>() && !SendQuery<CheckPushMapTaskEndQuery>();
 }
 
 bool CheckRecoverCardsCommand::HasTokenFaceUp() const {
@@ -126,6 +134,8 @@ void CheckRecoverCardsCommand::Resume() {
     SendEvent(UpdateSolutionBtnViewEvent{!game.IsPushMapLevel() && !SendQuery<CheckStripModelQuery>()});
     if (game.TimeCount.Value() > 0) SendCommand<StartCorePlayTimerCommand>(forSetHand);
     if (canAutoCollection) SendEvent<ShowAutoCollectEvent>();
+    SendCommand<CheckIsVictoryCommand>();
+    if (game.IsPushMapLevel()) SendCommand<CheckPushMapTaskSuccessCommand>();
 }
 
 void UseMagicWandCommand::HandleModelData() {

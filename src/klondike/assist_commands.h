@@ -79,6 +79,7 @@ public:
 private:
     void HandleModelData() override;
     void HandleEvent() override;
+    bool IsJourneyWinCutShort() const;
     bool HasTokenFaceUp() const;
     void Resume();
 

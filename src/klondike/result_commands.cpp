@@ -98,7 +98,10 @@ void GameVictoryCommand::HandleEvent() {
         LevelReportEvent{.IsWon = true, .TotalScore = totalScore_, .LevelType = SendQuery<GetCurLevelTypeQuery>()});
     if (IsPushMap) return GetModel<PushMapActivityModel>().GetLimitTaskHandle().ShowSuccessPanel();
     SendCommand<SaveStatisticsDatasCommand>(isDraw3_ ? StatisticsType::klondikeCard3 : StatisticsType::klondikeCard1);
+    if (OpensResult) OpenGameResult(Result());
+}
 
+GameResultData GameVictoryCommand::Result() const {
     GameResultData result;
     result.UseTime = TimeUtils::FormatTwoTime(seconds_);
     result.TotalSecond = seconds_;
@@ -106,6 +109,10 @@ void GameVictoryCommand::HandleEvent() {
     result.Score = totalScore_;
     result.isBest = isBest_;
     result.IsDaily = IsDaily;
+    return result;
+}
+
+void OpenGameResult(const GameResultData& result) {
     UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Action = PanelOpenAction::Fade, .Data = result, .CloseAudio = false});
 }
 

@@ -4,6 +4,10 @@
 #include "app/namespaces.h"
 #include "framework/architecture/roles.h"
 
+namespace Tovrin::Common {
+struct GameResultData;
+}  // namespace Tovrin::Common
+
 /// The end of a game: its total score, the statistics and the level reports.
 namespace Tovrin::Klondike {
 
@@ -13,6 +17,11 @@ public:
     GameVictoryCommand(bool isDaily, bool isPushMap) : IsDaily(isDaily), IsPushMap(isPushMap) {}
     bool IsDaily;
     bool IsPushMap;
+    /// False leaves the result panel to the sender, which opens it with `Result()` when its victory show ends.
+    bool OpensResult = true;
+
+    /// What the result panel shows, once the command has run.
+    GameResultData Result() const;
 
 private:
     void HandleModelData() override;
@@ -24,6 +33,9 @@ private:
     bool isBest_ = false;
     bool isDraw3_ = false;
 };
+
+/// Opens the result panel of a won normal or daily game.
+void OpenGameResult(const GameResultData& result);
 
 /// Counts a win. A daily challenge counts once; winning it again only improves the totals.
 class SavePlayerDataWhenGameVictoryCommand final : public AbstractCommand {

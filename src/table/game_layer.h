@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/ui/ui_types.h"
 #include "klondike/events.h"
 #include "table/cards_container.h"
 #include "table/cards_num_tip.h"
@@ -214,7 +215,7 @@ private:
     void WinStripLevel();
     void ShowCardResultAction(const CardsCongratulationAnimData& data);
     Routine DelayedShowResultLayer(float time);
-    Routine SaveWinStatistics(bool isDaily);
+    Routine EarnWin(bool isDaily);
     void ShowResultLayer();
     void OnGameLose();
     void OnOpenNoSolutionPanel();
@@ -252,6 +253,8 @@ private:
     bool isNoSolution_ = false;
     bool isDaily_ = false;
     bool isShowResultAction_ = false;
+    /// What the result panel of the win on show will show.
+    UIData winResult_;
     /// A quick-play chain that the solution replay broke off, to pick up when the table is back.
     bool resumeQuickPlay_ = false;
 };

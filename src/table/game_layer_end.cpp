@@ -12,6 +12,7 @@
 #include "strip/strip_commands.h"
 #include "strip/strip_panel_data.h"
 #include "table/game_layer.h"
+#include "ui/panel_data.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -81,18 +82,24 @@ void GameLayer::ShowCardResultAction(const CardsCongratulationAnimData& data) {
     }
     CardsCongratulationAnimController::Instance().DoAnim(std::move(kingsFirst), data);
     SendEvent(VictoryAniStateChangeEvent{.play = true});
-    StartRoutine(SaveWinStatistics(isDaily_));
+    StartRoutine(EarnWin(isDaily_));
 }
 
-/// A win by a move comes in that move's event, before the move's own step is counted; the statistics wait a frame
-/// for it, so that they hold the moves that the result shows.
-Routine GameLayer::SaveWinStatistics(bool isDaily) {
-    co_await NextFrame();
+/// Stores what the win earns in the frame that wins, so that a game killed during the show loses only the show. A win
+/// by a move comes in that move's event, before the move's own step is counted: the win waits for the end of the
+/// frame, so that it holds the moves that the result shows.
+Routine GameLayer::EarnWin(bool isDaily) {
+    co_await EndOfFrame();
     SendCommand<SavePlayerDataWhenGameVictoryCommand>(isDaily);
+    GameVictoryCommand victory(isDaily, false);
+    victory.OpensResult = false;
+    SendCommand(victory);
+    winResult_ = victory.Result();
 }
 
+/// A show without a wait still ends at the end of its frame, once the win is earned.
 Routine GameLayer::DelayedShowResultLayer(float time) {
-    if (time != 0) co_await WaitSeconds(time);
+    co_await (time != 0 ? WaitSeconds(time) : EndOfFrame());
     ShowResultLayer();
 }
 
@@ -103,7 +110,7 @@ void GameLayer::ShowResultLayer() {
     CardsCongratulationAnimController::Instance().StopAnim();
     ClearAllCards();
     SendEvent(VictoryAniStateChangeEvent{.end = true});
-    SendCommand<GameVictoryCommand>(isDaily_, false);
+    OpenGameResult(winResult_.Get<GameResultData>());
     SendCommand<CheckForcePopOrShowWinInterstitialAdCommand>();
     SendCommand<StopCorePlayTimerCommand>();
     CanTouch = true;

@@ -69,11 +69,12 @@ nlohmann::json Settle(DriverProcess& driver) {
     return scene;
 }
 
-bool Play(DriverProcess& driver, const SolutionCommand& step) {
-    const nlohmann::json before = driver.Send("scene");
+/// Makes the touches of a step on the table of the scene, up to the lift of the finger. False when the step finds no
+/// run to take.
+bool Touch(DriverProcess& driver, const SolutionCommand& step, const nlohmann::json& before) {
     if (step.From == SolutionPilesType::S) {
         driver.Send(fmt::format("tap {} {}", kStockX, kTopRowY));
-        return Cards(Settle(driver)) != Cards(before);
+        return true;
     }
     const auto run = FaceUpCards(before, PileOf(step.From));
     if (static_cast<int>(run.size()) < step.Count) return false;
@@ -88,7 +89,22 @@ bool Play(DriverProcess& driver, const SolutionCommand& step) {
     driver.Send(fmt::format("move {} {}", toX, toY - lift + kDragStart));
     driver.Send(fmt::format("wait {}", kSettleSeconds));
     driver.Send("up");
-    return Cards(Settle(driver)) != Cards(before);
+    return true;
+}
+
+bool Play(DriverProcess& driver, const SolutionCommand& step) {
+    const nlohmann::json before = driver.Send("scene");
+    return Touch(driver, step, before) && Cards(Settle(driver)) != Cards(before);
+}
+
+/// The steps of a line, each repeat spelled out.
+std::vector<SolutionCommand> Steps(const std::string& solution) {
+    const auto steps = SolutionUtility::Parse(solution);
+    std::vector<SolutionCommand> spelled;
+    for (const SolutionCommand& step : steps ? *steps : std::vector<SolutionCommand>{}) {
+        spelled.insert(spelled.end(), step.Repeat, step);
+    }
+    return spelled;
 }
 
 }  // namespace
@@ -123,10 +139,13 @@ std::string ShippedSolutionIn(const std::string& list, const std::string& deal) 
 }
 
 int SolutionLength(const std::string& solution) {
-    const auto steps = SolutionUtility::Parse(solution);
-    int length = 0;
-    for (const SolutionCommand& step : steps ? *steps : std::vector<SolutionCommand>{}) length += step.Repeat;
-    return length;
+    return static_cast<int>(Steps(solution).size());
+}
+
+void TouchStep(DriverProcess& driver, const std::string& solution, int step) {
+    const auto steps = Steps(solution);
+    ASSERT_LT(step, static_cast<int>(steps.size())) << solution;
+    ASSERT_TRUE(Touch(driver, steps[step], driver.Send("scene"))) << "step " << step << " of " << solution;
 }
 
 void PlaySolution(DriverProcess& driver, const std::string& solution, int first, int last) {

@@ -24,6 +24,8 @@ std::string ShippedSolutionIn(const std::string& list, const std::string& deal);
 void PlaySolution(DriverProcess& driver, const std::string& solution, int first = 0, int last = -1);
 /// The number of steps in a solution line.
 int SolutionLength(const std::string& solution);
+/// Makes the touches of one step of a solution line and returns as the finger lifts, before the cards land.
+void TouchStep(DriverProcess& driver, const std::string& solution, int step);
 
 /// True when the scene shows this text.
 bool ShowsText(const nlohmann::json& scene, const std::string& text);

@@ -17,8 +17,11 @@
 #include "framework/ui/ui_kit.h"
 #include "framework/ui/ui_root.h"
 #include "klondike/level_commands.h"
+#include "klondike/pile_moves.h"
+#include "klondike/rule_utility.h"
 #include "strip/strip_commands.h"
 #include "strip/strip_function.h"
+#include "strip/strip_model.h"
 #include "strip/strip_queries.h"
 #include "strip/views/strip_bg.h"
 #include "strip/views/strip_item.h"
@@ -348,6 +351,31 @@ TEST_F(StripViews, TheIdleHintWaitsForAnItemToShow) {
     Wait(16.0f);
     ASSERT_TRUE(picture.ctn_hintObj);
     EXPECT_EQ(picture.ctn_hintObj->Name, Item(picture, 0).Name);
+}
+
+/// A picture's level down to its last card, which goes up by itself; a kill comes before the win, which the relaunch
+/// then counts: the picture is complete and its panel shows, as after a win that was not cut off.
+TEST_F(StripViews, AWinThatAKillCutsOffIsCountedAtTheRelaunch) {
+    Play("1");
+    GameCards& cards = Game().GameCards;
+    for (int pile = 0; pile < kPileCount; ++pile) cards.Ensure(static_cast<PilesType>(pile)) = {};
+    for (int suit = 0; suit < kSuitSize; ++suit) {
+        for (int value = 0; value < kRankSize; ++value) {
+            cards.Ensure(kFoundationPiles[suit]).Up.push_back({CardIdOf(suit, value)});
+        }
+    }
+    MoveRun(cards.Ensure(PilesType::Foundation4).Up, cards.Ensure(PilesType::Table1).Up, 1);
+    Game().SaveGameCardsData();
+    Relaunch();
+    ASSERT_EQ(Table().Cards.size(), kDeckSize) << "the picture's deal is laid out again";
+
+    SendEvent<AutoCollectionEvent>();
+    Wait(kStep);
+    ASSERT_TRUE(RuleUtility::IsGameVictory(Game().GameCards)) << "the last card is up";
+    Relaunch();
+    EXPECT_TRUE(GetModel<StripModel>().GetCurStripUserData().completeStripData.contains("1"));
+    EXPECT_FALSE(SendQuery<CheckStripModelQuery>());
+    EXPECT_TRUE(UIKit::GetPanel(PrefabRes::STRIP_MAIN_PANEL));
 }
 
 std::filesystem::path DownloadedConfiguration() {
