@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/events.h"
-#include "engine/assets/asset_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
@@ -19,7 +18,6 @@ constexpr float kImageTimeoutSeconds = 10;
 constexpr float kBundleTimeoutSeconds = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCacheFolder = "Local/Images";
-constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
 
 bool IsFileUrl(std::string_view url) {
     return url.starts_with(kFileScheme);
@@ -27,10 +25,8 @@ bool IsFileUrl(std::string_view url) {
 
 /// Addresses come from content and server replies, so only the web is fetched by them; the cache alone reads files.
 /// False, with a warning, for any other address.
-bool IsWebAddress(std::string_view url) {
-    const std::string folded = FoldCase(url);
-    if (std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return folded.starts_with(scheme); }))
-        return true;
+bool IsTakenAddress(std::string_view url) {
+    if (IsWebAddress(url)) return true;
     Log::Warning("The address '{}' is refused: pictures and bundles are fetched over http or https only", url);
     return false;
 }
@@ -112,7 +108,7 @@ Routine LoadImageMgr::Follow(std::shared_ptr<Transfer> transfer, ProgressAction 
 
 Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, ProgressAction downloadAction, int index,
                                 std::string /*uid*/, std::string exParam, TextureExAction exCall) {
-    if (!IsWebAddress(url)) co_return;
+    if (!IsTakenAddress(url)) co_return;
     // True for the first of those who shared a transfer, who alone stores the picture.
     const auto deliver = [&](const TexturePtr& texture) {
         if (loadEnd) loadEnd(texture);
@@ -185,7 +181,7 @@ bool LoadImageMgr::Save2LocalPath(const std::string& name, const TexturePtr& tex
 }
 
 Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, ProgressAction downloadAction, int index) {
-    if (!IsWebAddress(url)) co_return;
+    if (!IsTakenAddress(url)) co_return;
     if (const auto known = bundleDic.find(url); known != bundleDic.end()) {
         if (loadEnd) loadEnd(known->second);
         co_return;

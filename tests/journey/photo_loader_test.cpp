@@ -2,6 +2,7 @@
 #include <set>
 
 #include "../themes/themes_fixture.h"
+#include "engine/core/file.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
 #include "framework/resources/asset_bundle_download.h"
@@ -121,6 +122,36 @@ TEST_F(PhotoLoaderTest, ADownloadThatAskingAgainCannotMendIsAskedForOnce) {
         EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
         EXPECT_EQ(Shown(second), Asset(PushMapImageLoadManager::kPhotoLoading));
     }
+}
+
+/// A bundle address in a server's reply is fetched only over the web: a file address reads nothing, is refused with one
+/// warning and is not asked for again.
+TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
+    const auto refusals = std::make_shared<int>(0);
+    Log::Listen([refusals](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.find("'file://") != std::string_view::npos &&
+            line.find("refused") != std::string_view::npos)
+            ++*refusals;
+    });
+    int failures = 0;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
+        if (e.name == "local.ab" && !e.succeed) ++failures;
+    });
+    const auto elsewhere = AssetBundleUtility::GetPersistentDataPath("elsewhere/local.ab");
+    std::filesystem::create_directories(elsewhere.parent_path());
+    ASSERT_TRUE(engine::WriteFileAtomically(elsewhere, "any bytes"));
+    Loader().photoConfig.data["local"] = {
+        .id = "local", .photoAbName = "local", .photoAbUrl = "file://" + elsewhere.string()};
+    Node& first = Picture();
+    Loader().LoadSprite("local", PushMapImageType::Photo, first);
+    Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+    Loader().LoadSprite("local", PushMapImageType::Photo, Picture());
+    Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+
+    EXPECT_EQ(*refusals, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleUtility::GetPersistentDataPath("local.ab")));
+    EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
 /// A server in trouble is asked again, at ever longer waits up to the longest, and a new object that asks meanwhile

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <list>
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 
@@ -194,6 +195,12 @@ void HttpClient::Publish() {
 
 HttpClient& Http() {
     return Global<HttpClient>();
+}
+
+bool IsWebAddress(std::string_view url) {
+    constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
+    const std::string folded = FoldCase(url.substr(0, std::min(url.size(), kWebSchemes[1].size())));
+    return std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return folded.starts_with(scheme); });
 }
 
 }  // namespace engine

@@ -94,4 +94,7 @@ private:
 
 HttpClient& Http();
 
+/// Whether an address is one of the web, http or https in any letter case: the only kind that is fetched.
+bool IsWebAddress(std::string_view url);
+
 }  // namespace engine

@@ -28,7 +28,7 @@ std::string Save(const std::string& abName, const HttpRequest& request) {
 /// A time-out, a lost connection or a server in trouble may pass; a file that cannot be saved or that the server
 /// does not have stays so for the run.
 bool IsPermanent(const HttpRequest& request, std::string_view error) {
-    if (error == kWriteError) return true;
+    if (error == kWriteError || !IsWebAddress(request.Url())) return true;
     const int status = request.Status();
     return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
            status != kTooManyRequestsStatus;
@@ -51,6 +51,9 @@ void AssetBundleDownload::Update() {
     }
     for (; running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM && !queued_.empty(); queued_.pop_front()) {
         const std::string& url = running_.emplace_back(queued_.front());
+        // The HTTP layer fetches nothing else, so such a transfer fails at once and for good.
+        if (!IsWebAddress(url))
+            Log::Warning("The address '{}' is refused: bundles are fetched over http or https only", url);
         downloadRequesting_.at(url).requester = Http().Get(url);
     }
 }
