@@ -124,9 +124,10 @@ public:
     /// were not sent, and the values in force of those that were refused.
     T Over(const T& inForce) const {
         T record = sent_;
+        T inForceCopy = inForce;
         std::vector<const void*> kept;
         const auto collect = [&](std::string_view, const auto& field) { kept.push_back(&field); };
-        const_cast<T&>(inForce).VisitFields(collect);  // Only reads.
+        inForceCopy.VisitFields(collect);
         std::size_t index = 0;
         const auto restore = [&](std::string_view name, auto& field) {
             using Field = std::remove_cvref_t<decltype(field)>;

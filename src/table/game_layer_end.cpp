@@ -82,6 +82,7 @@ void GameLayer::ShowCardResultAction(const CardsCongratulationAnimData& data) {
     }
     CardsCongratulationAnimController::Instance().DoAnim(std::move(kingsFirst), data);
     SendEvent(VictoryAniStateChangeEvent{.play = true});
+    winResult_ = {};
     StartRoutine(EarnWin(isDaily_));
 }
 
@@ -103,7 +104,7 @@ Routine GameLayer::DelayedShowResultLayer(float time) {
     ShowResultLayer();
 }
 
-/// Ends the victory show, when its time is up or at a touch.
+/// Ends the victory show, when its time is up or at a touch once the win is earned.
 void GameLayer::ShowResultLayer() {
     delayedResult_.Stop();
     isShowResultAction_ = false;

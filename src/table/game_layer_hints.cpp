@@ -131,7 +131,8 @@ void GameLayer::ClearHintLayer() {
 void GameLayer::OnGameTouch() {
     ClearHintLayer();
     if (isShowResultAction_) {
-        ShowResultLayer();
+        // A touch in the frame that wins comes before the win is earned, and the result would have nothing to show.
+        if (winResult_.As<GameResultData>()) ShowResultLayer();
     } else {
         StartHintTimeCount();
     }

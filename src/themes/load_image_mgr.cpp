@@ -159,7 +159,8 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
     }
     if (transfer->Texture) {
         downloadEnd(true, transfer->Texture);
-        if (first) {
+        // Reading the cache is no download, and those who wait for one, such as the bee, are not to hear of it.
+        if (first && !IsFileUrl(url)) {
             Log::Info("当前的 request  {} 销毁", url);
             SendEvent(ResDownloadEndEvent{url});
         }

@@ -41,6 +41,11 @@ TEST(PictureSizeTest, AFileStatingTooLargeASizeIsRefusedBeforeDecoding) {
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings.front(), HasSubstr("huge.png"));
         EXPECT_THAT(warnings.front(), HasSubstr(stated));
+        // Nor does it hand its size or its bytes to anyone who would make a copy of it, as a map photo's reduction
+        // does.
+        const Texture unseen(bytes);
+        EXPECT_EQ(unseen.PixelSize(), Vec2{1.0f});
+        EXPECT_EQ(unseen.Encoded(), nullptr);
     }
 }
 

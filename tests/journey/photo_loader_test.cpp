@@ -154,6 +154,20 @@ TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
     EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
+/// A file server that takes a download and then says nothing is given up on in time, as a failure that may pass, and
+/// asked again.
+TEST_F(PhotoLoaderTest, ADownloadThatTheServerLeavesUnansweredFailsInTimeAndIsAskedAgain) {
+    std::vector<bool> failures;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
+        if (e.name == "stall.ab" && !e.succeed) failures.push_back(e.permanent);
+    });
+    Loader().photoConfig.data["stall"] = {.id = "stall", .photoAbName = "stall", .photoAbUrl = Bad("stall.ab")};
+    Loader().LoadSprite("stall", PushMapImageType::Photo, Picture());
+    Wait(AssetBundleDownload::kDownloadTimeoutSeconds + 1);
+    EXPECT_EQ(failures, std::vector<bool>{false}) << "one failure, and one that may pass";
+    EXPECT_FALSE(AssetBundleDownload::Instance().IsAssetDownloading(Bad("stall.ab")));
+}
+
 /// A server in trouble is asked again, at ever longer waits up to the longest, and a new object that asks meanwhile
 /// does not bring the next try forward.
 TEST_F(PhotoLoaderTest, AFailedDownloadIsAskedForAgainAfterEverLongerWaits) {

@@ -1,8 +1,11 @@
+#include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "effects/victory_config.h"
+#include "framework/ui/ui_kit.h"
 #include "klondike/commands_stack_utility.h"
 #include "klondike/statistics_commands.h"
 #include "table_fixture.h"
+#include "ui/result/game_result.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -73,6 +76,27 @@ TEST_F(GameLayerTest, IsWonThroughTouchesInBothModesAndHands) {
         EXPECT_EQ(*results, Wins()) << "a skipped show must not bring a second result";
         ClosePanels();
     }
+}
+
+/// A touch in the frame that wins, as when a player taps while the last card flies up, comes before the win is earned:
+/// it leaves the show be, and the result shows the win's own figures.
+TEST_F(GameLayerTest, ATouchInTheWinningFrameStillShowsTheFiguresOfTheWin) {
+    Deal(SelfPlayingDeal());
+    // The show starts in the frame that wins.
+    bool touched = false;
+    RegisterEvent<VictoryAniStateChangeEvent>([this, &touched](const VictoryAniStateChangeEvent& e) {
+        if (!e.play || std::exchange(touched, true)) return;
+        SendEvent<GameTouchEvent>();
+    });
+    SendEvent(SetQuickPlayEvent{true});
+    Tap(Grip(Table().Pile(PilesType::Table7).GetLow()));
+    for (int second = 0; second < 30 && !touched; ++second) Wait(1);
+    ASSERT_TRUE(touched);
+    Wait(7);
+    const auto* result = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Moves->Value, std::to_string(Game().Moves.Value()));
+    EXPECT_NE(result->Moves->Value, "0");
 }
 
 TEST_F(GameLayerTest, ResumesWithItsUndoHistoryAndDrawMode) {

@@ -76,9 +76,12 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_EQ(again.texture, first.texture);
 
     Relaunch(true);
+    ended.clear();
+    RegisterEvent<ResDownloadEndEvent>([&](const ResDownloadEndEvent& e) { ended.push_back(e.url); });
     Outcome& offline = LoadPicture(url);
     Wait(0.1f);
     ASSERT_EQ(offline.calls, 1);
+    EXPECT_THAT(ended, IsEmpty()) << "nor is the reading of a cached file announced as the end of one";
     EXPECT_EQ(offline.texture->PixelSize(), first.texture->PixelSize());
     EXPECT_THAT(offline.progress, IsEmpty()) << "a cached file is no download";
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 /// Longer than a frame waits for a transfer.
 constexpr int kSlowReplyMilliseconds = 1500;
+/// Longer than the frames of a download's time-out take to step.
+constexpr int kStalledReplyMilliseconds = 4000;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 /// The side that "huge.png" states, far beyond what can be shown.
@@ -55,6 +57,11 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         std::this_thread::sleep_for(std::chrono::milliseconds(kSlowReplyMilliseconds));
         reply.set_content(picture, "image/png");
+    });
+    bad_.Get("/stall.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStalledReplyMilliseconds));
+        reply.set_content("PK\x03\x04 too late", "application/octet-stream");
     });
     bad_.Get("/half.ab", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;

@@ -50,6 +50,7 @@ bool Texture::IsValid() const {
 }
 
 Vec2 Texture::PixelSize() const {
+    RefuseOversized();
     if (!pixelSize_) Pixels();
     return pixelSize_.value_or(Vec2{1.0f});
 }
@@ -68,6 +69,8 @@ void Texture::RefuseOversized() const {
     Log::Warning("The picture '{}' is {} x {} pixels, more than the {} a side that can be shown, and is not decoded",
                  Name, size->Width, size->Height, kMaxPictureSide);
     valid_ = false;
+    // What it shows is one transparent texel, and nobody is to size a copy by the header or decode its bytes.
+    pixelSize_ = Vec2{1.0f};
 }
 
 Bitmap Texture::Pixels() const {
@@ -140,7 +143,7 @@ std::string Texture::EncodePng() const {
 }
 
 std::shared_ptr<const std::string> Texture::Encoded() const {
-    return pixels_.Pixels.empty() ? encoded_ : nullptr;
+    return IsEncoded() ? encoded_ : nullptr;
 }
 
 Bitmap& Texture::Edit() {

@@ -54,7 +54,7 @@ void AssetBundleDownload::Update() {
         // The HTTP layer fetches nothing else, so such a transfer fails at once and for good.
         if (!IsWebAddress(url))
             Log::Warning("The address '{}' is refused: bundles are fetched over http or https only", url);
-        downloadRequesting_.at(url).requester = Http().Get(url);
+        downloadRequesting_.at(url).requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
     }
 }
 

@@ -40,6 +40,9 @@ class AssetBundleDownload final : public MonoSingleton<AssetBundleDownload>,
                                   public ICanSendEvent {
 public:
     static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = 10;
+    /// A download that has not ended by then fails, as one that may pass, so that a server that goes quiet holds no
+    /// place for the rest of the run. Generous, since a photo bundle is large.
+    static constexpr float kDownloadTimeoutSeconds = 60;
 
     /// Asking again for a URL that is queued or running replaces its name and callbacks without restarting it.
     void RequestAssetBundleAsync(std::string assetBundleName, const std::string& url, DownloadCallbacks callbacks = {});
