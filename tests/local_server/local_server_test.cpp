@@ -23,28 +23,21 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
-class Trickler {
+/// A client's connection to the server, which sends nothing unless told to.
+class Connection {
 public:
-    static constexpr auto kByteGap = 20ms;
-    static constexpr auto kTrickleLimit = 5s;
-
-    explicit Trickler(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(socket_);
             throw std::runtime_error("cannot connect");
         }
-        sending_ = std::thread([this] { Send(); });
     }
-    Trickler(const Trickler&) = delete;
-    ~Trickler() {
-        stop_ = true;
-        sending_.join();
-        close(socket_);
-    }
+    Connection(const Connection&) = delete;
+    virtual ~Connection() { close(socket_); }
 
     /// Whether the server has closed the connection by `deadline`; whatever it answered first is read past.
     bool ClosedBy(Clock::time_point deadline) const {
@@ -59,18 +52,34 @@ public:
         return false;
     }
 
+    bool Send(char byte) const { return send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
+
 private:
-    void Send() {
+    const int socket_;
+};
+
+/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
+class Trickler : public Connection {
+public:
+    static constexpr auto kByteGap = 20ms;
+    static constexpr auto kTrickleLimit = 5s;
+
+    explicit Trickler(int port) : Connection(port), sending_([this] { Trickle(); }) {}
+    ~Trickler() override {
+        stop_ = true;
+        sending_.join();
+    }
+
+private:
+    void Trickle() {
         const std::string start = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         const auto end = Clock::now() + kTrickleLimit;
         for (size_t sent = 0; !stop_ && Clock::now() < end; ++sent) {
-            const char byte = sent < start.size() ? start[sent] : 'a';
-            if (send(socket_, &byte, 1, MSG_NOSIGNAL) != 1) return;
+            if (!Send(sent < start.size() ? start[sent] : 'a')) return;
             std::this_thread::sleep_for(kByteGap);
         }
     }
 
-    const int socket_;
     std::atomic<bool> stop_ = false;
     std::thread sending_;
 };
@@ -181,21 +190,29 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
-TEST_F(LocalServerTest, SlowClientsNeitherStarveTheOthersNorKeepTheirConnections) {
+TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirConnections) {
     constexpr auto kReadTimeout = 500ms;
-    constexpr int kSlowClients = 8;
-    server_.emplace(folder_, 0, kReadTimeout);
-    client_.emplace(server_->BaseUrl());
-    client_->set_read_timeout(2s);
-    const auto start = Clock::now();
-    std::vector<std::unique_ptr<Trickler>> slow;
-    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<Trickler>(Port()));
-    std::this_thread::sleep_for(kPickUp);
+    struct Crowd {
+        int clients;
+        bool trickling;
+    };
+    for (const auto& [clients, trickling] : {Crowd{8, true}, Crowd{100, false}}) {
+        SCOPED_TRACE(testing::Message() << clients << (trickling ? " trickling" : " silent"));
+        server_.emplace(folder_, 0, kReadTimeout);
+        client_.emplace(server_->BaseUrl());
+        client_->set_read_timeout(2s);
+        const auto start = Clock::now();
+        std::vector<std::unique_ptr<Connection>> others;
+        for (int client = 0; client < clients; ++client) {
+            others.emplace_back(trickling ? new Trickler(Port()) : new Connection(Port()));
+        }
+        std::this_thread::sleep_for(kPickUp);
 
-    const auto asked = Clock::now();
-    EXPECT_EQ(Get("/appcfg").status, 200);
-    EXPECT_LT(Clock::now() - asked, kPromptly);
-    for (const auto& trickler : slow) EXPECT_TRUE(trickler->ClosedBy(start + kReadTimeout + kPromptly));
+        const auto asked = Clock::now();
+        EXPECT_EQ(Get("/appcfg").status, 200);
+        EXPECT_LT(Clock::now() - asked, kPromptly);
+        for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + kReadTimeout + kPromptly));
+    }
 }
 
 TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
