@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -87,6 +88,60 @@ private:
 int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
 }
+
+/// The server program, run with `flags`; killed at the end of the test unless it has ended.
+class ServerProgram {
+public:
+    explicit ServerProgram(std::vector<std::string> flags) {
+        flags.insert(flags.begin(), KLONDIKE_BINARY_DIR "/klondike-server");
+        std::vector<char*> argv;
+        for (std::string& flag : flags) argv.push_back(flag.data());
+        argv.push_back(nullptr);
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        posix_spawn_file_actions_addclose(&actions, output[1]);
+        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        FILE* lines = fdopen(output[0], "r");
+        char line[64] = {};
+        if (spawned == 0 && fgets(line, sizeof line, lines)) firstLine_ = std::string(line, strcspn(line, "\n"));
+        fclose(lines);
+        if (spawned != 0) throw std::runtime_error("cannot start the server program");
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    /// The first line it printed, without its end; empty when it printed none.
+    const std::string& FirstLine() const { return firstLine_; }
+
+    /// Sends `signal`, unless it is 0, and waits up to `limit` for the program to end. Gives its wait status, or
+    /// nothing when it still runs.
+    std::optional<int> End(int signal, Clock::duration limit) {
+        if (signal != 0) kill(pid_, signal);
+        for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return status;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string firstLine_;
+};
 
 /// Long enough for the server to take up a new connection.
 constexpr auto kPickUp = 200ms;
@@ -224,39 +279,30 @@ TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
     EXPECT_TRUE(trickler.ClosedBy(Clock::now() + kPickUp));
 }
 
-TEST_F(LocalServerTest, TheProgramEndsOnSigtermWhileAConnectionIsOpen) {
-    std::string program = KLONDIKE_BINARY_DIR "/klondike-server";
-    std::string flag = "--content";
-    std::string content = folder_.string();
-    char* argv[] = {program.data(), flag.data(), content.data(), nullptr};
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    FILE* lines = fdopen(output[0], "r");
-    char baseUrl[64] = {};
-    ASSERT_TRUE(fgets(baseUrl, sizeof baseUrl, lines)) << "the program printed no address";
-    fclose(lines);
-
-    const Trickler trickler(PortOf(baseUrl));
-    std::this_thread::sleep_for(kPickUp);
-    kill(pid, SIGTERM);
-    int status = 0;
-    const auto deadline = Clock::now() + kPromptly;
-    while (waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
-    if (Clock::now() >= deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the program did not end on SIGTERM";
+TEST_F(LocalServerTest, TheProgramReadsItsPortInDecimal) {
+    const std::string port = std::to_string(Port());
+    server_.reset();
+    for (const std::string& text : {"0" + port, "00" + port}) {
+        ServerProgram program({"--content", folder_.string(), "--port", text});
+        EXPECT_EQ(program.FirstLine(), "http://127.0.0.1:" + port) << text;
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const std::string text : {"65536", "-1", "0x50", "80a", "", "99999999999"}) {
+        ServerProgram program({"--content", folder_.string(), "--port", text});
+        EXPECT_EQ(program.FirstLine(), "") << text;
+        const std::optional<int> status = program.End(0, kPromptly);
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << text;
+    }
+}
+
+TEST_F(LocalServerTest, TheProgramEndsOnSigtermWhileAConnectionIsOpen) {
+    ServerProgram program({"--content", folder_.string()});
+    ASSERT_NE(program.FirstLine(), "") << "the program printed no address";
+
+    const Trickler trickler(PortOf(program.FirstLine()));
+    std::this_thread::sleep_for(kPickUp);
+    const std::optional<int> status = program.End(SIGTERM, kPromptly);
+    ASSERT_TRUE(status) << "the program did not end on SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace
