@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "local_server/connection_poller.h"
 #include "local_server/connection_stream.h"
 #include "local_server/game_api.h"
 
@@ -19,14 +20,26 @@ constexpr auto kHost = "127.0.0.1";
 constexpr size_t kWorkerThreads = 16;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 
+/// Runs each task on the thread that hands it over.
+class RunAtOnce final : public httplib::TaskQueue {
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 }  // namespace
 
-/// The HTTP server and the thread that accepts its connections. Each connection carries one request, which has to
-/// arrive whole within the read time-out.
+/// The HTTP server, the thread that accepts its connections and the one that waits for their requests to begin. Each
+/// connection carries one request, which has to arrive whole within the read time-out of its acceptance.
 class LocalServer::Listener : public httplib::Server {
 public:
-    explicit Listener(std::chrono::milliseconds requestReadTimeout) : requestReadTimeout_(requestReadTimeout) {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    explicit Listener(std::chrono::milliseconds requestReadTimeout)
+        : requestReadTimeout_(requestReadTimeout),
+          poller_(
+              std::make_unique<ConnectionPoller>([this](socket_t socket, ConnectionPoller::Clock::time_point deadline) {
+                  workers_.enqueue([this, socket, deadline] { Serve(socket, deadline); });
+              })) {
+        // The accepting thread only hands its connections to the poller.
+        new_task_queue = [] { return new RunAtOnce; };
         set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodyBytes);
         // The default options would let two servers share one port.
@@ -40,6 +53,8 @@ public:
         CloseConnections();
         stop();
         if (accepting_.valid()) accepting_.wait();
+        poller_.reset();
+        workers_.shutdown();
     }
 
     /// Returns the port in use.
@@ -56,22 +71,26 @@ public:
     }
 
 private:
+    /// Takes a connection that was just accepted.
+    bool process_and_close_socket(socket_t socket) override {
+        poller_->Add(socket, ConnectionPoller::Clock::now() + requestReadTimeout_);
+        return true;
+    }
+
     // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
     // worker, and with it the shutdown, for as long as it likes.
-    bool process_and_close_socket(socket_t socket) override {
-        bool answered = false;
+    void Serve(socket_t socket, ConnectionStream::Clock::time_point readDeadline) {
         if (Open(socket)) {
             ConnectionStream stream(
-                socket, ConnectionStream::Clock::now() + requestReadTimeout_,
+                socket, readDeadline,
                 std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
             // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
             bool closed = false;
-            answered = process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
+            process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
             Forget(socket);
         }
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
-        return answered;
     }
 
     /// Counts the connection among the open ones, unless the server is stopping.
@@ -95,6 +114,9 @@ private:
     }
 
     const std::chrono::milliseconds requestReadTimeout_;
+    /// Stopped before the workers, which it feeds.
+    std::unique_ptr<ConnectionPoller> poller_;
+    httplib::ThreadPool workers_{kWorkerThreads};
     std::future<void> accepting_;
     std::mutex connectionsMutex_;
     std::set<socket_t> connections_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -23,28 +24,21 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
-class Trickler {
+/// A client's connection to the server, which sends nothing unless told to.
+class Connection {
 public:
-    static constexpr auto kByteGap = 20ms;
-    static constexpr auto kTrickleLimit = 5s;
-
-    explicit Trickler(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(socket_);
             throw std::runtime_error("cannot connect");
         }
-        sending_ = std::thread([this] { Send(); });
     }
-    Trickler(const Trickler&) = delete;
-    ~Trickler() {
-        stop_ = true;
-        sending_.join();
-        close(socket_);
-    }
+    Connection(const Connection&) = delete;
+    virtual ~Connection() { close(socket_); }
 
     /// Whether the server has closed the connection by `deadline`; whatever it answered first is read past.
     bool ClosedBy(Clock::time_point deadline) const {
@@ -59,18 +53,34 @@ public:
         return false;
     }
 
+    bool Send(char byte) const { return send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
+
 private:
-    void Send() {
+    const int socket_;
+};
+
+/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
+class Trickler : public Connection {
+public:
+    static constexpr auto kByteGap = 20ms;
+    static constexpr auto kTrickleLimit = 5s;
+
+    explicit Trickler(int port) : Connection(port), sending_([this] { Trickle(); }) {}
+    ~Trickler() override {
+        stop_ = true;
+        sending_.join();
+    }
+
+private:
+    void Trickle() {
         const std::string start = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         const auto end = Clock::now() + kTrickleLimit;
         for (size_t sent = 0; !stop_ && Clock::now() < end; ++sent) {
-            const char byte = sent < start.size() ? start[sent] : 'a';
-            if (send(socket_, &byte, 1, MSG_NOSIGNAL) != 1) return;
+            if (!Send(sent < start.size() ? start[sent] : 'a')) return;
             std::this_thread::sleep_for(kByteGap);
         }
     }
 
-    const int socket_;
     std::atomic<bool> stop_ = false;
     std::thread sending_;
 };
@@ -78,6 +88,60 @@ private:
 int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
 }
+
+/// The server program, run with `flags`; killed at the end of the test unless it has ended.
+class ServerProgram {
+public:
+    explicit ServerProgram(std::vector<std::string> flags) {
+        flags.insert(flags.begin(), KLONDIKE_BINARY_DIR "/klondike-server");
+        std::vector<char*> argv;
+        for (std::string& flag : flags) argv.push_back(flag.data());
+        argv.push_back(nullptr);
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        posix_spawn_file_actions_addclose(&actions, output[1]);
+        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        FILE* lines = fdopen(output[0], "r");
+        char line[64] = {};
+        if (spawned == 0 && fgets(line, sizeof line, lines)) firstLine_ = std::string(line, strcspn(line, "\n"));
+        fclose(lines);
+        if (spawned != 0) throw std::runtime_error("cannot start the server program");
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    /// The first line it printed, without its end; empty when it printed none.
+    const std::string& FirstLine() const { return firstLine_; }
+
+    /// Sends `signal`, unless it is 0, and waits up to `limit` for the program to end. Gives its wait status, or
+    /// nothing when it still runs.
+    std::optional<int> End(int signal, Clock::duration limit) {
+        if (signal != 0) kill(pid_, signal);
+        for (const auto deadline = Clock::now() + limit; Clock::now() < deadline;) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return status;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string firstLine_;
+};
 
 /// Long enough for the server to take up a new connection.
 constexpr auto kPickUp = 200ms;
@@ -181,21 +245,29 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
-TEST_F(LocalServerTest, SlowClientsNeitherStarveTheOthersNorKeepTheirConnections) {
+TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirConnections) {
     constexpr auto kReadTimeout = 500ms;
-    constexpr int kSlowClients = 8;
-    server_.emplace(folder_, 0, kReadTimeout);
-    client_.emplace(server_->BaseUrl());
-    client_->set_read_timeout(2s);
-    const auto start = Clock::now();
-    std::vector<std::unique_ptr<Trickler>> slow;
-    for (int client = 0; client < kSlowClients; ++client) slow.push_back(std::make_unique<Trickler>(Port()));
-    std::this_thread::sleep_for(kPickUp);
+    struct Crowd {
+        int clients;
+        bool trickling;
+    };
+    for (const auto& [clients, trickling] : {Crowd{8, true}, Crowd{100, false}}) {
+        SCOPED_TRACE(testing::Message() << clients << (trickling ? " trickling" : " silent"));
+        server_.emplace(folder_, 0, kReadTimeout);
+        client_.emplace(server_->BaseUrl());
+        client_->set_read_timeout(2s);
+        const auto start = Clock::now();
+        std::vector<std::unique_ptr<Connection>> others;
+        for (int client = 0; client < clients; ++client) {
+            others.emplace_back(trickling ? new Trickler(Port()) : new Connection(Port()));
+        }
+        std::this_thread::sleep_for(kPickUp);
 
-    const auto asked = Clock::now();
-    EXPECT_EQ(Get("/appcfg").status, 200);
-    EXPECT_LT(Clock::now() - asked, kPromptly);
-    for (const auto& trickler : slow) EXPECT_TRUE(trickler->ClosedBy(start + kReadTimeout + kPromptly));
+        const auto asked = Clock::now();
+        EXPECT_EQ(Get("/appcfg").status, 200);
+        EXPECT_LT(Clock::now() - asked, kPromptly);
+        for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + kReadTimeout + kPromptly));
+    }
 }
 
 TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
@@ -207,39 +279,30 @@ TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
     EXPECT_TRUE(trickler.ClosedBy(Clock::now() + kPickUp));
 }
 
-TEST_F(LocalServerTest, TheProgramEndsOnSigtermWhileAConnectionIsOpen) {
-    std::string program = KLONDIKE_BINARY_DIR "/klondike-server";
-    std::string flag = "--content";
-    std::string content = folder_.string();
-    char* argv[] = {program.data(), flag.data(), content.data(), nullptr};
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    FILE* lines = fdopen(output[0], "r");
-    char baseUrl[64] = {};
-    ASSERT_TRUE(fgets(baseUrl, sizeof baseUrl, lines)) << "the program printed no address";
-    fclose(lines);
-
-    const Trickler trickler(PortOf(baseUrl));
-    std::this_thread::sleep_for(kPickUp);
-    kill(pid, SIGTERM);
-    int status = 0;
-    const auto deadline = Clock::now() + kPromptly;
-    while (waitpid(pid, &status, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
-    if (Clock::now() >= deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        FAIL() << "the program did not end on SIGTERM";
+TEST_F(LocalServerTest, TheProgramReadsItsPortInDecimal) {
+    const std::string port = std::to_string(Port());
+    server_.reset();
+    for (const std::string& text : {"0" + port, "00" + port}) {
+        ServerProgram program({"--content", folder_.string(), "--port", text});
+        EXPECT_EQ(program.FirstLine(), "http://127.0.0.1:" + port) << text;
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const std::string text : {"65536", "-1", "0x50", "80a", "", "99999999999"}) {
+        ServerProgram program({"--content", folder_.string(), "--port", text});
+        EXPECT_EQ(program.FirstLine(), "") << text;
+        const std::optional<int> status = program.End(0, kPromptly);
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << text;
+    }
+}
+
+TEST_F(LocalServerTest, TheProgramEndsOnSigtermWhileAConnectionIsOpen) {
+    ServerProgram program({"--content", folder_.string()});
+    ASSERT_NE(program.FirstLine(), "") << "the program printed no address";
+
+    const Trickler trickler(PortOf(program.FirstLine()));
+    std::this_thread::sleep_for(kPickUp);
+    const std::optional<int> status = program.End(SIGTERM, kPromptly);
+    ASSERT_TRUE(status) << "the program did not end on SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 }  // namespace
