@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     xvfb xdotool
     libfreetype-dev libharfbuzz-dev libharfbuzz-bin fonts-noto-core fonts-noto-cjk librsvg2-bin lame
-    libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libmd-dev
+    libsqlite3-dev libcurl4-openssl-dev libicu-dev libcpp-httplib-dev libzip-dev libmd-dev
     nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
     libbenchmark-dev
 )

@@ -23,6 +23,18 @@ def read_bundle(path):
         return {name.removeprefix("assets/assetspackage/"): archive.read(name) for name in archive.namelist()}
 
 
+def without_choices(text):
+    """The text with each choice of words, such as `{0, plural, one {# card} other {# cards}}`, as its argument."""
+    while choice := re.search(r"{(\d+), *(?:plural|select) *,", text):
+        depth = 0
+        for end in range(choice.start(), len(text)):
+            depth += {"{": 1, "}": -1}.get(text[end], 0)
+            if depth == 0:
+                break
+        text = text[:choice.start()] + "{" + choice[1] + "}" + text[end + 1:]
+    return text
+
+
 def found_in(folder, pattern):
     return {match for file in (SOURCE / folder).rglob("*") if file.suffix in (".h", ".cpp", ".json")
             for match in re.findall(pattern, file.read_text("utf-8"))}
@@ -32,13 +44,19 @@ class TextsTest(unittest.TestCase):
     languages = {file.stem: read_json(file) for file in (DATA / "Resources/language").glob("*.json")}
 
     def test_every_language_has_every_key_with_the_same_placeholders(self):
-        def outline(texts):
-            return {key: sorted(re.findall(r"{\d*}|[{}]|<[^>]*>", text)) for key, text in texts.items() if text}
+        def outline(text):
+            arguments = sorted(set(re.findall(r"{(\d+)", text)))
+            choices = sorted(set(re.findall(r"{(\d+), *(plural|select) *,", text)))
+            plain = without_choices(text)
+            return arguments, choices, sorted(re.findall(r"{\d*}|[{}]|<[^>]*>", re.sub(r"{\d+}", "", plain)))
+
+        def outlines(texts):
+            return {key: outline(text) for key, text in texts.items() if text}
 
         self.assertEqual(len(self.languages), LANGUAGE_COUNT)
         for language, texts in self.languages.items():
             with self.subTest(language):
-                self.assertEqual(outline(texts), outline(self.languages["en"]))
+                self.assertEqual(outlines(texts), outlines(self.languages["en"]))
 
     def test_a_key_is_written_once(self):
         keys = collections.Counter(key for file in (SOURCE / "content/language").glob("*.json")
@@ -46,7 +64,7 @@ class TextsTest(unittest.TestCase):
         self.assertEqual([key for key, count in keys.items() if count > 1], [])
 
     def test_the_keys_that_code_and_templates_name_exist(self):
-        named = (found_in("src", r'Localization::GetString\("(\w+)"\)')
+        named = (found_in("src", r'Localization::(?:GetString|Format)\("(\w+)"[,)]')
                  | found_in("content", r'"LocalizationText":\s*{\s*"Key":\s*"(\w+)"'))
         self.assertEqual(named - self.languages["en"].keys(), set())
 

@@ -102,7 +102,7 @@ TEST_F(BonusTimeTest, TheTipCountsDownToZeroAndThenClosesItself) {
     auto* tip = UIKit::GetPanel<BonusTimeTip>(PrefabRes::PREFAB_BONUS_TIME_TIP);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->text_countDown->Value, "00:00:01");
-    EXPECT_THAT(tip->text_des->Value, ::testing::HasSubstr("5"));
+    EXPECT_EQ(tip->text_des->Value, "Enjoy 5 hours of play without ad breaks!");
     Pass(1);
     EXPECT_EQ(tip->text_countDown->Value, "00:00:00");
     Pass(1);
@@ -119,7 +119,7 @@ TEST_F(BonusTimeTest, TheComingTipDuringPlayOffersOnlyOk) {
     auto* tip = UIKit::GetPanel<BonusTimeComingTip>(PrefabRes::PREFAB_BONUS_TIME_COMING_TIP);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->text_progress->Value, "3/10");
-    EXPECT_THAT(tip->text_des->Value, ::testing::AllOf(::testing::HasSubstr("7"), ::testing::HasSubstr("5")));
+    EXPECT_EQ(tip->text_des->Value, "Games left to play: 7. Then enjoy 5 hours without ad breaks!");
     EXPECT_TRUE(tip->btn_ok->IsActiveSelf());
     EXPECT_FALSE(tip->btn_play->IsActiveSelf());
 }

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/hall_model.h"
 #include "app/resource_tables.h"
 #include "panels_fixture.h"
 #include "ui/ads/reward_panels.h"
 
 namespace Tovrin::Testing {
 namespace {
-
-using ::testing::HasSubstr;
 
 class AdPanelsTest : public PanelsTest {
 protected:
@@ -39,8 +38,13 @@ TEST_F(AdPanelsTest, ABackgroundOfferWithoutAPictureNeverOpens) {
 }
 
 TEST_F(AdPanelsTest, TheRevealTipNamesItsLength) {
-    UIKit::OpenPanel(PrefabRes::HALL_PERSPECTIVE_TIP_PANEL, Opening());
-    EXPECT_THAT(Open<PerspectiveTipPanel>(PrefabRes::HALL_PERSPECTIVE_TIP_PANEL).tipText->Value, HasSubstr("45"));
+    for (const auto& [seconds, shown] :
+         {std::pair{45, "See every face-down card for 45 seconds."}, {1, "See every face-down card for 1 second."}}) {
+        GetModel<HallModel>().perspectiveMaxEffectiveTime = seconds;
+        UIKit::OpenPanel(PrefabRes::HALL_PERSPECTIVE_TIP_PANEL, Opening());
+        EXPECT_EQ(Open<PerspectiveTipPanel>(PrefabRes::HALL_PERSPECTIVE_TIP_PANEL).tipText->Value, shown);
+        UIKit::ClosePanel(PrefabRes::HALL_PERSPECTIVE_TIP_PANEL, false);
+    }
 }
 
 TEST_F(AdPanelsTest, Screenshots) {

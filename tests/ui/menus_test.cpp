@@ -25,6 +25,9 @@ namespace {
 const std::string kDeal = "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0XjSPLE2R7QbKiNhF";
 const std::string kOpening = "cSW1WF1cSW1WH1bSW1WI1";
 
+using Target = PushMapTaskTargetType;
+using Limit = PushMapTaskLimitType;
+
 /// The table with both bars, as the start-up scene leaves it.
 class MenusTest : public TableTest {
 protected:
@@ -50,6 +53,16 @@ protected:
         Wait(0.5f);
     }
     Node& Button(UIPanel& panel, const char* path) { return *panel.GetNode().Find(path); }
+    /// A journey level's task as a device in this locale tells it; the device then speaks its own language again.
+    static std::string TaskTextIn(const char* locale, Target target, Limit limit, const std::vector<int>& param) {
+        const std::string own = Device().Locale;
+        Device().Locale = locale;
+        Localization::LoadLocalLanguageFile();
+        std::string text = JourneyTaskText(target, limit, param);
+        Device().Locale = own;
+        Localization::LoadLocalLanguageFile();
+        return text;
+    }
 
     template <class Event>
     std::shared_ptr<int> Count() {
@@ -174,8 +187,6 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
 }
 
 TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
-    using Target = PushMapTaskTargetType;
-    using Limit = PushMapTaskLimitType;
     const std::string seven = CardUtillity::GetLightCardValueTMP(7);
     EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::StepLimit, {40, 2, 7}),
               "Move two " + seven + " to the foundations in 40 moves");
@@ -192,8 +203,6 @@ TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
 }
 
 TEST_F(MenusTest, ClearColumnTextNamesTheOneColumnToEmpty) {
-    using Target = PushMapTaskTargetType;
-    using Limit = PushMapTaskLimitType;
     struct Case {
         const char* Locale;
         Limit Kind;
@@ -208,14 +217,63 @@ TEST_F(MenusTest, ClearColumnTextNamesTheOneColumnToEmpty) {
         {"ru_RU", Limit::StepLimit, 40, "Освободите столбец 3 за 40 ходов"},
         {"de_DE", Limit::TimeLimit, 255, "Leere Spalte 3 innerhalb von 04:15"},
     };
-    const std::string locale = Device().Locale;
     for (const Case& c : cases) {
-        Device().Locale = c.Locale;
-        Localization::LoadLocalLanguageFile();
-        EXPECT_EQ(JourneyTaskText(Target::ClearTableColumn, c.Kind, {c.Amount, 3}), c.Shown) << c.Locale;
+        EXPECT_EQ(TaskTextIn(c.Locale, Target::ClearTableColumn, c.Kind, {c.Amount, 3}), c.Shown) << c.Locale;
     }
-    Device().Locale = locale;
-    Localization::LoadLocalLanguageFile();
+}
+
+TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
+    struct Case {
+        const char* Locale;
+        Target Kind;
+        std::vector<int> Param;
+        std::string Shown;
+    };
+    constexpr int kRed = 1, kBlack = 0, kSpades = 3;
+    const std::string spades = CardUtillity::GetCardSuitTMP(kSpades);
+    const std::vector<Case> cases{
+        {"ru_RU", Target::CountToFoundation, {1, 1}, "Переложите 1 карту в дома за 1 ход"},
+        {"ru_RU", Target::CountToFoundation, {2, 2}, "Переложите 2 карты в дома за 2 хода"},
+        {"ru_RU", Target::CountToFoundation, {5, 5}, "Переложите 5 карт в дома за 5 ходов"},
+        {"ru_RU", Target::CountToFoundation, {21, 21}, "Переложите 21 карту в дома за 21 ход"},
+        {"ru_RU", Target::CountToFoundation, {45, 4}, "Переложите 4 карты в дома за 45 ходов"},
+        {"ru_RU", Target::CountToFoundation, {111, 12}, "Переложите 12 карт в дома за 111 ходов"},
+        {"uk_UA", Target::CountToFoundation, {1, 2}, "Перекладіть 2 карти у дома за 1 хід"},
+        {"uk_UA", Target::CountToFoundation, {5, 21}, "Перекладіть 21 карту у дома за 5 ходів"},
+        {"uk_UA", Target::CountToFoundation, {22, 11}, "Перекладіть 11 карт у дома за 22 ходи"},
+        {"pl_PL", Target::CountToFoundation, {1, 1}, "Przenieś 1 kartę na stosy końcowe w 1 ruchu"},
+        {"pl_PL", Target::CountToFoundation, {2, 2}, "Przenieś 2 karty na stosy końcowe w 2 ruchach"},
+        {"pl_PL", Target::CountToFoundation, {5, 5}, "Przenieś 5 kart na stosy końcowe w 5 ruchach"},
+        {"pl_PL", Target::CountToFoundation, {21, 21}, "Przenieś 21 kart na stosy końcowe w 21 ruchach"},
+        {"pl_PL", Target::CountToFoundation, {22, 22}, "Przenieś 22 karty na stosy końcowe w 22 ruchach"},
+        {"cs_CZ", Target::CountToFoundation, {1, 1}, "Přesuňte 1 kartu do základen během 1 tahu"},
+        {"cs_CZ", Target::CountToFoundation, {2, 2}, "Přesuňte 2 karty do základen během 2 tahů"},
+        {"cs_CZ", Target::CountToFoundation, {5, 5}, "Přesuňte 5 karet do základen během 5 tahů"},
+        {"cs_CZ", Target::CountToFoundation, {21, 21}, "Přesuňte 21 karet do základen během 21 tahů"},
+        {"en_US", Target::CountToFoundation, {1, 1}, "Move 1 card to the foundations in 1 move"},
+        {"en_US", Target::CountToFoundation, {21, 2}, "Move 2 cards to the foundations in 21 moves"},
+        {"en_US", Target::CountColorToFoundation, {1, 1, kRed}, "Move 1 red card to the foundations in 1 move"},
+        {"en_US", Target::SuitToFlip, {5, 1, kSpades}, "Turn up 1 card of " + spades + " in 5 moves"},
+        {"ru_RU", Target::CountColorToFoundation, {3, 1, kRed}, "Переложите 1 красную карту в дома за 3 хода"},
+        {"ru_RU", Target::CountColorToFoundation, {3, 3, kBlack}, "Переложите 3 чёрные карты в дома за 3 хода"},
+        {"ru_RU", Target::CountColorToFoundation, {3, 5, kRed}, "Переложите 5 красных карт в дома за 3 хода"},
+        {"pl_PL",
+         Target::CountColorToFoundation,
+         {5, 2, kBlack},
+         "Przenieś 2 czarne karty na stosy końcowe w 5 ruchach"},
+        {"cs_CZ", Target::SuitToFlip, {1, 4, kSpades}, "Otočte 4 karty barvy " + spades + " během 1 tahu"},
+        {"de_DE", Target::CountColorToFoundation, {1, 1, kBlack}, "Lege 1 schwarze Karte auf die Ablagen in 1 Zug"},
+        {"ja_JP", Target::CountToFoundation, {1, 1}, "1手以内にカードを1枚組札へ"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TaskTextIn(c.Locale, c.Kind, Limit::StepLimit, c.Param), c.Shown) << c.Locale;
+}
+
+TEST_F(MenusTest, ATextThatItsArgumentsDoNotFitIsLeftEmpty) {
+    EXPECT_EQ(Localization::Format("push_map_add_move", {30}), "Watch an ad for 30 more moves");
+    EXPECT_EQ(Localization::Format("push_map_add_move", {1}), "Watch an ad for 1 more move");
+    EXPECT_EQ(Localization::Format("push_map_add_move", {}), "") << "too few";
+    EXPECT_EQ(Localization::Format("push_map_add_move", {"thirty"}), "") << "words where a count is wanted";
+    EXPECT_EQ(Localization::Format("push_map_level_title", {"7"}), "Level 7");
 }
 
 TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {

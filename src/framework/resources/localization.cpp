@@ -1,6 +1,12 @@
 #include "framework/resources/localization.h"
 
 #include <fmt/format.h>
+#include <unicode/messagepattern.h>
+#include <unicode/msgfmt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/core/fault.h"
@@ -43,6 +49,30 @@ LanguageType DeviceLanguage() {
     return std::max(ParseEnum<LanguageType>(code).value_or(LanguageType::en), LanguageType::en);
 }
 
+/// ICU writes the region after the underscore in capitals; ASCII digits keep counts as the other texts show numbers.
+icu::Locale IcuLocale(LanguageType type) {
+    std::string name = EnumName(type);
+    const auto region = std::ranges::find(name, '_');
+    std::transform(region, name.end(), region, [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return icu::Locale((name + "@numbers=latn").c_str());
+}
+
+/// How many arguments a text asks for, or nothing when it names one instead of numbering it.
+std::optional<int> ArgumentCount(const icu::MessagePattern& pattern) {
+    int count = 0;
+    for (int i = 0; i < pattern.countParts(); ++i) {
+        const icu::MessagePattern::Part& part = pattern.getPart(i);
+        if (part.getType() == UMSGPAT_PART_TYPE_ARG_NAME) return std::nullopt;
+        if (part.getType() == UMSGPAT_PART_TYPE_ARG_NUMBER) count = std::max(count, part.getValue() + 1);
+    }
+    return count;
+}
+
+icu::Formattable IcuArg(const Localization::TextArg& arg) {
+    if (arg.Count) return {static_cast<int64_t>(*arg.Count)};
+    return {icu::UnicodeString::fromUTF8(arg.Words)};
+}
+
 const Language& LoadedLanguage() {
     if (!Global<Language>().IsLoaded) Localization::LoadLocalLanguageFile();
     return Global<Language>();
@@ -62,6 +92,35 @@ std::string GetString(std::string_view key) {
 
 std::string GetString(int id) {
     return GetString(std::to_string(id));
+}
+
+std::string Format(std::string_view key, const std::vector<TextArg>& args) {
+    const std::string text = GetString(key);
+    if (text.empty()) return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString pattern = icu::UnicodeString::fromUTF8(text);
+    const icu::MessageFormat format(pattern, IcuLocale(GetCurrentLangageType()), status);
+    if (U_FAILURE(status)) {
+        Log::Error("The text of '{}' is no message format ({}): {}", key, u_errorName(status), text);
+        return {};
+    }
+    icu::MessagePattern parts(pattern, nullptr, status);
+    const std::optional<int> wanted = U_SUCCESS(status) ? ArgumentCount(parts) : std::nullopt;
+    if (!wanted || *wanted > static_cast<int>(args.size())) {
+        Log::Error("The text of '{}' asks for more than its {} arguments: {}", key, args.size(), text);
+        return {};
+    }
+    std::vector<icu::Formattable> values;
+    std::ranges::transform(args, std::back_inserter(values), IcuArg);
+    icu::UnicodeString shown;
+    icu::FieldPosition ignored;
+    format.format(values.data(), static_cast<int32_t>(values.size()), shown, ignored, status);
+    if (U_FAILURE(status)) {
+        Log::Error("The text of '{}' does not fit its arguments ({}): {}", key, u_errorName(status), text);
+        return {};
+    }
+    std::string result;
+    return shown.toUTF8String(result);
 }
 
 std::string GetKeyByContent(std::string_view content) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "framework/namespaces.h"
@@ -19,6 +21,20 @@ namespace Localization {
 /// Empty for an unknown key, and while there is no readable language file; the next lookup then tries again.
 std::string GetString(std::string_view key);
 std::string GetString(int id);
+/// A value put into a text: a count, which also picks the plural form of the words it counts, or words.
+struct TextArg {
+    TextArg(int count) : Count(count) {}
+    TextArg(long long count) : Count(count) {}
+    TextArg(std::string words) : Words(std::move(words)) {}
+    TextArg(const char* words) : Words(words) {}
+
+    std::optional<long long> Count;
+    std::string Words;
+};
+/// The text of the key with its arguments in place of `{0}`, `{1}`..., where a count picks the form that the
+/// language's plural rules give it, as in `{0, plural, one {# card} other {# cards}}`, and words can pick one with
+/// `{1, select, red {...} other {...}}`. Empty, with an error in the log, when the text does not fit its arguments.
+std::string Format(std::string_view key, const std::vector<TextArg>& args);
 /// The first key, in the file's order, that has this text; empty when there is none.
 std::string GetKeyByContent(std::string_view content);
 

@@ -146,7 +146,7 @@ void PushMapFailPropPanel::OnInit(const UIData&) {
     if (icon < sprites.size()) propImg->Sprite = sprites[icon];
     titleText->Value = Localization::GetString(isTimeLimit_ ? "push_map_no_more_time" : "push_no_more_moves");
     numText->Value = "+" + std::to_string(reward) + (isTimeLimit_ ? "s" : "");
-    infoText->Value = Formatted(isTimeLimit_ ? "push_map_add_time" : "push_map_add_move", reward);
+    infoText->Value = Localization::Format(isTimeLimit_ ? "push_map_add_time" : "push_map_add_move", {reward});
     btnText->Value = Localization::GetString("common_ok");
     retryText->Value = Localization::GetString("common_retry");
 }

@@ -44,7 +44,7 @@ void BonusTimeComingTip::OnInit(const UIData&) {
     auto& hall = GetModel<HallModel>();
     const int stillNeeded = SendQuery<GetCurEnterBonusTimeNeedPlayGameCountQuery>();
     const int hours = BonusTimeHours(GetModel<ConfigModel>().AdsConfig.bonusTimeDuration);
-    text_des->Value = fmt::format(fmt::runtime(Localization::GetString("bonus_coming_tip_des")), stillNeeded, hours);
+    text_des->Value = Localization::Format("bonus_coming_tip_des", {std::to_string(stillNeeded), hours});
     text_progress->Value = fmt::format("{}/{}", hall.GetAfterActivePlayGameEnterBonusTimeModePlayCount(),
                                        hall.GetEnterBonusTimeNeedPlayGameCount());
     const bool afterGame = IsOpen(PrefabRes::GAME_RESULT) || IsOpen(PrefabRes::PUSH_MAP_LEVEL_SUCCESS_PANEL) ||
@@ -103,8 +103,8 @@ void BonusTimeTip::Describe(Fields& fields) {
 
 void BonusTimeTip::OnInit(const UIData&) {
     duration = SendQuery<GetBonusTimeLastTimeQuery>();
-    text_des->Value = fmt::format(fmt::runtime(Localization::GetString("bonus_time_des")),
-                                  BonusTimeHours(GetModel<ConfigModel>().AdsConfig.bonusTimeDuration));
+    text_des->Value =
+        Localization::Format("bonus_time_des", {BonusTimeHours(GetModel<ConfigModel>().AdsConfig.bonusTimeDuration)});
     // Bonus time that is already over has nothing to count down.
     text_countDown->GetNode().SetActive(duration >= 0);
     if (duration >= 0) StartRoutine(CountDown());

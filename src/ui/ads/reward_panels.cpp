@@ -1,7 +1,5 @@
 #include "ui/ads/reward_panels.h"
 
-#include <fmt/format.h>
-
 #include "app/events.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
@@ -162,8 +160,7 @@ void PerspectiveTipPanel::Describe(Fields& fields) {
 
 void PerspectiveTipPanel::OnInit(const UIData&) {
     SendCommand<PauseCorePlayTimerCommand>();
-    tipText->Value = fmt::format(fmt::runtime(Localization::GetString("look_all_cards_tip")),
-                                 GetModel<HallModel>().perspectiveMaxEffectiveTime);
+    tipText->Value = Localization::Format("look_all_cards_tip", {GetModel<HallModel>().perspectiveMaxEffectiveTime});
 }
 
 void PerspectiveTipPanel::OnClose() {

@@ -1,8 +1,5 @@
 #include "ui/menus/journey_task_text.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
 #include "engine/engine.h"
 #include "framework/resources/localization.h"
 #include "framework/utils/time_utils.h"
@@ -25,18 +22,25 @@ std::string CountWord(int count) {
     return std::to_string(count);
 }
 
+/// Also the choice that the texts of cards counted by colour make between their words.
+const char* ColourKey(int colour) {
+    return colour == kRed ? "red" : "black";
+}
+
 std::string ColourWord(int colour) {
-    return Localization::GetString(colour == kRed ? "red" : "black");
+    return Localization::GetString(ColourKey(colour));
 }
 
 /// The key's stem, and the arguments before the limit.
 struct Sentence {
     std::string Key;
-    std::vector<std::string> Args;
+    std::vector<Localization::TextArg> Args;
 };
 
 std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
     const auto num = [&](std::size_t i) { return std::to_string(p[i]); };
+    // A count picks the plural form of the words it counts.
+    const auto count = [&](std::size_t i) { return Localization::TextArg{p[i]}; };
     const auto card = [&](std::size_t i) { return CardUtillity::GetCardSuitAndValueTMP(p[i]); };
     const auto colouredValue = [&] { return CardUtillity::GetCardValueTMP(p[3], p[2] == 0); };
     switch (target) {
@@ -62,13 +66,13 @@ std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
         case Target::TwoCardsToFoundation:
             return Sentence{"push_map_TwoCardsToFoundation", {card(1), card(2)}};
         case Target::CountToFoundation:
-            return Sentence{"push_map_CountToFoundation", {num(1)}};
+            return Sentence{"push_map_CountToFoundation", {count(1)}};
         case Target::CountColorToFoundation:
-            return Sentence{"push_map_ColorCountToFoundation", {num(1), ColourWord(p[2])}};
+            return Sentence{"push_map_ColorCountToFoundation", {count(1), ColourKey(p[2])}};
         case Target::ClearTableColumn:
             return Sentence{"push_map_clearColumn", {num(1)}};
         case Target::SuitToFlip:
-            return Sentence{"push_map_suit_to_flip", {num(1), CardUtillity::GetCardSuitTMP(p[2])}};
+            return Sentence{"push_map_suit_to_flip", {count(1), CardUtillity::GetCardSuitTMP(p[2])}};
         default:
             return std::nullopt;
     }
@@ -91,7 +95,6 @@ std::string JourneyLimitText(PushMapTaskLimitType limit, long long amount) {
 }
 
 std::string JourneyTaskText(PushMapTaskTargetType target, PushMapTaskLimitType limit, const std::vector<int>& param) {
-    const bool limited = limit == PushMapTaskLimitType::StepLimit || limit == PushMapTaskLimitType::TimeLimit;
     if (param.size() < ParamCountOf(target) || param.empty()) {
         Log::Error("The journey level has {} task parameters, too few for its target {}", param.size(),
                    static_cast<int>(target));
@@ -99,17 +102,10 @@ std::string JourneyTaskText(PushMapTaskTargetType target, PushMapTaskLimitType l
     }
     auto sentence = SentenceOf(target, param);
     if (!sentence) return {};
-    if (limited) sentence->Args.push_back(JourneyLimitText(limit, param[0]));
-
-    const std::string key = KeyOf(sentence->Key, limit);
-    fmt::dynamic_format_arg_store<fmt::format_context> args;
-    for (const std::string& arg : sentence->Args) args.push_back(arg);
-    try {
-        return fmt::vformat(Localization::GetString(key), args);
-    } catch (const fmt::format_error& error) {
-        Log::Error("The text of {} does not fit the task: {}", key, error.what());
-        return {};
-    }
+    // A limit of moves counts them; one of time is shown as minutes and seconds.
+    if (limit == PushMapTaskLimitType::StepLimit) sentence->Args.emplace_back(param[0]);
+    if (limit == PushMapTaskLimitType::TimeLimit) sentence->Args.emplace_back(JourneyLimitText(limit, param[0]));
+    return Localization::Format(KeyOf(sentence->Key, limit), sentence->Args);
 }
 
 }  // namespace Tovrin::Klondike
