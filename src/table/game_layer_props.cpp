@@ -29,6 +29,13 @@ constexpr float kWandRelayTime = 0.2f;
 constexpr float kFlipToMaskTime = 0.05f;
 constexpr float kFlipInterval = 0.025f;
 
+/// A card bound for a foundation rises on the straight way there, so that it never waits over another foundation.
+Vec2 LiftTowards(Vec2 start, Vec2 end) {
+    const Vec2 way = end - start;
+    const float length = glm::length(way);
+    return length <= kWandLiftDistance ? end : start + way * (kWandLiftDistance / length);
+}
+
 void SwingWandAt(Vec2 screenPos) {
     auto* panel = UIKit::OpenPanel(
         PrefabRes::GAME_MAGIC_WAND,
@@ -71,7 +78,8 @@ void GameLayer::OnMagicWand(const MagicWandEvent& e) {
     isWandPlaying_ = true;
     SwingWandAt(GameCamera->WorldToScreen(node.Position()));
 
-    const Vec2 lifted = node.LocalPosition() + WandLift(e.From);
+    const Vec2 start = node.LocalPosition();
+    const Vec2 lifted = IsFoundation(e.To) ? LiftTowards(start, end) : start + WandLift(e.From);
     tween::MakeSequence(*card)
         .AppendInterval(kWandSwingTime)
         .AppendCallback([this, card, order] {

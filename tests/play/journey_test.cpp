@@ -25,6 +25,7 @@ constexpr auto kSuccess = "common/prefab/prefab_game_push_map_result.prefab";
 constexpr auto kFailure = "common/prefab/prefab_game_push_map_fail.prefab";
 constexpr auto kExtension = "common/prefab/prefab_push_map_fail_prop.prefab";
 constexpr auto kQuestionTip = "common/prefab/prefab_common_question_tip.prefab";
+constexpr auto kResult = "common/prefab/prefab_game_result.prefab";
 constexpr auto kVictoryTip = "You win!";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
 constexpr double kFrame = 1.0 / 60;
@@ -215,6 +216,48 @@ template <class T>
 T StoredAs(const Values& stored, const std::string& key, T fallback) {
     const auto value = stored.find(key);
     return value == stored.end() ? fallback : std::get<T>(value->second);
+}
+
+/// How far apart the colours of a row of pixels lie: the most of any channel.
+int ColourSpread(const engine::Bitmap& shot, int y, int fromX, int toX) {
+    int spread = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        int lowest = 255, highest = 0;
+        for (int x = fromX; x < toX; ++x) {
+            lowest = std::min<int>(lowest, shot.At(x, y)[channel]);
+            highest = std::max<int>(highest, shot.At(x, y)[channel]);
+        }
+        spread = std::max(spread, highest - lowest);
+    }
+    return spread;
+}
+
+/// The unlock tip opens over the result of the win that opened the journey, and what it covers stays hidden from its
+/// first frame: the result's line of the players beaten, which lies under the empty middle of the tip as it grows, does
+/// not show through.
+TEST(Journey, TheUnlockTipHidesTheResultUnderItFromItsFirstFrame) {
+    /// The result's line, and the frames of the tip's growth in which its dialog spans that line.
+    constexpr int kLineY = 757, kLineLeft = 190, kLineRight = 530;
+    constexpr int kSpanningFrom = 4, kGrowthFrames = 21;
+    constexpr int kMostFrames = 60 * 10;
+    constexpr int kSameColour = 2;
+    Traveller player;
+    player.Quit();
+    player.Store({{"UnlockPushMapNeedLevel", 1}});
+    player.Launch();
+    const std::string solution = ShippedSolution(player.Deal(), false);
+    ASSERT_FALSE(solution.empty());
+    PlaySolution(player.Driver(), solution);
+    for (int frame = 0; frame < kMostFrames && !ShowsPanel(player.Scene(), kUnlockTip); ++frame) player.Wait(kFrame);
+    const auto scene = player.Scene();
+    ASSERT_TRUE(ShowsPanel(scene, kUnlockTip));
+    ASSERT_TRUE(ShowsPanel(scene, kResult));
+    for (int frame = 0; frame < kGrowthFrames; ++frame) {
+        if (frame >= kSpanningFrom) {
+            EXPECT_LE(ColourSpread(player.Shot(), kLineY, kLineLeft, kLineRight), kSameColour) << "frame " << frame;
+        }
+        player.Wait(kFrame);
+    }
 }
 
 /// Winning the sixth game opens the journey; its first level is played and won, and a relaunch keeps it all.

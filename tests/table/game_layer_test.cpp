@@ -176,6 +176,45 @@ TEST_F(GameLayerTest, WandRevealAndHandChangeLeaveTheViewsInStep) {
     EXPECT_EQ(Game().UseMagicWandCount, 8);
 }
 
+/// The wand's card goes to the foundation that the store has it on, in either hand, and on its way it only passes over
+/// another: the Ace of clubs on the first column, lifted straight up, waited on the first foundation before it slid
+/// along to the fourth.
+TEST_F(GameLayerTest, TheWandsCardFliesToItsOwnFoundation) {
+    const std::string aceOfClubsOnTheFirstColumn = "0aFpLfVOGPYjMTX1mBIco3ehK7A48gS5QWDHRkCibZ96nElJ2dNU";
+    constexpr int kAceOfClubs = CardIdOf(static_cast<int>(CardSuit::Club), static_cast<int>(CardValue::Ace));
+    constexpr float kLongestShow = 4;
+    /// Long enough to be seen as a stop, and longer than the flight takes to pass a pile.
+    constexpr float kStop = 0.1f;
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left hand" : "right hand");
+        SetLeftHand(left);
+        Deal(aceOfClubsOnTheFirstColumn);
+        SendEvent<UseMagicWandEvent>();
+        const auto stored = std::ranges::find_if(
+            kFoundationPiles, [&](PilesType pile) { return Game().GameCards[pile].GetUpLast() == kAceOfClubs; });
+        ASSERT_NE(stored, kFoundationPiles.end());
+        const Node& ace = Table().Cards.at(kAceOfClubs)->GetNode();
+        const auto slot = [this](PilesType pile) { return Table().GetTargetPos(pile, 0, 0); };
+        const float halfSlotStep = glm::distance(slot(PilesType::Foundation1), slot(PilesType::Foundation2)) / 2;
+        std::map<PilesType, float> timeOver;
+        for (float shown = 0; shown < kLongestShow && ace.Parent() != &Table().Pile(*stored).GetNode();
+             shown += kOneFrame) {
+            Wait(kOneFrame);
+            for (const PilesType other : kFoundationPiles) {
+                if (other != *stored && glm::distance(ace.Position(), slot(other)) < halfSlotStep) {
+                    timeOver[other] += kOneFrame;
+                }
+            }
+        }
+        for (const auto& [other, seconds] : timeOver) {
+            EXPECT_LT(seconds, kStop) << "over foundation " << static_cast<int>(other);
+        }
+        EXPECT_LT(glm::distance(ace.Position(), slot(*stored)), 0.001f);
+        Settle();
+        ExpectViewsMatchModel();
+    }
+}
+
 TEST_F(GameLayerTest, OffersAHintAfterAWhileAndDropsItAtATouch) {
     Deal(kDrawOne.Deal);
     const Node& dimmer = Table().HintLayer->GetNode();

@@ -20,7 +20,7 @@ ENGINE_COMPONENT(UIPanel);
 ENGINE_COMPONENT(PanelOpenScale);
 
 void PanelOpenScale::Describe(Fields& fields) {
-    fields.Add("Container", &PanelOpenScale::Container);
+    fields.Add("Container", &PanelOpenScale::Container).Add("Opaque", &PanelOpenScale::Opaque);
 }
 
 void BaseBehaviour::Show() {
@@ -82,8 +82,8 @@ void UIPanel::DoOpenAction() {
     if (OpenAction == PanelOpenAction::Normal) return;
     StopEffects();
     auto& group = GetNode().GetOrAdd<CanvasGroup>();
-    group.Alpha = 0;
-    effectFade_ = tween::Fade(group, 1, kFadeSeconds);
+    group.Alpha = GrowsOpaque() ? 1 : 0;
+    if (!GrowsOpaque()) effectFade_ = tween::Fade(group, 1, kFadeSeconds);
     if (OpenAction == PanelOpenAction::Scale) {
         ScaledNode().SetScale(kSmallestScale);
         effectScale_ = tween::Scale(ScaledNode(), 1.0f, kGrowSeconds).Ease(Ease::OutBack);
@@ -105,6 +105,11 @@ void UIPanel::DoCloseAniEnd(bool destroy) {
 Node& UIPanel::ScaledNode() {
     const auto* effect = GetNode().Get<PanelOpenScale>();
     return effect && effect->Container ? *effect->Container : GetNode();
+}
+
+bool UIPanel::GrowsOpaque() const {
+    const auto* effect = GetNode().Get<PanelOpenScale>();
+    return OpenAction == PanelOpenAction::Scale && effect && effect->Opaque;
 }
 
 void UIPanel::StopEffects() {

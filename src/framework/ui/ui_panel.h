@@ -60,6 +60,7 @@ private:
     void DoCloseAction(bool destroy);
     void DoCloseAniEnd(bool destroy);
     Node& ScaledNode();
+    bool GrowsOpaque() const;
     void StopEffects();
 
     std::function<void()> onClosed_;
@@ -74,6 +75,9 @@ public:
     static void Describe(Fields& fields);
 
     Handle<Node> Container;
+    /// The panel grows without fading in, so that it hides what it covers (another panel's texts) from its first frame.
+    /// It still fades out as it closes.
+    bool Opaque = false;
 };
 
 }  // namespace Tovrin::Framework
