@@ -224,14 +224,15 @@ void PushMapImageLoadManager::OnDownloadEnd(const AssetsBundleDownloadEndEvent& 
     }
     if (e.permanent) {
         unobtainable_.insert(e.name);
-        Log::Warning("The photo bundle {} failed to download for good; it is not asked for again in this run", e.name);
+        Log::Warning("The photo bundle {} failed to download for good ({}); it is not asked for again in this run",
+                     e.name, e.error);
         return;
     }
     Retry& retry = retries_[e.name];
     const float delay = std::min(std::ldexp(kFirstDownloadRetryDelay, retry.failures), kLongestDownloadRetryDelay);
     ++retry.failures;
     retry.waiting = true;
-    Log::Warning("The photo bundle {} failed to download; asking again in {} s", e.name, delay);
+    Log::Warning("The photo bundle {} failed to download ({}); asking again in {} s", e.name, e.error, delay);
     tween::After(*this, delay, [this, name = e.name, url = e.url] {
         retries_[name].waiting = false;
         if (!AssetBundleDownload::Instance().IsAssetDownloading(url)) Download(name, url);

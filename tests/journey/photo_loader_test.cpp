@@ -154,6 +154,49 @@ TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
     EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
+/// A bundle name in a server's reply that is one of the game's own bundles would put the download in that bundle's
+/// place at every later launch: it is refused for good with one warning, nothing is fetched and the shipped bundle
+/// still serves.
+TEST_F(PhotoLoaderTest, ABundleNamedAsOneOfTheGamesOwnIsRefusedOnceAndNothingIsFetched) {
+    struct Case {
+        const char* Id;
+        PushMapImageType Type;
+        PhotoConfigData Photo;
+    };
+    const std::string url = Bad("photo.ab");
+    const std::vector<Case> cases{
+        {"own_photo", PushMapImageType::Photo, {.photoAbName = "common", .photoAbUrl = url}},
+        {"own_bg", PushMapImageType::Bg, {.bgAbName = "card", .bgAbUrl = url, .bgAssetPath = "card/any.png"}},
+        {"own_suffixed", PushMapImageType::Photo, {.photoAbName = "config.ab", .photoAbUrl = url}},
+    };
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Log::Listen([warnings](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings->emplace_back(line);
+    });
+    std::vector<bool> failures;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
+        if (!e.succeed) failures.push_back(e.permanent);
+    });
+    for (const auto& [id, type, photo] : cases) {
+        SCOPED_TRACE(id);
+        warnings->clear();
+        failures.clear();
+        Loader().photoConfig.data[id] = photo;
+        Node& first = Picture();
+        Loader().LoadSprite(id, type, first);
+        Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+        Loader().LoadSprite(id, type, Picture());
+        Wait(1);
+        EXPECT_EQ(failures, std::vector<bool>{true});
+        EXPECT_EQ(warnings->size(), 1u) << testing::PrintToString(*warnings);
+    }
+    EXPECT_EQ(badRequests, 0);
+    for (const char* own : {"common.ab", "card.ab", "config.ab"})
+        EXPECT_FALSE(AssetBundleUtility::CheckPersistentFileExsits(own)) << own;
+    Relaunch(true);
+    EXPECT_NE(ResLoad::Instance().GetAssetCache<engine::Asset>("common/prefab/prefab_game_top_menu.prefab"), nullptr);
+}
+
 /// A file server that takes a download and then says nothing is given up on in time, as a failure that may pass, and
 /// asked again.
 TEST_F(PhotoLoaderTest, ADownloadThatTheServerLeavesUnansweredFailsInTimeAndIsAskedAgain) {

@@ -17,11 +17,16 @@ constexpr int kFirstServerErrorStatus = 500;
 constexpr int kRequestTimeoutStatus = 408;
 constexpr int kTooManyRequestsStatus = 429;
 
+/// The file name that a download is stored under.
+std::string StoredName(const std::string& abName) {
+    const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
+    return ReplaceAll(abName, suffix, "").append(suffix);
+}
+
 /// Saves a finished transfer, and returns the error text: empty when all went well.
 std::string Save(const std::string& abName, const HttpRequest& request) {
     if (!request.Succeeded()) return kNetworkError;
-    const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
-    const auto file = AssetBundleUtility::GetPersistentDataPath(ReplaceAll(abName, suffix, "").append(suffix));
+    const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
     return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : kWriteError;
 }
 
@@ -42,6 +47,8 @@ void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, c
     DownloadInfo& download = downloadRequesting_[url];
     download.abName = std::move(assetBundleName);
     download.callbacks = std::move(callbacks);
+    const bool shipped = AssetBundleUtility::IsShippedBundle(StoredName(download.abName));
+    download.refusal = shipped ? fmt::format("the name {} is one of the game's own bundles", download.abName) : "";
 }
 
 void AssetBundleDownload::Update() {
@@ -51,6 +58,7 @@ void AssetBundleDownload::Update() {
     }
     for (; running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM && !queued_.empty(); queued_.pop_front()) {
         const std::string& url = running_.emplace_back(queued_.front());
+        if (!downloadRequesting_.at(url).refusal.empty()) continue;
         // The HTTP layer fetches nothing else, so such a transfer fails at once and for good.
         if (!IsWebAddress(url))
             Log::Warning("The address '{}' is refused: bundles are fetched over http or https only", url);
@@ -61,14 +69,15 @@ void AssetBundleDownload::Update() {
 bool AssetBundleDownload::Poll(const std::string& url) {
     // A copy, because any callback may ask for this URL again.
     const DownloadInfo download = downloadRequesting_.at(url);
-    if (!download.requester->IsDone()) {
+    const bool refused = !download.refusal.empty();
+    if (!refused && !download.requester->IsDone()) {
         const auto& onProgress = download.callbacks.downloadingCallback;
         if (onProgress && download.IsHeard()) onProgress(download.requester->Progress());
         return false;
     }
     downloadRequesting_.erase(url);
     std::erase(running_, url);
-    const std::string error = Save(download.abName, *download.requester);
+    const std::string error = refused ? download.refusal : Save(download.abName, *download.requester);
     Announce(url, download, error);
     return error.empty();
 }
@@ -81,8 +90,8 @@ void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& d
     } else if (callbacks.downloadErrorCallback && download.IsHeard()) {
         callbacks.downloadErrorCallback(error);
     }
-    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName,
-                                           !error.empty() && IsPermanent(*download.requester, error)});
+    const bool permanent = !error.empty() && (!download.refusal.empty() || IsPermanent(*download.requester, error));
+    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName, permanent, error});
 }
 
 }  // namespace Tovrin::Framework

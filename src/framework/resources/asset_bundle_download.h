@@ -18,6 +18,8 @@ struct AssetsBundleDownloadEndEvent {
     /// A failure that asking again in this run cannot mend: the file came but cannot be saved, or the server says that
     /// it has no such file.
     bool permanent = false;
+    /// Why it failed; empty when it succeeded.
+    std::string error;
 };
 
 struct AssetsBundleLoadEndEvent {
@@ -44,7 +46,9 @@ public:
     /// place for the rest of the run. Generous, since a photo bundle is large.
     static constexpr float kDownloadTimeoutSeconds = 60;
 
-    /// Asking again for a URL that is queued or running replaces its name and callbacks without restarting it.
+    /// Asking again for a URL that is queued or running replaces its name and callbacks without restarting it. A name
+    /// that is one of the game's own bundles is refused, since the download would take that bundle's place: it fails
+    /// for good without a request.
     void RequestAssetBundleAsync(std::string assetBundleName, const std::string& url, DownloadCallbacks callbacks = {});
     /// Whether the URL is queued or running.
     bool IsAssetDownloading(const std::string& url) const { return downloadRequesting_.contains(url); }
@@ -54,6 +58,8 @@ private:
         std::string abName;
         DownloadCallbacks callbacks;
         HttpRequestPtr requester;
+        /// Why the download is not even asked for, when it is not.
+        std::string refusal;
 
         bool IsHeard() const { return !callbacks.callbackObject || *callbacks.callbackObject; }
     };
