@@ -124,6 +124,53 @@ TEST_F(PhotoLoaderTest, ADownloadThatAskingAgainCannotMendIsAskedForOnce) {
     }
 }
 
+/// Each failed request is one warning that names the address and why it failed, whether it is asked again or not.
+TEST_F(PhotoLoaderTest, EachFailedDownloadIsOneWarningWithItsAddressAndWhy) {
+    constexpr float kTwoTries = PushMapImageLoadManager::kFirstDownloadRetryDelay + 1;
+    struct Case {
+        std::string Id;
+        std::string Url;
+        const char* Why;
+        int Requests;
+    };
+    const std::vector<Case> cases{
+        {"busy", Bad("busy.ab"), "HTTP status 500", 2},
+        {"gone", Bad("gone.ab"), "HTTP status 404", 1},
+        {"closed", Closed("closed.ab"), "Couldn't connect", 2},
+        {"local", "file:///tmp/local.ab", "refused", 1},
+    };
+    // Shared with the listener, which outlives the test's own variables.
+    struct Heard {
+        std::string url;
+        std::vector<std::string> warnings;
+    };
+    const auto heard = std::make_shared<Heard>();
+    Log::Listen([heard](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info && line.find(heard->url) != std::string_view::npos)
+            heard->warnings.emplace_back(line);
+    });
+    int failures = 0;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures, heard](const AssetsBundleDownloadEndEvent& e) {
+        if (!e.succeed && e.url == heard->url) ++failures;
+    });
+    const auto& warnings = &heard->warnings;
+    for (const auto& [id, url, why, requests] : cases) {
+        SCOPED_TRACE(id);
+        heard->url = url;
+        warnings->clear();
+        failures = 0;
+        Loader().photoConfig.data[id] = {.id = id, .photoAbName = id, .photoAbUrl = url};
+        Loader().LoadSprite(id, PushMapImageType::Photo, Picture());
+        Wait(kTwoTries);
+        EXPECT_EQ(failures, requests);
+        ASSERT_EQ(std::ssize(*warnings), requests) << testing::PrintToString(*warnings);
+        for (const std::string& line : *warnings) {
+            EXPECT_NE(line.find(url), std::string::npos) << line;
+            EXPECT_NE(line.find(why), std::string::npos) << line;
+        }
+    }
+}
+
 /// A bundle address in a server's reply is fetched only over the web: a file address reads nothing, is refused with one
 /// warning and is not asked for again.
 TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
@@ -163,11 +210,12 @@ TEST_F(PhotoLoaderTest, ABundleNamedAsOneOfTheGamesOwnIsRefusedOnceAndNothingIsF
         PushMapImageType Type;
         PhotoConfigData Photo;
     };
-    const std::string url = Bad("photo.ab");
     const std::vector<Case> cases{
-        {"own_photo", PushMapImageType::Photo, {.photoAbName = "common", .photoAbUrl = url}},
-        {"own_bg", PushMapImageType::Bg, {.bgAbName = "card", .bgAbUrl = url, .bgAssetPath = "card/any.png"}},
-        {"own_suffixed", PushMapImageType::Photo, {.photoAbName = "config.ab", .photoAbUrl = url}},
+        {"own_photo", PushMapImageType::Photo, {.photoAbName = "common", .photoAbUrl = Bad("photo.ab?1")}},
+        {"own_bg",
+         PushMapImageType::Bg,
+         {.bgAbName = "card", .bgAbUrl = Bad("photo.ab?2"), .bgAssetPath = "card/any.png"}},
+        {"own_suffixed", PushMapImageType::Photo, {.photoAbName = "config.ab", .photoAbUrl = Bad("photo.ab?3")}},
     };
     const auto warnings = std::make_shared<std::vector<std::string>>();
     Log::Listen([warnings](Log::Level level, std::string_view line) {

@@ -80,6 +80,11 @@ ThemesTest::ThemesTest() {
         reply.status = kServerError;
     });
     badServing_.emplace(bad_);
+    {
+        httplib::Server closed;
+        fixtures::Serving closing(closed);
+        closedUrl_ = closing.BaseUrl();
+    }
     Launch(false);
 }
 

@@ -33,6 +33,8 @@ protected:
     /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab".
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
+    /// An address on the loopback where nothing listens.
+    std::string Closed(const std::string& file) const { return closedUrl_ + "/" + file; }
     /// Counts the requests that reached the bad server.
     int badRequests = 0;
 
@@ -44,6 +46,7 @@ private:
     local_server::LocalServer server_{KLONDIKE_DATA_DIR};
     httplib::Server bad_;
     std::optional<fixtures::Serving> badServing_;
+    std::string closedUrl_;
     std::optional<Engine> engine_;
     Handle<Node> owner_;
 };

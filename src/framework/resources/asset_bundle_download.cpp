@@ -1,5 +1,7 @@
 #include "framework/resources/asset_bundle_download.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "framework/resources/asset_bundle_utility.h"
 #include "framework/utils/file_utils.h"
@@ -7,9 +9,6 @@
 
 namespace Tovrin::Framework {
 namespace {
-
-constexpr const char* kNetworkError = "NetworkError";
-constexpr const char* kWriteError = "WriteError";
 
 /// The replies from 400 on that say the file is not to be had, save those that ask the client to come back later.
 constexpr int kFirstClientErrorStatus = 400;
@@ -23,17 +22,9 @@ std::string StoredName(const std::string& abName) {
     return ReplaceAll(abName, suffix, "").append(suffix);
 }
 
-/// Saves a finished transfer, and returns the error text: empty when all went well.
-std::string Save(const std::string& abName, const HttpRequest& request) {
-    if (!request.Succeeded()) return kNetworkError;
-    const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
-    return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : kWriteError;
-}
-
-/// A time-out, a lost connection or a server in trouble may pass; a file that cannot be saved or that the server
-/// does not have stays so for the run.
-bool IsPermanent(const HttpRequest& request, std::string_view error) {
-    if (error == kWriteError || !IsWebAddress(request.Url())) return true;
+/// A time-out, a lost connection or a server in trouble may pass; a server that does not have the file stays so for
+/// the run.
+bool IsPermanent(const HttpRequest& request) {
     const int status = request.Status();
     return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
            status != kTooManyRequestsStatus;
@@ -41,14 +32,40 @@ bool IsPermanent(const HttpRequest& request, std::string_view error) {
 
 }  // namespace
 
+/// Saves a finished transfer. A file that came but cannot be saved stays so for the run.
+AssetBundleDownload::Outcome AssetBundleDownload::Save(const std::string& abName, const HttpRequest& request) {
+    if (!request.Succeeded()) return {request.Error(), IsPermanent(request)};
+    const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
+    if (!FileUtils::SafeWriteAllBytes(file, request.Body())) return {"it cannot be saved", true};
+    return {};
+}
+
 void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, const std::string& url,
                                                   DownloadCallbacks callbacks) {
     if (!IsAssetDownloading(url)) queued_.push_back(url);
     DownloadInfo& download = downloadRequesting_[url];
     download.abName = std::move(assetBundleName);
     download.callbacks = std::move(callbacks);
-    const bool shipped = AssetBundleUtility::IsShippedBundle(StoredName(download.abName));
-    download.refusal = shipped ? fmt::format("the name {} is one of the game's own bundles", download.abName) : "";
+    download.refusal = Refusal(url, download.abName);
+}
+
+std::string AssetBundleDownload::Refusal(const std::string& url, const std::string& abName) const {
+    if (HasFailedForGood(url)) return "it failed for good earlier in this run";
+    // The HTTP layer fetches nothing else.
+    if (!IsWebAddress(url)) return "the address is refused: bundles are fetched over http or https only";
+    if (AssetBundleUtility::IsShippedBundle(StoredName(abName)))
+        return fmt::format("the name {} is one of the game's own bundles", abName);
+    return {};
+}
+
+bool AssetBundleDownload::HasFailedForGood(const std::string& url) const {
+    return failedForGood_.contains(url);
+}
+
+float AssetBundleDownload::RetryDelay(const std::string& url) const {
+    const auto failures = failuresInARow_.find(url);
+    const int count = failures == failuresInARow_.end() ? 1 : failures->second;
+    return std::min(std::ldexp(kFirstRetryDelay, count - 1), kLongestRetryDelay);
 }
 
 void AssetBundleDownload::Update() {
@@ -58,11 +75,9 @@ void AssetBundleDownload::Update() {
     }
     for (; running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM && !queued_.empty(); queued_.pop_front()) {
         const std::string& url = running_.emplace_back(queued_.front());
-        if (!downloadRequesting_.at(url).refusal.empty()) continue;
-        // The HTTP layer fetches nothing else, so such a transfer fails at once and for good.
-        if (!IsWebAddress(url))
-            Log::Warning("The address '{}' is refused: bundles are fetched over http or https only", url);
-        downloadRequesting_.at(url).requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
+        DownloadInfo& download = downloadRequesting_.at(url);
+        if (download.refusal.empty())
+            download.requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
     }
 }
 
@@ -77,21 +92,40 @@ bool AssetBundleDownload::Poll(const std::string& url) {
     }
     downloadRequesting_.erase(url);
     std::erase(running_, url);
-    const std::string error = refused ? download.refusal : Save(download.abName, *download.requester);
-    Announce(url, download, error);
-    return error.empty();
+    const Outcome outcome = refused ? Outcome{download.refusal, true} : Save(download.abName, *download.requester);
+    Record(url, download, outcome);
+    Announce(url, download, outcome);
+    return outcome.error.empty();
 }
 
-void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& download, const std::string& error) {
+void AssetBundleDownload::Record(const std::string& url, const DownloadInfo& download, const Outcome& outcome) {
+    if (outcome.error.empty()) {
+        failuresInARow_.erase(url);
+        return;
+    }
+    if (HasFailedForGood(url)) {
+        Log::Info("The bundle {} is not fetched from '{}': {}", download.abName, url, outcome.error);
+        return;
+    }
+    Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, url, outcome.error);
+    if (outcome.permanent) {
+        failedForGood_.insert(url);
+        failuresInARow_.erase(url);
+    } else {
+        ++failuresInARow_[url];
+    }
+}
+
+void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& download, const Outcome& outcome) {
     const DownloadCallbacks& callbacks = download.callbacks;
-    if (error.empty()) {
+    if (outcome.error.empty()) {
         if (callbacks.downloadEndCallback && download.IsHeard()) callbacks.downloadEndCallback();
         if (callbacks.completeCommand) SendCommand(*callbacks.completeCommand);
     } else if (callbacks.downloadErrorCallback && download.IsHeard()) {
-        callbacks.downloadErrorCallback(error);
+        callbacks.downloadErrorCallback(outcome.error);
     }
-    const bool permanent = !error.empty() && (!download.refusal.empty() || IsPermanent(*download.requester, error));
-    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName, permanent, error});
+    SendEvent(
+        AssetsBundleDownloadEndEvent{outcome.error.empty(), url, download.abName, outcome.permanent, outcome.error});
 }
 
 }  // namespace Tovrin::Framework
