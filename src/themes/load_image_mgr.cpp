@@ -265,7 +265,7 @@ Routine LoadImageMgr::LoadBundleLocal(std::string url, BundleAction loadEnd) {
 
 Routine LoadImageMgr::LoadFile(std::string url) {
     if (url.empty()) co_return;
-    const HttpRequestPtr request = Http().Get(url);
+    const HttpRequestPtr request = Http().Send({.Url = url, .TimeoutSeconds = kImageTimeoutSeconds});
     co_await WaitUntil([&request] { return request->IsDone(); });
     if (!request->Succeeded()) {
         Log::Warning("The download of {} failed: {}", url, request->Error());
