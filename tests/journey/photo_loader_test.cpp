@@ -171,6 +171,44 @@ TEST_F(PhotoLoaderTest, EachFailedDownloadIsOneWarningWithItsAddressAndWhy) {
     }
 }
 
+/// An address that cannot even be sent, or that leads off the web or round in a loop, fails for good: it is not asked
+/// for again in the run.
+TEST_F(PhotoLoaderTest, AnAddressThatCannotBeSentIsAskedForOnce) {
+    constexpr std::size_t kHugeAddress = 1 << 20;
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"long", Bad("photo.ab?" + std::string(kHugeAddress, 'x'))},
+        {"line break", Bad("photo.ab\r\nX-Injected: 1")},
+        {"redirect to a file", Bad("to-file.ab")},
+        {"redirect loop", Bad("loop.ab")},
+    };
+    for (const auto& [id, url] : cases) {
+        SCOPED_TRACE(id);
+        std::vector<bool> failures;
+        RegisterEvent<AssetsBundleDownloadEndEvent>([&failures, url](const AssetsBundleDownloadEndEvent& e) {
+            if (e.url == url && !e.succeed) failures.push_back(e.permanent);
+        });
+        Loader().photoConfig.data[id] = {.id = id, .photoAbName = "unsent", .photoAbUrl = url};
+        Loader().LoadSprite(id, PushMapImageType::Photo, Picture());
+        Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+        EXPECT_EQ(failures, std::vector<bool>{true});
+        Relaunch();
+    }
+}
+
+/// A disk that is full as a photo bundle is written may have room later: the download is asked for again, and the
+/// photo appears once it fits.
+TEST_F(PhotoLoaderTest, APhotoThatDoesNotFitOnAFullDiskIsAskedForAgain) {
+    const auto partial = AssetBundleUtility::GetPersistentDataPath("photo_10.ab.part");
+    std::filesystem::create_directories(partial.parent_path());
+    // Its first write meets a full disk; the failed write takes the link away.
+    std::filesystem::create_symlink("/dev/full", partial);
+    Node& waiting = Picture();
+    Loader().LoadSprite("10", PushMapImageType::Photo, waiting);
+    Wait(PushMapImageLoadManager::kFirstDownloadRetryDelay + 1);
+    ASSERT_NE(Asset("photo_10/photo_10.png"), nullptr);
+    EXPECT_EQ(Shown(waiting), Asset("photo_10/photo_10.png"));
+}
+
 /// A bundle address in a server's reply is fetched only over the web: a file address reads nothing, is refused with one
 /// warning and is not asked for again.
 TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {

@@ -79,6 +79,14 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.status = kServerError;
     });
+    bad_.Get("/to-file.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_redirect("file:///etc/hostname");
+    });
+    bad_.Get("/loop.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_redirect("/loop.ab");
+    });
     badServing_.emplace(bad_);
     {
         httplib::Server closed;

@@ -30,7 +30,8 @@ protected:
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
-    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab".
+    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab"; "to-file.ab" sends
+    /// the client to a file address, and "loop.ab" to itself.
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
     /// An address on the loopback where nothing listens.

@@ -20,6 +20,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    return !TryWriteFileAtomically(file, bytes);
+}
+
+bool IsDiskFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error == std::make_error_code(std::errc(EDQUOT));
+}
+
+std::error_code TryWriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path partial = file.string() + ".part";
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -32,11 +40,12 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     } else {
         error.assign(errno ? errno : EIO, std::generic_category());
     }
-    if (!error) return true;
+    if (!error) return {};
 
     Log::Error("Cannot write {}: {}", file.string(), error.message());
-    std::filesystem::remove(partial, error);
-    return false;
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    return error;
 }
 
 namespace {

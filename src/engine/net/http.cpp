@@ -18,8 +18,21 @@ constexpr long kMaxRedirects = 10;
 constexpr int kFirstErrorStatus = 400;
 constexpr int kPollMilliseconds = 10;
 
+/// Longer addresses are refused by the transfer library.
+constexpr std::size_t kLongestUrl = 65535;
+
 bool HasLineBreak(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+bool HasControlCharacter(std::string_view url) {
+    return std::ranges::any_of(url,
+                               [](char letter) { return static_cast<unsigned char>(letter) < ' ' || letter == 0x7f; });
+}
+
+/// The transfer library's results that sending again cannot change.
+bool CannotBeSent(CURLcode result) {
+    return result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_TOO_MANY_REDIRECTS;
 }
 
 }  // namespace
@@ -69,6 +82,7 @@ public:
         status_ = static_cast<int>(status);
         if (result != CURLE_OK) {
             Outcome = curl_easy_strerror(result);
+            Unsendable = CannotBeSent(result);
         } else {
             Outcome = status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
         }
@@ -79,7 +93,7 @@ public:
         if (Outcome) {
             Request->status_ = status_;
             Request->body_ = std::move(Received);
-            Request->Finish(*Outcome);
+            Request->Finish(*Outcome, Unsendable);
         } else if (deadline_ && Time().UnscaledNow >= *deadline_) {
             Request->Finish("Request timeout");
         } else {
@@ -95,6 +109,7 @@ public:
     std::string Received;
     /// Set at the end: the error, or an empty text.
     std::optional<std::string> Outcome;
+    bool Unsendable = false;
     bool IsNew = true;
 
 private:
@@ -119,8 +134,9 @@ void HttpRequest::Abort() {
     if (!done_) Finish("Request aborted");
 }
 
-void HttpRequest::Finish(std::string error) {
+void HttpRequest::Finish(std::string error, bool cannotBeSent) {
     error_ = std::move(error);
+    cannotBeSent_ = cannotBeSent;
     done_ = true;
     if (Succeeded()) progress_ = 1.0f;
 }
@@ -136,8 +152,15 @@ HttpRequestPtr HttpClient::Send(HttpOptions options) {
     const std::string url = Locate(options.Url);
     if (url.empty()) {
         transfer.Outcome = "Cannot connect to destination host";
+    } else if (url.size() > kLongestUrl) {
+        transfer.Outcome = fmt::format("The address is longer than {} bytes", kLongestUrl);
+        transfer.Unsendable = true;
+    } else if (HasControlCharacter(url)) {
+        transfer.Outcome = "The address holds a line break or another control character";
+        transfer.Unsendable = true;
     } else if (std::ranges::any_of(options.Headers, HasLineBreak)) {
         transfer.Outcome = "A header holds a line break";
+        transfer.Unsendable = true;
     } else {
         transfer.Start(pool_->Multi.get(), url, options);
     }

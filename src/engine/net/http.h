@@ -35,6 +35,9 @@ public:
     /// 0 when no reply came.
     int Status() const { return status_; }
     const std::string& Error() const { return error_; }
+    /// Failed in a way that sending again cannot mend: the address or a header cannot be sent as they are, or the
+    /// redirects lead off the web or round in a loop.
+    bool CannotBeSent() const { return cannotBeSent_; }
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.
     const std::string& Url() const { return url_; }
@@ -45,7 +48,7 @@ public:
 private:
     friend class HttpClient;
 
-    void Finish(std::string error);
+    void Finish(std::string error, bool cannotBeSent = false);
 
     std::string url_;
     std::string body_;
@@ -53,6 +56,7 @@ private:
     float progress_ = 0.0f;
     int status_ = 0;
     bool done_ = false;
+    bool cannotBeSent_ = false;
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;

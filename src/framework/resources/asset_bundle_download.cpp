@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "framework/resources/asset_bundle_utility.h"
-#include "framework/utils/file_utils.h"
 #include "framework/utils/text_utils.h"
 
 namespace Tovrin::Framework {
@@ -22,9 +22,10 @@ std::string StoredName(const std::string& abName) {
     return ReplaceAll(abName, suffix, "").append(suffix);
 }
 
-/// A time-out, a lost connection or a server in trouble may pass; a server that does not have the file stays so for
-/// the run.
+/// A time-out, a lost connection or a server in trouble may pass; an address that cannot be sent and a server that
+/// does not have the file stay so for the run.
 bool IsPermanent(const HttpRequest& request) {
+    if (request.CannotBeSent()) return true;
     const int status = request.Status();
     return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
            status != kTooManyRequestsStatus;
@@ -32,11 +33,13 @@ bool IsPermanent(const HttpRequest& request) {
 
 }  // namespace
 
-/// Saves a finished transfer. A file that came but cannot be saved stays so for the run.
+/// Saves a finished transfer. A file that came but cannot be saved stays so for the run, unless the disk is full.
 AssetBundleDownload::Outcome AssetBundleDownload::Save(const std::string& abName, const HttpRequest& request) {
     if (!request.Succeeded()) return {request.Error(), IsPermanent(request)};
     const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
-    if (!FileUtils::SafeWriteAllBytes(file, request.Body())) return {"it cannot be saved", true};
+    if (file.empty()) return {"its name leaves the bundle folder", true};
+    const std::error_code error = TryWriteFileAtomically(file, request.Body());
+    if (error) return {"it cannot be saved: " + error.message(), !IsDiskFull(error)};
     return {};
 }
 
@@ -104,10 +107,10 @@ void AssetBundleDownload::Record(const std::string& url, const DownloadInfo& dow
         return;
     }
     if (HasFailedForGood(url)) {
-        Log::Info("The bundle {} is not fetched from '{}': {}", download.abName, url, outcome.error);
+        Log::Info("The bundle {} is not fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
         return;
     }
-    Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, url, outcome.error);
+    Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
     if (outcome.permanent) {
         failedForGood_.insert(url);
         failuresInARow_.erase(url);
