@@ -26,9 +26,9 @@ bool IsFileUrl(std::string_view url) {
 /// Addresses come from content and server replies, so only the web is fetched by them; the cache alone reads files.
 /// False, with a warning, for any other address.
 bool IsTakenAddress(std::string_view url) {
-    if (IsWebAddress(url)) return true;
-    Log::Warning("The address '{}' is refused: pictures and bundles are fetched over http or https only", url);
-    return false;
+    const auto refusal = WhyRefused(url);
+    if (refusal) Log::Warning("The download of {} failed: {}", url, *refusal);
+    return !refusal;
 }
 
 HttpRequestPtr Fetch(const std::string& url, float timeout) {

@@ -15,7 +15,12 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
+/// The replies from 400 on fail; those below 500 say that the file is not to be had, save those that ask the client
+/// to come back later.
 constexpr int kFirstErrorStatus = 400;
+constexpr int kFirstServerErrorStatus = 500;
+constexpr int kRequestTimeoutStatus = 408;
+constexpr int kTooManyRequestsStatus = 429;
 constexpr int kPollMilliseconds = 10;
 
 /// Longer addresses are refused by the transfer library.
@@ -130,6 +135,12 @@ struct HttpClient::Pool {
     std::list<Transfer> Transfers;
 };
 
+bool HttpRequest::IsLastingFailure() const {
+    if (cannotBeSent_) return true;
+    return status_ >= kFirstErrorStatus && status_ < kFirstServerErrorStatus && status_ != kRequestTimeoutStatus &&
+           status_ != kTooManyRequestsStatus;
+}
+
 void HttpRequest::Abort() {
     if (!done_) Finish("Request aborted");
 }
@@ -152,6 +163,9 @@ HttpRequestPtr HttpClient::Send(HttpOptions options) {
     const std::string url = Locate(options.Url);
     if (url.empty()) {
         transfer.Outcome = "Cannot connect to destination host";
+    } else if (auto refusal = WhyRefused(url)) {
+        transfer.Outcome = std::move(refusal);
+        transfer.Unsendable = true;
     } else if (url.size() > kLongestUrl) {
         transfer.Outcome = fmt::format("The address is longer than {} bytes", kLongestUrl);
         transfer.Unsendable = true;
@@ -224,6 +238,11 @@ bool IsWebAddress(std::string_view url) {
     constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
     const std::string folded = FoldCase(url.substr(0, std::min(url.size(), kWebSchemes[1].size())));
     return std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return folded.starts_with(scheme); });
+}
+
+std::optional<std::string> WhyRefused(std::string_view url) {
+    if (IsWebAddress(url)) return std::nullopt;
+    return "the address is refused: only http and https addresses are fetched";
 }
 
 }  // namespace engine

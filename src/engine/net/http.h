@@ -35,9 +35,10 @@ public:
     /// 0 when no reply came.
     int Status() const { return status_; }
     const std::string& Error() const { return error_; }
-    /// Failed in a way that sending again cannot mend: the address or a header cannot be sent as they are, or the
-    /// redirects lead off the web or round in a loop.
-    bool CannotBeSent() const { return cannotBeSent_; }
+    /// Failed in a way that asking again cannot mend: the address or a header cannot be sent as they are, the
+    /// redirects lead off the web or round in a loop, or the reply's status says that the file is not to be had.
+    /// A time-out, a lost connection, a server in trouble and a reply that asks to come back later may pass.
+    bool IsLastingFailure() const;
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.
     const std::string& Url() const { return url_; }
@@ -100,5 +101,7 @@ HttpClient& Http();
 
 /// Whether an address is one of the web, http or https in any letter case: the only kind that is fetched.
 bool IsWebAddress(std::string_view url);
+/// Why an address is not fetched, to be logged; nothing for an address of the web.
+std::optional<std::string> WhyRefused(std::string_view url);
 
 }  // namespace engine

@@ -10,32 +10,17 @@
 namespace Tovrin::Framework {
 namespace {
 
-/// The replies from 400 on that say the file is not to be had, save those that ask the client to come back later.
-constexpr int kFirstClientErrorStatus = 400;
-constexpr int kFirstServerErrorStatus = 500;
-constexpr int kRequestTimeoutStatus = 408;
-constexpr int kTooManyRequestsStatus = 429;
-
 /// The file name that a download is stored under.
 std::string StoredName(const std::string& abName) {
     const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
     return ReplaceAll(abName, suffix, "").append(suffix);
 }
 
-/// A time-out, a lost connection or a server in trouble may pass; an address that cannot be sent and a server that
-/// does not have the file stay so for the run.
-bool IsPermanent(const HttpRequest& request) {
-    if (request.CannotBeSent()) return true;
-    const int status = request.Status();
-    return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
-           status != kTooManyRequestsStatus;
-}
-
 }  // namespace
 
 /// Saves a finished transfer. A file that came but cannot be saved stays so for the run, unless the disk is full.
 AssetBundleDownload::Outcome AssetBundleDownload::Save(const std::string& abName, const HttpRequest& request) {
-    if (!request.Succeeded()) return {request.Error(), IsPermanent(request)};
+    if (!request.Succeeded()) return {request.Error(), request.IsLastingFailure()};
     const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
     if (file.empty()) return {"its name leaves the bundle folder", true};
     const std::error_code error = TryWriteFileAtomically(file, request.Body());
@@ -54,8 +39,7 @@ void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, c
 
 std::string AssetBundleDownload::Refusal(const std::string& url, const std::string& abName) const {
     if (HasFailedForGood(url)) return "it failed for good earlier in this run";
-    // The HTTP layer fetches nothing else.
-    if (!IsWebAddress(url)) return "the address is refused: bundles are fetched over http or https only";
+    if (auto refusal = WhyRefused(url)) return *refusal;
     if (AssetBundleUtility::IsShippedBundle(StoredName(abName)))
         return fmt::format("the name {} is one of the game's own bundles", abName);
     return {};
