@@ -50,14 +50,16 @@ std::error_code TryWriteFileAtomically(const std::filesystem::path& file, std::s
 
 namespace {
 
+constexpr std::string_view kDamagedSuffix = ".damaged-";
+
 /// The copies of a file that were set aside before, and the highest number among them.
 struct KeptCopies {
     std::vector<std::filesystem::path> Files;
     int Highest = 0;
 };
 
-KeptCopies FindKeptCopies(const std::filesystem::path& file, std::string_view suffix) {
-    const std::string prefix = file.filename().string().append(suffix);
+KeptCopies FindKeptCopies(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string().append(kDamagedSuffix);
     KeptCopies copies;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
@@ -76,11 +78,14 @@ KeptCopies FindKeptCopies(const std::filesystem::path& file, std::string_view su
 
 }  // namespace
 
+std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number) {
+    return fmt::format("{}{}{}", file.string(), kDamagedSuffix, number);
+}
+
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    constexpr std::string_view kKeptSuffix = ".damaged-";
-    const KeptCopies older = FindKeptCopies(file, kKeptSuffix);
+    const KeptCopies older = FindKeptCopies(file);
     std::error_code error;
-    const std::filesystem::path kept = fmt::format("{}{}{}", file.string(), kKeptSuffix, older.Highest + 1);
+    const std::filesystem::path kept = DamagedCopy(file, older.Highest + 1);
     std::filesystem::rename(file, kept, error);
     if (error) {
         Log::Error("Cannot set {} aside: {}", file.string(), error.message());

@@ -19,9 +19,12 @@ std::error_code TryWriteFileAtomically(const std::filesystem::path& file, std::s
 /// Whether a failed write may pass once the disk has room again.
 bool IsDiskFull(const std::error_code& error);
 
-/// Renames a file that cannot be used to "FILE.damaged-N", N one past the copies kept before, so that nothing in it is
-/// lost and the name is free for a sound copy; the older copies go. Returns the new name; nothing, with an error in the
-/// log, when the rename fails.
+/// The name of the Nth copy of a file that was set aside as one that cannot be used: "FILE.damaged-N".
+std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number);
+
+/// Renames a file that cannot be used to its next damaged copy, N one past the copies kept before, so that nothing in
+/// it is lost and the name is free for a sound copy; the older copies go. Returns the new name; nothing, with an error
+/// in the log, when the rename fails.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 }  // namespace engine
