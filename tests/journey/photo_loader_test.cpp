@@ -295,6 +295,11 @@ TEST_F(PhotoLoaderTest, ADownloadThatTheServerLeavesUnansweredFailsInTimeAndIsAs
     Wait(AssetBundleDownload::kDownloadTimeoutSeconds + 1);
     EXPECT_EQ(failures, std::vector<bool>{false}) << "one failure, and one that may pass";
     EXPECT_FALSE(AssetBundleDownload::Instance().IsAssetDownloading(Bad("stall.ab")));
+    EXPECT_EQ(badRequests, 1);
+
+    Wait(PushMapImageLoadManager::kFirstDownloadRetryDelay);
+    EXPECT_TRUE(AssetBundleDownload::Instance().IsAssetDownloading(Bad("stall.ab"))) << "asked again";
+    EXPECT_EQ(badRequests, 2);
 }
 
 /// A server in trouble is asked again, at ever longer waits up to the longest, and a new object that asks meanwhile
