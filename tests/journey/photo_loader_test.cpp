@@ -139,32 +139,16 @@ TEST_F(PhotoLoaderTest, EachFailedDownloadIsOneWarningWithItsAddressAndWhy) {
         {"closed", Closed("closed.ab"), "Couldn't connect", 2},
         {"local", "file:///tmp/local.ab", "refused", 1},
     };
-    // Shared with the listener, which outlives the test's own variables.
-    struct Heard {
-        std::string url;
-        std::vector<std::string> warnings;
-    };
-    const auto heard = std::make_shared<Heard>();
-    Log::Listen([heard](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Info && line.find(heard->url) != std::string_view::npos)
-            heard->warnings.emplace_back(line);
-    });
-    int failures = 0;
-    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures, heard](const AssetsBundleDownloadEndEvent& e) {
-        if (!e.succeed && e.url == heard->url) ++failures;
-    });
-    const auto& warnings = &heard->warnings;
+    const auto heard = HearDownloads();
     for (const auto& [id, url, why, requests] : cases) {
         SCOPED_TRACE(id);
-        heard->url = url;
-        warnings->clear();
-        failures = 0;
+        heard->Follow(url);
         Loader().photoConfig.data[id] = {.id = id, .photoAbName = id, .photoAbUrl = url};
         Loader().LoadSprite(id, PushMapImageType::Photo, Picture());
         Wait(kTwoTries);
-        EXPECT_EQ(failures, requests);
-        ASSERT_EQ(std::ssize(*warnings), requests) << testing::PrintToString(*warnings);
-        for (const std::string& line : *warnings) {
+        EXPECT_EQ(heard->failures, requests);
+        ASSERT_EQ(std::ssize(heard->warnings), requests) << testing::PrintToString(heard->warnings);
+        for (const std::string& line : heard->warnings) {
             EXPECT_NE(line.find(url), std::string::npos) << line;
             EXPECT_NE(line.find(why), std::string::npos) << line;
         }

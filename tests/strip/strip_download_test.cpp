@@ -49,29 +49,14 @@ TEST_F(StripDownloadTest, AFailedPictureDownloadIsToldOnceAndAskedAgainOnlyWhenT
         {Bad("busy.ab"), "HTTP status 500", 4},
         {Closed("strip_far.ab"), "Couldn't connect", 4},
     };
-    // Shared with the listener, which outlives the test's own variables.
-    struct Heard {
-        std::string url;
-        std::vector<std::string> warnings;
-    };
-    const auto heard = std::make_shared<Heard>();
-    Log::Listen([heard](Log::Level level, std::string_view line) {
-        if (level != Log::Level::Info && line.find(heard->url) != std::string_view::npos)
-            heard->warnings.emplace_back(line);
-    });
-    int failures = 0;
-    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures, heard](const AssetsBundleDownloadEndEvent& e) {
-        if (!e.succeed && e.url == heard->url) ++failures;
-    });
+    const auto heard = HearDownloads();
     for (const auto& [url, why, requests] : cases) {
         SCOPED_TRACE(url);
-        heard->url = url;
-        heard->warnings.clear();
-        failures = 0;
+        heard->Follow(url);
         StripItem& cell = Cell(url);
         cell.OnViewOrPlayBtnClick();
         Wait(kFirst + 2 * kFirst + 4 * kFirst + 1);
-        EXPECT_EQ(failures, requests);
+        EXPECT_EQ(heard->failures, requests);
         ASSERT_EQ(std::ssize(heard->warnings), requests) << testing::PrintToString(heard->warnings);
         for (const std::string& line : heard->warnings) EXPECT_NE(line.find(why), std::string::npos) << line;
         // The cell's tries end with it.

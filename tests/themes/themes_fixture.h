@@ -4,8 +4,10 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "framework/architecture/capabilities.h"
@@ -36,6 +38,21 @@ protected:
     std::string Bad(const std::string& file) const;
     /// An address on the loopback where nothing listens.
     std::string Closed(const std::string& file) const { return closedUrl_ + "/" + file; }
+    /// What is heard of the bundle downloads from one address: the warnings that name it, and the failed ends.
+    struct DownloadsHeard {
+        std::string url;
+        std::vector<std::string> warnings;
+        int failures = 0;
+        /// Hears of another address from now on.
+        void Follow(std::string address) {
+            url = std::move(address);
+            warnings.clear();
+            failures = 0;
+        }
+    };
+    /// Shared with the listeners, which outlive the test's own variables. Until the next launch.
+    std::shared_ptr<DownloadsHeard> HearDownloads();
+
     /// Counts the requests that reached the bad server.
     int badRequests = 0;
 
