@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "app/app_queries.h"
 #include "app/config_utility.h"
@@ -208,9 +207,9 @@ void PushMapImageLoadManager::ServeRequests(const std::string& bundle) {
 
 void PushMapImageLoadManager::Download(const std::string& bundle, const std::string& url) {
     // A bundle waiting for its next try is not fetched sooner for a new request: the try serves it.
-    const auto retry = retries_.find(bundle);
-    if (unobtainable_.contains(bundle) || (retry != retries_.end() && retry->second.waiting)) return;
-    AssetBundleDownload::Instance().RequestAssetBundleAsync(bundle, url);
+    auto& downloads = AssetBundleDownload::Instance();
+    if (downloads.HasFailedForGood(url) || waitingForRetry_.contains(bundle)) return;
+    downloads.RequestAssetBundleAsync(bundle, url);
 }
 
 void PushMapImageLoadManager::OnDownloadEnd(const AssetsBundleDownloadEndEvent& e) {
@@ -218,22 +217,16 @@ void PushMapImageLoadManager::OnDownloadEnd(const AssetsBundleDownloadEndEvent& 
     if (waiting == waitDownloadEndAb.end()) return;
     if (e.succeed) {
         waitDownloadEndAb.erase(waiting);
-        retries_.erase(e.name);
         LoadBundle(e.name);
         return;
     }
-    if (e.permanent) {
-        unobtainable_.insert(e.name);
-        Log::Warning("The photo bundle {} failed to download for good; it is not asked for again in this run", e.name);
-        return;
-    }
-    Retry& retry = retries_[e.name];
-    const float delay = std::min(std::ldexp(kFirstDownloadRetryDelay, retry.failures), kLongestDownloadRetryDelay);
-    ++retry.failures;
-    retry.waiting = true;
-    Log::Warning("The photo bundle {} failed to download; asking again in {} s", e.name, delay);
+    // The download said why it failed.
+    if (e.permanent) return;
+    const float delay = AssetBundleDownload::Instance().RetryDelay(e.url);
+    waitingForRetry_.insert(e.name);
+    Log::Info("The photo bundle {} is asked for again in {} s", e.name, delay);
     tween::After(*this, delay, [this, name = e.name, url = e.url] {
-        retries_[name].waiting = false;
+        waitingForRetry_.erase(name);
         if (!AssetBundleDownload::Instance().IsAssetDownloading(url)) Download(name, url);
     });
 }

@@ -35,10 +35,10 @@ public:
     static constexpr const char* kBgLoading = "common/texture/pushMapBg/push_map_photo_bg_loading.png";
     static constexpr const char* kCardBackLoading = "common/texture/pushMap/push_map_cardback_loading.png";
     static constexpr const char* kPhotoLoading = "common/texture/pushMap/push_map_photo_loading.png";
-    /// A failed download is asked for again after this many seconds, and after twice as long at each failure in a
-    /// row, up to the longest wait. One that asking again cannot mend is not asked for again in the run.
-    static constexpr float kFirstDownloadRetryDelay = 5;
-    static constexpr float kLongestDownloadRetryDelay = 300;
+    /// A failed download is asked for again by the rule of the bundle downloads: after ever longer waits, and not at
+    /// all when asking again cannot mend it.
+    static constexpr float kFirstDownloadRetryDelay = AssetBundleDownload::kFirstRetryDelay;
+    static constexpr float kLongestDownloadRetryDelay = AssetBundleDownload::kLongestRetryDelay;
 
     void LoadSprite(const std::string& id, PushMapImageType pushMapImageType, PushMapLoadImgCallbackInfo request,
                     std::function<void()> loadEndCall = {});
@@ -87,17 +87,10 @@ private:
     };
     static void ShowLoading(Node& target, PushMapImageType type);
 
-    /// The failures in a row of a bundle whose download is asked for again, and whether it waits for its next try.
-    struct Retry {
-        int failures = 0;
-        bool waiting = false;
-    };
-
     std::map<std::string, Waiting> assetBundleToCallbackMap;
     std::vector<std::string> waitDownloadEndAb;
-    std::map<std::string, Retry> retries_;
-    /// Bundles whose download failed for good in this run.
-    std::set<std::string> unobtainable_;
+    /// Bundles whose failed download waits for its next try.
+    std::set<std::string> waitingForRetry_;
     /// The most recently used first.
     std::list<Reduced> reduced_;
 };

@@ -25,7 +25,6 @@ std::string ServerDef::GetServerHost() {
 namespace Tovrin::Net {
 namespace {
 
-constexpr float kNetTimeOut = 6;
 constexpr float kLoadingPanelSeconds = 3;
 
 bool ShowsLoadingPanel(ENUM_LOADING_TYPE loadType) {
@@ -45,7 +44,7 @@ Routine RunRequest(std::string path, HttpOptions options, std::function<void(con
                    ENUM_LOADING_TYPE loadType) {
     if (ShowsLoadingPanel(loadType)) OpenLoadingPanel(loadType);
     options.Headers = WebManager::Instance().GetCookies();
-    options.TimeoutSeconds = kNetTimeOut;
+    options.TimeoutSeconds = WebManager::kRequestTimeoutSeconds;
     const HttpRequestPtr request = Http().Send(std::move(options));
     while (!request->IsDone()) co_await NextFrame();
     if (!request->Succeeded()) WarnFailed(path, *request);
@@ -60,7 +59,7 @@ Routine RunRequest(std::string path, HttpOptions options, std::function<void(con
 }
 
 Routine RunTextFetch(std::string url, WebManager::TextCallback callBack) {
-    const HttpRequestPtr request = Http().Get(url);
+    const HttpRequestPtr request = Http().Send({.Url = url, .TimeoutSeconds = WebManager::kFileTimeoutSeconds});
     while (!request->IsDone()) co_await NextFrame();
     if (!request->Succeeded()) WarnFailed(url, *request);
     callBack(request->Succeeded(), request->Succeeded() ? request->Body() : std::string());

@@ -19,12 +19,16 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     using TextCallback = std::function<void(bool succeed, const std::string& text)>;
 
+    /// On the frame clock: a request to the game server, and a file, which may be larger.
+    static constexpr float kRequestTimeoutSeconds = 6;
+    static constexpr float kFileTimeoutSeconds = 20;
+
     static WebManager& Instance();
     WebManager();
 
     void Get(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
     void Post(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
-    /// Fetches a file from any address, at once, without the common headers and without a time-out.
+    /// Fetches a file from any address, at once, without the common headers.
     void GetText(const std::string& url, TextCallback callBack) const;
 
     /// The headers that every request carries.

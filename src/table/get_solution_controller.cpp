@@ -27,8 +27,12 @@ void GetSolutionController::OnGetSolution(const WebGetSolutionEvent& e) {
 }
 
 void GetSolutionController::OnGetSolutionComplete(const std::string& jsonResult) {
-    if (jsonResult.empty() || curLevelId.empty()) return;
+    if (curLevelId.empty()) return;
     WebResult<GameSolutionEvent> result;
+    if (jsonResult.empty()) {
+        LogUtils::LogError("The solution reply is empty");
+        return ShowFailure();
+    }
     if (!JsonUtils::FormJson(jsonResult, result)) {
         LogUtils::LogError("The solution reply cannot be read: " + Excerpt(jsonResult));
         return ShowFailure();

@@ -26,20 +26,14 @@ bool IsFileUrl(std::string_view url) {
 /// Addresses come from content and server replies, so only the web is fetched by them; the cache alone reads files.
 /// False, with a warning, for any other address.
 bool IsTakenAddress(std::string_view url) {
-    if (IsWebAddress(url)) return true;
-    Log::Warning("The address '{}' is refused: pictures and bundles are fetched over http or https only", url);
-    return false;
+    const auto refusal = WhyRefused(url);
+    if (refusal) Log::Warning("The download of {} failed: {}", url, *refusal);
+    return !refusal;
 }
 
 HttpRequestPtr Fetch(const std::string& url, float timeout) {
     if (IsFileUrl(url)) return Http().GetFile(url.substr(kFileScheme.size()));
     return Http().Send({.Url = url, .TimeoutSeconds = timeout});
-}
-
-void RemoveDamaged(const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::remove(file, error);
-    Log::Warning("The cached file {} could not be loaded; it is fetched again", file.string());
 }
 
 }  // namespace
@@ -75,6 +69,16 @@ private:
     LoadImageMgr& owner_;
     std::shared_ptr<Transfer> transfer_;
 };
+
+void LoadImageMgr::RemoveDamaged(const std::filesystem::path& file) {
+    if (unremovable_.contains(file)) return;
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (!error) return Log::Warning("The cached file {} could not be loaded; it is fetched again", file.string());
+    unremovable_.insert(file);
+    Log::Warning("The cached file {} could not be loaded nor removed ({}); it is fetched again", file.string(),
+                 error.message());
+}
 
 std::filesystem::path LoadImageMgr::GetLocalPath() {
     std::filesystem::path folder = Device().DataFolder / kCacheFolder;
@@ -167,7 +171,8 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
     } else {
         // A cached file that fails is told of by whoever asked for it.
         if (first && !IsFileUrl(url))
-            Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a picture" : request.Error());
+            Log::Warning("The download of {} failed: {}", url,
+                         request.Succeeded() ? "it is not a picture" : request.Error());
         downloadEnd(false, nullptr);
     }
 }
@@ -213,8 +218,8 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
     // The bytes are written first, so that what is in memory is what the next run finds on the disk.
     const HttpRequest& request = *transfer->Request;
     bool announce = false;
-    if (!std::exchange(transfer->Handled, true) && request.Succeeded() &&
-        WriteFileAtomically(assetName, request.Body())) {
+    const bool first = !std::exchange(transfer->Handled, true);
+    if (first && request.Succeeded() && WriteFileAtomically(assetName, request.Body())) {
         transfer->Bundle = Bundle::FromBytes(request.Body(), assetName.filename());
         announce = transfer->Bundle != nullptr;
         if (!announce) {
@@ -226,7 +231,9 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
         downloadEnd(true, transfer->Bundle);
         if (announce) SendEvent(ResDownloadEndEvent{url});
     } else {
-        Log::Warning("download error >>>>{}", request.Succeeded() ? url + " is not a usable bundle" : request.Error());
+        if (first)
+            Log::Warning("The download of {} failed: {}", url,
+                         request.Succeeded() ? "it is not a usable bundle" : request.Error());
         downloadEnd(false, nullptr);
     }
 }
@@ -258,10 +265,10 @@ Routine LoadImageMgr::LoadBundleLocal(std::string url, BundleAction loadEnd) {
 
 Routine LoadImageMgr::LoadFile(std::string url) {
     if (url.empty()) co_return;
-    const HttpRequestPtr request = Http().Get(url);
+    const HttpRequestPtr request = Http().Send({.Url = url, .TimeoutSeconds = kImageTimeoutSeconds});
     co_await WaitUntil([&request] { return request->IsDone(); });
     if (!request->Succeeded()) {
-        Log::Error("download error >>>>{}", request->Error());
+        Log::Warning("The download of {} failed: {}", url, request->Error());
         co_return;
     }
     const std::filesystem::path file = GetLocalPath() / (Md5Hex(url) + ".jpeg");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/namespaces.h"
@@ -91,6 +92,11 @@ private:
     /// Shows every frame's progress until the transfer ends.
     static Routine Follow(std::shared_ptr<Transfer> transfer, ProgressAction downloadAction, int index);
     void Forget(const BundlePtr& bundle);
+    /// Removes a cached file that could not be loaded, and says so once in the run, also when it cannot be removed.
+    void RemoveDamaged(const std::filesystem::path& file);
+
+    /// Cached files that could not be removed, already told of.
+    std::set<std::filesystem::path> unremovable_;
 
     template <class T>
     static std::shared_ptr<T> Take(const BundlePtr& bundle, std::string_view asset) {

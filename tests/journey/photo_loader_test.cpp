@@ -124,6 +124,75 @@ TEST_F(PhotoLoaderTest, ADownloadThatAskingAgainCannotMendIsAskedForOnce) {
     }
 }
 
+/// Each failed request is one warning that names the address and why it failed, whether it is asked again or not.
+TEST_F(PhotoLoaderTest, EachFailedDownloadIsOneWarningWithItsAddressAndWhy) {
+    constexpr float kTwoTries = PushMapImageLoadManager::kFirstDownloadRetryDelay + 1;
+    struct Case {
+        std::string Id;
+        std::string Url;
+        const char* Why;
+        int Requests;
+    };
+    const std::vector<Case> cases{
+        {"busy", Bad("busy.ab"), "HTTP status 500", 2},
+        {"gone", Bad("gone.ab"), "HTTP status 404", 1},
+        {"closed", Closed("closed.ab"), "Couldn't connect", 2},
+        {"local", "file:///tmp/local.ab", "refused", 1},
+    };
+    const auto heard = HearDownloads();
+    for (const auto& [id, url, why, requests] : cases) {
+        SCOPED_TRACE(id);
+        heard->Follow(url);
+        Loader().photoConfig.data[id] = {.id = id, .photoAbName = id, .photoAbUrl = url};
+        Loader().LoadSprite(id, PushMapImageType::Photo, Picture());
+        Wait(kTwoTries);
+        EXPECT_EQ(heard->failures, requests);
+        ASSERT_EQ(std::ssize(heard->warnings), requests) << testing::PrintToString(heard->warnings);
+        for (const std::string& line : heard->warnings) {
+            EXPECT_NE(line.find(url), std::string::npos) << line;
+            EXPECT_NE(line.find(why), std::string::npos) << line;
+        }
+    }
+}
+
+/// An address that cannot even be sent, or that leads off the web or round in a loop, fails for good: it is not asked
+/// for again in the run.
+TEST_F(PhotoLoaderTest, AnAddressThatCannotBeSentIsAskedForOnce) {
+    constexpr std::size_t kHugeAddress = 1 << 20;
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"long", Bad("photo.ab?" + std::string(kHugeAddress, 'x'))},
+        {"line break", Bad("photo.ab\r\nX-Injected: 1")},
+        {"redirect to a file", Bad("to-file.ab")},
+        {"redirect loop", Bad("loop.ab")},
+    };
+    for (const auto& [id, url] : cases) {
+        SCOPED_TRACE(id);
+        std::vector<bool> failures;
+        RegisterEvent<AssetsBundleDownloadEndEvent>([&failures, url](const AssetsBundleDownloadEndEvent& e) {
+            if (e.url == url && !e.succeed) failures.push_back(e.permanent);
+        });
+        Loader().photoConfig.data[id] = {.id = id, .photoAbName = "unsent", .photoAbUrl = url};
+        Loader().LoadSprite(id, PushMapImageType::Photo, Picture());
+        Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+        EXPECT_EQ(failures, std::vector<bool>{true});
+        Relaunch();
+    }
+}
+
+/// A disk that is full as a photo bundle is written may have room later: the download is asked for again, and the
+/// photo appears once it fits.
+TEST_F(PhotoLoaderTest, APhotoThatDoesNotFitOnAFullDiskIsAskedForAgain) {
+    const auto partial = AssetBundleUtility::GetPersistentDataPath("photo_10.ab.part");
+    std::filesystem::create_directories(partial.parent_path());
+    // Its first write meets a full disk; the failed write takes the link away.
+    std::filesystem::create_symlink("/dev/full", partial);
+    Node& waiting = Picture();
+    Loader().LoadSprite("10", PushMapImageType::Photo, waiting);
+    Wait(PushMapImageLoadManager::kFirstDownloadRetryDelay + 1);
+    ASSERT_NE(Asset("photo_10/photo_10.png"), nullptr);
+    EXPECT_EQ(Shown(waiting), Asset("photo_10/photo_10.png"));
+}
+
 /// A bundle address in a server's reply is fetched only over the web: a file address reads nothing, is refused with one
 /// warning and is not asked for again.
 TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
@@ -154,6 +223,50 @@ TEST_F(PhotoLoaderTest, ABundleAtAFileAddressIsRefusedOnceAndNothingIsRead) {
     EXPECT_EQ(Shown(first), Asset(PushMapImageLoadManager::kPhotoLoading));
 }
 
+/// A bundle name in a server's reply that is one of the game's own bundles would put the download in that bundle's
+/// place at every later launch: it is refused for good with one warning, nothing is fetched and the shipped bundle
+/// still serves.
+TEST_F(PhotoLoaderTest, ABundleNamedAsOneOfTheGamesOwnIsRefusedOnceAndNothingIsFetched) {
+    struct Case {
+        const char* Id;
+        PushMapImageType Type;
+        PhotoConfigData Photo;
+    };
+    const std::vector<Case> cases{
+        {"own_photo", PushMapImageType::Photo, {.photoAbName = "common", .photoAbUrl = Bad("photo.ab?1")}},
+        {"own_bg",
+         PushMapImageType::Bg,
+         {.bgAbName = "card", .bgAbUrl = Bad("photo.ab?2"), .bgAssetPath = "card/any.png"}},
+        {"own_suffixed", PushMapImageType::Photo, {.photoAbName = "config.ab", .photoAbUrl = Bad("photo.ab?3")}},
+    };
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Log::Listen([warnings](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info) warnings->emplace_back(line);
+    });
+    std::vector<bool> failures;
+    RegisterEvent<AssetsBundleDownloadEndEvent>([&failures](const AssetsBundleDownloadEndEvent& e) {
+        if (!e.succeed) failures.push_back(e.permanent);
+    });
+    for (const auto& [id, type, photo] : cases) {
+        SCOPED_TRACE(id);
+        warnings->clear();
+        failures.clear();
+        Loader().photoConfig.data[id] = photo;
+        Node& first = Picture();
+        Loader().LoadSprite(id, type, first);
+        Wait(PushMapImageLoadManager::kLongestDownloadRetryDelay);
+        Loader().LoadSprite(id, type, Picture());
+        Wait(1);
+        EXPECT_EQ(failures, std::vector<bool>{true});
+        EXPECT_EQ(warnings->size(), 1u) << testing::PrintToString(*warnings);
+    }
+    EXPECT_EQ(badRequests, 0);
+    for (const char* own : {"common.ab", "card.ab", "config.ab"})
+        EXPECT_FALSE(AssetBundleUtility::CheckPersistentFileExsits(own)) << own;
+    Relaunch(true);
+    EXPECT_NE(ResLoad::Instance().GetAssetCache<engine::Asset>("common/prefab/prefab_game_top_menu.prefab"), nullptr);
+}
+
 /// A file server that takes a download and then says nothing is given up on in time, as a failure that may pass, and
 /// asked again.
 TEST_F(PhotoLoaderTest, ADownloadThatTheServerLeavesUnansweredFailsInTimeAndIsAskedAgain) {
@@ -166,6 +279,11 @@ TEST_F(PhotoLoaderTest, ADownloadThatTheServerLeavesUnansweredFailsInTimeAndIsAs
     Wait(AssetBundleDownload::kDownloadTimeoutSeconds + 1);
     EXPECT_EQ(failures, std::vector<bool>{false}) << "one failure, and one that may pass";
     EXPECT_FALSE(AssetBundleDownload::Instance().IsAssetDownloading(Bad("stall.ab")));
+    EXPECT_EQ(badRequests, 1);
+
+    Wait(PushMapImageLoadManager::kFirstDownloadRetryDelay);
+    EXPECT_TRUE(AssetBundleDownload::Instance().IsAssetDownloading(Bad("stall.ab"))) << "asked again";
+    EXPECT_EQ(badRequests, 2);
 }
 
 /// A server in trouble is asked again, at ever longer waits up to the longest, and a new object that asks meanwhile

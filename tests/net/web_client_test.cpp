@@ -404,35 +404,37 @@ TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheSto
 }
 
 TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy) {
+    constexpr float kRequest = WebManager::kRequestTimeoutSeconds;
+    constexpr float kFile = WebManager::kFileTimeoutSeconds;
     struct Asked {
         std::string Name;  ///< What the warning names.
         std::function<void()> Ask;
-        bool TimesOut;  ///< File downloads have no time-out.
+        float TimeoutSeconds;
     };
     struct Failure {
         Reply How;
         std::string Why;
     };
     const std::vector<Asked> asked = {
-        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }, true},
-        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }, true},
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }, kRequest},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }, kRequest},
         {"/solution/klondike",
          [this] {
              SendEvent(WebGetSolutionEvent{1, "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0X"});
          },
-         true},
+         kRequest},
         {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
          [this] {
              SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
          },
-         false},
+         kFile},
         {"/static/common/strip/9.9.9.json",
          [this] {
              SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
          },
-         false},
-        {"/account/login", [this] { SendEvent<WebUserLoginEvent>(); }, true},
-        {"/event/report/", [this] { SendEvent(WebPostReportEvent{"GameStart"}); }, true},
+         kFile},
+        {"/account/login", [this] { SendEvent<WebUserLoginEvent>(); }, kRequest},
+        {"/event/report/", [this] { SendEvent(WebPostReportEvent{"GameStart"}); }, kRequest},
     };
     const std::vector<Failure> failures = {
         {{.status = 500, .body = R"({"code":0})"}, "HTTP status 500"},
@@ -446,7 +448,6 @@ TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy
     SendCommand<LoadVersionConfigCommand>();
     for (const Asked& each : asked) {
         for (const Failure& failure : failures) {
-            if (failure.How.delay.count() > 0 && !each.TimesOut) continue;
             SCOPED_TRACE(each.Name + ", " + failure.Why);
             // Only this request fails: the reports that it may set off are answered.
             AnswerWith([&](const Request& request) -> std::optional<Reply> {
@@ -455,7 +456,7 @@ TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy
             });
             warnings.clear();
             each.Ask();
-            Pass(failure.How.delay.count() > 0 ? 7.0f : 0.5f);
+            Pass(failure.How.delay.count() > 0 ? each.TimeoutSeconds + 1 : 0.5f);
             ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
             EXPECT_THAT(warnings[0], ::testing::HasSubstr(each.Name));
             EXPECT_THAT(warnings[0], ::testing::HasSubstr(failure.Why));

@@ -485,17 +485,37 @@ std::string HalfOf(const fs::path& file) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
-// A downloaded bundle that cannot be opened, and one whose language file does not parse: the game deals with its
-// built-in content in the player's language, says what it could not use, and keeps the file aside.
+/// A language bundle with every language file of the build, one of them cut in half.
+std::string LanguagesWithHalfOf(const fs::path& folder, const std::string& cut) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        entries.emplace_back("assets/assetspackage/language/" + name,
+                             name == cut ? HalfOf(file.path()) : engine::ReadFile(file.path()).value_or(""));
+    }
+    return fixtures::StoredZip(entries);
+}
+
+// A downloaded bundle that cannot be opened, one that lacks what the game reads from it, and one whose language file
+// does not parse: the game deals with its built-in content in the player's language, says what it could not use, and
+// keeps the file aside.
 TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
     const fs::path content = KLONDIKE_DATA_DIR;
+    const std::string photoBundle =
+        fixtures::StoredZip({{"assets/assetspackage/photo_7/photo_7.png",
+                              engine::ReadFile(content / "server/themes/bg_2.png").value_or("")}});
     const std::vector<DamagedBundle> cases{
         {"common.ab", HalfOf(content / "AssetBundles/common.ab"), "en_US", "Moves",
          "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
-        {"language.ab",
-         fixtures::StoredZip(
-             {{"assets/assetspackage/language/fr.json", HalfOf(content / "Resources/language/fr.json")}}),
-         "fr_FR", "Coups", "error: The language file language/fr.json of language.ab cannot be read"},
+        // A journey photo that the server once named after one of the game's own bundles.
+        {"common.ab", photoBundle, "en_US", "Moves",
+         "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
+        {"card.ab", photoBundle, "en_US", "Moves",
+         "error: The downloaded bundle card.ab cannot be used; it was kept as card.ab.damaged-1"},
+        {"config.ab", photoBundle, "en_US", "Moves",
+         "error: The downloaded bundle config.ab cannot be used; it was kept as config.ab.damaged-1"},
+        {"language.ab", LanguagesWithHalfOf(content / "Resources/language", "fr.json"), "fr_FR", "Coups",
+         "error: The language file language/fr.json of language.ab cannot be read"},
     };
     for (const DamagedBundle& damaged : cases) {
         SCOPED_TRACE(damaged.Name);

@@ -142,11 +142,15 @@ TEST_F(SolutionTest, PausesChangesSpeedAndStartsAgain) {
 TEST_F(SolutionTest, ABadReplyLeavesTheTableInPlaceAndAnImpossibleStepEndsTheReplay) {
     const SolvedDeal solved = FirstShippedLine("draw1.txt");
     Deal(solved.Deal);
-    for (const std::string& reply : {Reply(R"({"levelid":"x","solution":"SWX"})"), std::string(R"({"code":0})"),
-                                     std::string(R"({"code":-10001,"reason":"offline"})"), std::string("rubbish")}) {
+    for (const std::string& reply :
+         {Reply(R"({"levelid":"x","solution":"SWX"})"), std::string(R"({"code":0})"),
+          std::string(R"({"code":-10001,"reason":"offline"})"), std::string("rubbish"), std::string()}) {
         Answer(solved.Deal, reply);
         EXPECT_TRUE(Table().GetNode().IsActiveSelf()) << reply;
         EXPECT_FALSE(Menu()) << reply;
+        EXPECT_TRUE(UIKit::GetPanel(PrefabRes::NO_NETWORK_PANEL)) << "the player hears of it: " << reply;
+        UIKit::ClosePanel(PrefabRes::NO_NETWORK_PANEL);
+        Wait(0.5f);
     }
     // Steps of another deal soon ask for cards that are not there.
     Answer(solved.Deal, Reply(R"({"levelid":"","solution":"AB5SW1"})"));

@@ -259,6 +259,55 @@ TEST_F(DownloadCacheTest, OnePictureIsOneDownloadForEveryCardAndADamagedFileIsTo
     EXPECT_TRUE(Texture(ReadFile(LoadImageMgr::CachedFile(damaged, ".png")).value()).IsValid());
 }
 
+/// A cached back that cannot even be removed, as when a folder stands in its place, is told of once for all the cards
+/// that share it, and the download still dresses them.
+TEST_F(DownloadCacheTest, ACachedFileThatCannotBeRemovedIsToldOfOnceForEveryCard) {
+    constexpr int kCards = 52;
+    const std::string url = Bad("back.png");
+    const auto cached = LoadImageMgr::CachedFile(url, ".png");
+    std::filesystem::create_directories(cached / "in the way");
+    const auto mentions = std::make_shared<int>(0);
+    Log::Listen([mentions, name = cached.string()](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning && line.find(name + " could not be loaded") != std::string_view::npos)
+            ++*mentions;
+    });
+    const auto shown = std::make_shared<int>(0);
+    for (int card = 0; card < kCards; ++card)
+        ResLoad::Instance().LoadLocalSprite(
+            url, [shown](const SpritePtr& sprite) { *shown += sprite != nullptr; }, std::to_string(card));
+    Wait(0.2f);
+    EXPECT_EQ(*shown, kCards);
+    EXPECT_EQ(*mentions, 1);
+    EXPECT_EQ(badRequests, 1);
+}
+
+/// A failed download of a picture or a bundle is one warning, however many wait for it, that names the address and
+/// why it failed. What is wrong inside a damaged file is an error of its own.
+TEST_F(DownloadCacheTest, AFailedDownloadIsOneWarningWithItsAddressAndWhy) {
+    struct Case {
+        std::string Url;
+        bool IsBundle;
+        const char* Why;
+    };
+    const std::vector<Case> cases{
+        {Bad("missing.png"), false, "HTTP status 404"},  {Bad("page.png"), false, "not a picture"},
+        {Closed("back.png"), false, "Couldn't connect"}, {Bad("missing.ab"), true, "HTTP status 404"},
+        {Bad("half.ab"), true, "not a usable bundle"},
+    };
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    Log::Listen([lines](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) lines->emplace_back(line);
+    });
+    for (const auto& [url, isBundle, why] : cases) {
+        SCOPED_TRACE(url);
+        lines->clear();
+        for (int waiter = 0; waiter < 2; ++waiter) isBundle ? LoadBundle(url) : LoadPicture(url);
+        Wait(0.2f);
+        ASSERT_EQ(lines->size(), 1u) << testing::PrintToString(*lines);
+        EXPECT_THAT(lines->front(), testing::AllOf(testing::HasSubstr(url), testing::HasSubstr(why)));
+    }
+}
+
 TEST_F(DownloadCacheTest, KeepsTheCurrentBundlesAndRefusesAFaceWithoutItsTable) {
     Outcome& fish = LoadBundle(Themes("bgbundle_44.ab"));
     Wait(0.3f);

@@ -9,6 +9,7 @@
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
+#include "framework/resources/asset_bundle_download.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
 
@@ -79,7 +80,20 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.status = kServerError;
     });
+    bad_.Get("/to-file.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_redirect("file:///etc/hostname");
+    });
+    bad_.Get("/loop.ab", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_redirect("/loop.ab");
+    });
     badServing_.emplace(bad_);
+    {
+        httplib::Server closed;
+        fixtures::Serving closing(closed);
+        closedUrl_ = closing.BaseUrl();
+    }
     Launch(false);
 }
 
@@ -113,6 +127,18 @@ void ThemesTest::Launch(bool offline) {
         bundles.LoadAssetBundleAsync(name);
     Wait(0.3f);
     owner_ = &Node::Create("test owner");
+}
+
+std::shared_ptr<ThemesTest::DownloadsHeard> ThemesTest::HearDownloads() {
+    const auto heard = std::make_shared<DownloadsHeard>();
+    Log::Listen([heard](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Info && line.find(heard->url) != std::string_view::npos)
+            heard->warnings.emplace_back(line);
+    });
+    RegisterEvent<AssetsBundleDownloadEndEvent>([heard](const AssetsBundleDownloadEndEvent& e) {
+        if (!e.succeed && e.url == heard->url) ++heard->failures;
+    });
+    return heard;
 }
 
 void ThemesTest::Relaunch(bool offline) {

@@ -4,8 +4,10 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "framework/architecture/capabilities.h"
@@ -30,9 +32,27 @@ protected:
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
-    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab".
+    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab"; "to-file.ab" sends
+    /// the client to a file address, and "loop.ab" to itself.
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
+    /// An address on the loopback where nothing listens.
+    std::string Closed(const std::string& file) const { return closedUrl_ + "/" + file; }
+    /// What is heard of the bundle downloads from one address: the warnings that name it, and the failed ends.
+    struct DownloadsHeard {
+        std::string url;
+        std::vector<std::string> warnings;
+        int failures = 0;
+        /// Hears of another address from now on.
+        void Follow(std::string address) {
+            url = std::move(address);
+            warnings.clear();
+            failures = 0;
+        }
+    };
+    /// Shared with the listeners, which outlive the test's own variables. Until the next launch.
+    std::shared_ptr<DownloadsHeard> HearDownloads();
+
     /// Counts the requests that reached the bad server.
     int badRequests = 0;
 
@@ -44,6 +64,7 @@ private:
     local_server::LocalServer server_{KLONDIKE_DATA_DIR};
     httplib::Server bad_;
     std::optional<fixtures::Serving> badServing_;
+    std::string closedUrl_;
     std::optional<Engine> engine_;
     Handle<Node> owner_;
 };

@@ -20,6 +20,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    return !TryWriteFileAtomically(file, bytes);
+}
+
+bool IsDiskFull(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error == std::make_error_code(std::errc(EDQUOT));
+}
+
+std::error_code TryWriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path partial = file.string() + ".part";
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -32,14 +40,17 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     } else {
         error.assign(errno ? errno : EIO, std::generic_category());
     }
-    if (!error) return true;
+    if (!error) return {};
 
     Log::Error("Cannot write {}: {}", file.string(), error.message());
-    std::filesystem::remove(partial, error);
-    return false;
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    return error;
 }
 
 namespace {
+
+constexpr std::string_view kDamagedSuffix = ".damaged-";
 
 /// The copies of a file that were set aside before, and the highest number among them.
 struct KeptCopies {
@@ -47,8 +58,8 @@ struct KeptCopies {
     int Highest = 0;
 };
 
-KeptCopies FindKeptCopies(const std::filesystem::path& file, std::string_view suffix) {
-    const std::string prefix = file.filename().string().append(suffix);
+KeptCopies FindKeptCopies(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string().append(kDamagedSuffix);
     KeptCopies copies;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
@@ -67,11 +78,14 @@ KeptCopies FindKeptCopies(const std::filesystem::path& file, std::string_view su
 
 }  // namespace
 
+std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number) {
+    return fmt::format("{}{}{}", file.string(), kDamagedSuffix, number);
+}
+
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    constexpr std::string_view kKeptSuffix = ".damaged-";
-    const KeptCopies older = FindKeptCopies(file, kKeptSuffix);
+    const KeptCopies older = FindKeptCopies(file);
     std::error_code error;
-    const std::filesystem::path kept = fmt::format("{}{}{}", file.string(), kKeptSuffix, older.Highest + 1);
+    const std::filesystem::path kept = DamagedCopy(file, older.Highest + 1);
     std::filesystem::rename(file, kept, error);
     if (error) {
         Log::Error("Cannot set {} aside: {}", file.string(), error.message());

@@ -15,11 +15,29 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
+/// The replies from 400 on fail; those below 500 say that the file is not to be had, save those that ask the client
+/// to come back later.
 constexpr int kFirstErrorStatus = 400;
+constexpr int kFirstServerErrorStatus = 500;
+constexpr int kRequestTimeoutStatus = 408;
+constexpr int kTooManyRequestsStatus = 429;
 constexpr int kPollMilliseconds = 10;
+
+/// Longer addresses are refused by the transfer library.
+constexpr std::size_t kLongestUrl = 65535;
 
 bool HasLineBreak(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+bool HasControlCharacter(std::string_view url) {
+    return std::ranges::any_of(url,
+                               [](char letter) { return static_cast<unsigned char>(letter) < ' ' || letter == 0x7f; });
+}
+
+/// The transfer library's results that sending again cannot change.
+bool CannotBeSent(CURLcode result) {
+    return result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_TOO_MANY_REDIRECTS;
 }
 
 }  // namespace
@@ -69,6 +87,7 @@ public:
         status_ = static_cast<int>(status);
         if (result != CURLE_OK) {
             Outcome = curl_easy_strerror(result);
+            Unsendable = CannotBeSent(result);
         } else {
             Outcome = status >= kFirstErrorStatus ? fmt::format("HTTP status {}", status) : "";
         }
@@ -79,7 +98,7 @@ public:
         if (Outcome) {
             Request->status_ = status_;
             Request->body_ = std::move(Received);
-            Request->Finish(*Outcome);
+            Request->Finish(*Outcome, Unsendable);
         } else if (deadline_ && Time().UnscaledNow >= *deadline_) {
             Request->Finish("Request timeout");
         } else {
@@ -95,6 +114,7 @@ public:
     std::string Received;
     /// Set at the end: the error, or an empty text.
     std::optional<std::string> Outcome;
+    bool Unsendable = false;
     bool IsNew = true;
 
 private:
@@ -115,12 +135,19 @@ struct HttpClient::Pool {
     std::list<Transfer> Transfers;
 };
 
+bool HttpRequest::IsLastingFailure() const {
+    if (cannotBeSent_) return true;
+    return status_ >= kFirstErrorStatus && status_ < kFirstServerErrorStatus && status_ != kRequestTimeoutStatus &&
+           status_ != kTooManyRequestsStatus;
+}
+
 void HttpRequest::Abort() {
     if (!done_) Finish("Request aborted");
 }
 
-void HttpRequest::Finish(std::string error) {
+void HttpRequest::Finish(std::string error, bool cannotBeSent) {
     error_ = std::move(error);
+    cannotBeSent_ = cannotBeSent;
     done_ = true;
     if (Succeeded()) progress_ = 1.0f;
 }
@@ -136,8 +163,18 @@ HttpRequestPtr HttpClient::Send(HttpOptions options) {
     const std::string url = Locate(options.Url);
     if (url.empty()) {
         transfer.Outcome = "Cannot connect to destination host";
+    } else if (auto refusal = WhyRefused(url)) {
+        transfer.Outcome = std::move(refusal);
+        transfer.Unsendable = true;
+    } else if (url.size() > kLongestUrl) {
+        transfer.Outcome = fmt::format("The address is longer than {} bytes", kLongestUrl);
+        transfer.Unsendable = true;
+    } else if (HasControlCharacter(url)) {
+        transfer.Outcome = "The address holds a line break or another control character";
+        transfer.Unsendable = true;
     } else if (std::ranges::any_of(options.Headers, HasLineBreak)) {
         transfer.Outcome = "A header holds a line break";
+        transfer.Unsendable = true;
     } else {
         transfer.Start(pool_->Multi.get(), url, options);
     }
@@ -201,6 +238,11 @@ bool IsWebAddress(std::string_view url) {
     constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
     const std::string folded = FoldCase(url.substr(0, std::min(url.size(), kWebSchemes[1].size())));
     return std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return folded.starts_with(scheme); });
+}
+
+std::optional<std::string> WhyRefused(std::string_view url) {
+    if (IsWebAddress(url)) return std::nullopt;
+    return "the address is refused: only http and https addresses are fetched";
 }
 
 }  // namespace engine

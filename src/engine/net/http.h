@@ -35,6 +35,10 @@ public:
     /// 0 when no reply came.
     int Status() const { return status_; }
     const std::string& Error() const { return error_; }
+    /// Failed in a way that asking again cannot mend: the address or a header cannot be sent as they are, the
+    /// redirects lead off the web or round in a loop, or the reply's status says that the file is not to be had.
+    /// A time-out, a lost connection, a server in trouble and a reply that asks to come back later may pass.
+    bool IsLastingFailure() const;
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.
     const std::string& Url() const { return url_; }
@@ -45,7 +49,7 @@ public:
 private:
     friend class HttpClient;
 
-    void Finish(std::string error);
+    void Finish(std::string error, bool cannotBeSent = false);
 
     std::string url_;
     std::string body_;
@@ -53,6 +57,7 @@ private:
     float progress_ = 0.0f;
     int status_ = 0;
     bool done_ = false;
+    bool cannotBeSent_ = false;
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
@@ -96,5 +101,7 @@ HttpClient& Http();
 
 /// Whether an address is one of the web, http or https in any letter case: the only kind that is fetched.
 bool IsWebAddress(std::string_view url);
+/// Why an address is not fetched, to be logged; nothing for an address of the web.
+std::optional<std::string> WhyRefused(std::string_view url);
 
 }  // namespace engine

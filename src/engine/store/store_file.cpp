@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -201,11 +202,11 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
 
 fs::path StoreFile::SetAside() {
     database_.reset();
-    std::string kept;
-    for (int number = 1; kept.empty() || fs::exists(kept); ++number)
-        kept = fmt::format("{}.damaged-{}", file_.string(), number);
+    // Every copy is kept: a store holds the player's progress.
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept); ++number) kept = DamagedCopy(file_, number);
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept + suffix);
+        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept.string() + suffix);
     }
     return kept;
 }

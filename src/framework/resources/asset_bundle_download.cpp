@@ -1,40 +1,32 @@
 #include "framework/resources/asset_bundle_download.h"
 
+#include <cmath>
+
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "framework/resources/asset_bundle_utility.h"
-#include "framework/utils/file_utils.h"
 #include "framework/utils/text_utils.h"
 
 namespace Tovrin::Framework {
 namespace {
 
-constexpr const char* kNetworkError = "NetworkError";
-constexpr const char* kWriteError = "WriteError";
-
-/// The replies from 400 on that say the file is not to be had, save those that ask the client to come back later.
-constexpr int kFirstClientErrorStatus = 400;
-constexpr int kFirstServerErrorStatus = 500;
-constexpr int kRequestTimeoutStatus = 408;
-constexpr int kTooManyRequestsStatus = 429;
-
-/// Saves a finished transfer, and returns the error text: empty when all went well.
-std::string Save(const std::string& abName, const HttpRequest& request) {
-    if (!request.Succeeded()) return kNetworkError;
+/// The file name that a download is stored under.
+std::string StoredName(const std::string& abName) {
     const std::string_view suffix = AssetBundleConfig::AssetBundleSuffix;
-    const auto file = AssetBundleUtility::GetPersistentDataPath(ReplaceAll(abName, suffix, "").append(suffix));
-    return FileUtils::SafeWriteAllBytes(file, request.Body()) ? "" : kWriteError;
-}
-
-/// A time-out, a lost connection or a server in trouble may pass; a file that cannot be saved or that the server
-/// does not have stays so for the run.
-bool IsPermanent(const HttpRequest& request, std::string_view error) {
-    if (error == kWriteError || !IsWebAddress(request.Url())) return true;
-    const int status = request.Status();
-    return status >= kFirstClientErrorStatus && status < kFirstServerErrorStatus && status != kRequestTimeoutStatus &&
-           status != kTooManyRequestsStatus;
+    return ReplaceAll(abName, suffix, "").append(suffix);
 }
 
 }  // namespace
+
+/// Saves a finished transfer. A file that came but cannot be saved stays so for the run, unless the disk is full.
+AssetBundleDownload::Outcome AssetBundleDownload::Save(const std::string& abName, const HttpRequest& request) {
+    if (!request.Succeeded()) return {request.Error(), request.IsLastingFailure()};
+    const auto file = AssetBundleUtility::GetPersistentDataPath(StoredName(abName));
+    if (file.empty()) return {"its name leaves the bundle folder", true};
+    const std::error_code error = TryWriteFileAtomically(file, request.Body());
+    if (error) return {"it cannot be saved: " + error.message(), !IsDiskFull(error)};
+    return {};
+}
 
 void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, const std::string& url,
                                                   DownloadCallbacks callbacks) {
@@ -42,6 +34,25 @@ void AssetBundleDownload::RequestAssetBundleAsync(std::string assetBundleName, c
     DownloadInfo& download = downloadRequesting_[url];
     download.abName = std::move(assetBundleName);
     download.callbacks = std::move(callbacks);
+    download.refusal = Refusal(url, download.abName);
+}
+
+std::string AssetBundleDownload::Refusal(const std::string& url, const std::string& abName) const {
+    if (HasFailedForGood(url)) return "it failed for good earlier in this run";
+    if (auto refusal = WhyRefused(url)) return *refusal;
+    if (AssetBundleUtility::IsShippedBundle(StoredName(abName)))
+        return fmt::format("the name {} is one of the game's own bundles", abName);
+    return {};
+}
+
+bool AssetBundleDownload::HasFailedForGood(const std::string& url) const {
+    return failedForGood_.contains(url);
+}
+
+float AssetBundleDownload::RetryDelay(const std::string& url) const {
+    const auto failures = failuresInARow_.find(url);
+    const int count = failures == failuresInARow_.end() ? 1 : failures->second;
+    return std::min(std::ldexp(kFirstRetryDelay, count - 1), kLongestRetryDelay);
 }
 
 void AssetBundleDownload::Update() {
@@ -51,38 +62,57 @@ void AssetBundleDownload::Update() {
     }
     for (; running_.size() < MAX_ASSETBUNDLE_DOWNLOAD_NUM && !queued_.empty(); queued_.pop_front()) {
         const std::string& url = running_.emplace_back(queued_.front());
-        // The HTTP layer fetches nothing else, so such a transfer fails at once and for good.
-        if (!IsWebAddress(url))
-            Log::Warning("The address '{}' is refused: bundles are fetched over http or https only", url);
-        downloadRequesting_.at(url).requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
+        DownloadInfo& download = downloadRequesting_.at(url);
+        if (download.refusal.empty())
+            download.requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
     }
 }
 
 bool AssetBundleDownload::Poll(const std::string& url) {
     // A copy, because any callback may ask for this URL again.
     const DownloadInfo download = downloadRequesting_.at(url);
-    if (!download.requester->IsDone()) {
+    const bool refused = !download.refusal.empty();
+    if (!refused && !download.requester->IsDone()) {
         const auto& onProgress = download.callbacks.downloadingCallback;
         if (onProgress && download.IsHeard()) onProgress(download.requester->Progress());
         return false;
     }
     downloadRequesting_.erase(url);
     std::erase(running_, url);
-    const std::string error = Save(download.abName, *download.requester);
-    Announce(url, download, error);
-    return error.empty();
+    const Outcome outcome = refused ? Outcome{download.refusal, true} : Save(download.abName, *download.requester);
+    Record(url, download, outcome);
+    Announce(url, download, outcome);
+    return outcome.error.empty();
 }
 
-void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& download, const std::string& error) {
+void AssetBundleDownload::Record(const std::string& url, const DownloadInfo& download, const Outcome& outcome) {
+    if (outcome.error.empty()) {
+        failuresInARow_.erase(url);
+        return;
+    }
+    if (HasFailedForGood(url)) {
+        Log::Info("The bundle {} is not fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
+        return;
+    }
+    Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
+    if (outcome.permanent) {
+        failedForGood_.insert(url);
+        failuresInARow_.erase(url);
+    } else {
+        ++failuresInARow_[url];
+    }
+}
+
+void AssetBundleDownload::Announce(const std::string& url, const DownloadInfo& download, const Outcome& outcome) {
     const DownloadCallbacks& callbacks = download.callbacks;
-    if (error.empty()) {
+    if (outcome.error.empty()) {
         if (callbacks.downloadEndCallback && download.IsHeard()) callbacks.downloadEndCallback();
         if (callbacks.completeCommand) SendCommand(*callbacks.completeCommand);
     } else if (callbacks.downloadErrorCallback && download.IsHeard()) {
-        callbacks.downloadErrorCallback(error);
+        callbacks.downloadErrorCallback(outcome.error);
     }
-    SendEvent(AssetsBundleDownloadEndEvent{error.empty(), url, download.abName,
-                                           !error.empty() && IsPermanent(*download.requester, error)});
+    SendEvent(
+        AssetsBundleDownloadEndEvent{outcome.error.empty(), url, download.abName, outcome.permanent, outcome.error});
 }
 
 }  // namespace Tovrin::Framework

@@ -53,8 +53,17 @@ void AssetBundleManager::ReadManifest() {
 
 void AssetBundleManager::ReadPathMap() {
     const std::string path = PackagePathToAssetsPath(AssetBundleConfig::AssetsPathMapFileName);
-    const BundlePtr bundle = OpenBundle(AssetBundlePathToAssetBundleName(path));
-    if (const auto text = bundle ? bundle->Load<TextAsset>(path) : nullptr) assetsPathMapping.Initialize(text->Text);
+    const std::string name = AssetBundlePathToAssetBundleName(path);
+    const auto read = [&path, &name] {
+        const BundlePtr bundle = OpenBundle(name);
+        return bundle ? bundle->Load<TextAsset>(path) : nullptr;
+    };
+    auto text = read();
+    if (!text && CheckPersistentFileExsits(name)) {
+        SetAsideDownloaded(name);
+        text = read();
+    }
+    if (text) assetsPathMapping.Initialize(text->Text);
 }
 
 /// Counts bundles, not listings: a bundle that names a dependency twice still counts once.
@@ -150,9 +159,18 @@ void AssetBundleManager::CreateNextBundle() {
     const auto [name, file] = std::move(requestQueue_.front());
     requestQueue_.pop_front();
     BundlePtr bundle = Bundle::Open(file);
-    if (!bundle && file == GetPersistentDataPath(name)) return OpenShippedInstead(name);
+    if (file == GetPersistentDataPath(name) && !HoldsItsAssets(bundle.get(), name)) return OpenShippedInstead(name);
     Log::Info("AssetBundleManager : {}", name);
     assetBundlesCaching_[name] = std::move(bundle);
+}
+
+/// A downloaded copy of one of the game's own bundles that lacks an asset the build put in it would hide that asset.
+bool AssetBundleManager::HoldsItsAssets(const Bundle* bundle, const std::string& name) const {
+    if (!bundle) return false;
+    const std::vector<std::string> held = bundle->AssetNames();
+    return std::ranges::all_of(assetsPathMapping.GetAllAssetNames(name), [&held](const std::string& path) {
+        return std::ranges::binary_search(held, ToLower(path));
+    });
 }
 
 /// Next in the queue, read ahead like any other.

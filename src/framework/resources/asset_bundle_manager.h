@@ -32,8 +32,9 @@ using AssetBundleLoaderPtr = std::shared_ptr<AssetBundleAsyncLoader>;
 
 /// Opens bundles, downloaded copies before shipped ones, counts the references to them and keeps their assets by path.
 /// The bundles asked for in a frame are opened one after another, in the order asked, at the next update; workers read
-/// and unpack their files meanwhile. A downloaded copy that fails to open is set aside and the shipped bundle opened in
-/// its place. A bundle that fails to open is logged once and then counts as loaded, without assets.
+/// and unpack their files meanwhile. A downloaded copy that fails to open, or that lacks an asset that the build put in
+/// the bundle, is set aside and the shipped bundle opened in its place. A bundle that fails to open is logged once and
+/// then counts as loaded, without assets.
 class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
 public:
     /// Reads the build's descriptions and makes resident every bundle that two others depend on.
@@ -72,6 +73,7 @@ private:
     void ReadPathMap();
     void MakeSharedBundlesResident();
     void CreateNextBundle();
+    bool HoldsItsAssets(const Bundle* bundle, const std::string& name) const;
     void OpenShippedInstead(const std::string& name);
     void Advance(AssetBundleAsyncLoader& loader);
 

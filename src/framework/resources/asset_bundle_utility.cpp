@@ -57,6 +57,10 @@ bool CheckPersistentFileExsits(std::string_view filePath) {
     return FileUtils::FileExists(GetPersistentDataPath(filePath));
 }
 
+bool IsShippedBundle(std::string_view fileName) {
+    return FileUtils::FileExists(GetStreamingAssetsFilePath(fileName));
+}
+
 std::filesystem::path GetAssetBundleFileUrl(std::string_view filePath) {
     return CheckPersistentFileExsits(filePath) ? GetPersistentDataPath(filePath) : GetStreamingAssetsFilePath(filePath);
 }

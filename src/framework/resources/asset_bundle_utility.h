@@ -39,6 +39,8 @@ inline constexpr std::string_view assetStartPathLower = "assets/assetspackage/";
 std::filesystem::path GetPersistentDataPath(std::string_view assetPath = {});
 std::filesystem::path GetStreamingAssetsFilePath(std::string_view assetPath = {});
 bool CheckPersistentFileExsits(std::string_view filePath);
+/// Whether the game ships a bundle of this file name. A download never takes such a name.
+bool IsShippedBundle(std::string_view fileName);
 /// The downloaded copy when there is one, else the shipped file.
 std::filesystem::path GetAssetBundleFileUrl(std::string_view filePath);
 

@@ -25,8 +25,6 @@ constexpr Vec2 kTokenSlotSize{80.0f, 80.0f};
 constexpr Vec2 kLabelBesideIcon{30.6f, 8.2f};
 constexpr Vec2 kLabelAlone{0.0f, 8.2f};
 constexpr float kProgressWidth = 100.0f;
-constexpr float kRetrySeconds = 5.0f;
-constexpr int kAutomaticRetries = 3;
 constexpr const char* kIconPlaceholder = "common/texture/strip/strip_icon_bg.png";
 constexpr const char* kViewIcon = "common/texture/icon/picture.png";
 constexpr const char* kPlayIcon = "common/texture/icon/play.png";
@@ -69,7 +67,6 @@ void StripItem::Describe(Fields& fields) {
 
 void StripItem::Init(const std::string& id, bool isComingSoon) {
     StopRoutine(kRetryRoutine);
-    retries_ = 0;
     stripId = id;
     if (isComingSoon || id.empty() || !StripFunction::Instance().GetStripConfigData(id)) {
         if (!isComingSoon && !id.empty()) Log::Error("There is no strip picture {}", id);
@@ -297,11 +294,14 @@ void StripItem::OnDownloadError(const std::string& id) {
     needDownLoad = true;
     img_progressBg->GetNode().SetActive(false);
     img_download->GetNode().SetActive(true);
-    if (retries_++ < kAutomaticRetries) StartRoutine(RetryDownload(id), kRetryRoutine);
+    // Asked again by the rule of the bundle downloads, which also refuses one that failed for good.
+    const auto& downloads = AssetBundleDownload::Instance();
+    if (!downloads.HasFailedForGood(stripConfig.abUrl))
+        StartRoutine(RetryDownload(id, downloads.RetryDelay(stripConfig.abUrl)), kRetryRoutine);
 }
 
-Routine StripItem::RetryDownload(std::string id) {
-    co_await WaitSeconds(kRetrySeconds);
+Routine StripItem::RetryDownload(std::string id, float delay) {
+    co_await WaitSeconds(delay);
     if (id == stripId && needDownLoad && !isDownloading) StartDownload();
 }
 

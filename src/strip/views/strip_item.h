@@ -53,10 +53,8 @@ private:
     void OnDownloadProgress(const std::string& id, float progress);
     void OnDownloadEnd(const std::string& id);
     void OnDownloadError(const std::string& id);
-    Routine RetryDownload(std::string id);
+    Routine RetryDownload(std::string id, float delay);
     static void ShowDownloadingTip();
-
-    int retries_ = 0;
 };
 
 }  // namespace Tovrin::Common
