@@ -558,24 +558,29 @@ private:
     bool filled_ = false;
 };
 
-// A full data folder and a read-only one, with its lock file and without: the game starts and plays, says it cannot
-// save, and spoils nothing kept.
+// A full data folder and a read-only one, with its lock file and without, and one whose store is damaged: the game
+// starts and plays, says it cannot save, and spoils nothing kept.
 TEST(DamagedInput, FullOrReadOnlyDataFolder) {
     struct Case {
         const char* Name;
         bool ReadOnly;
         bool Locked;
+        bool Damaged = false;
     };
-    for (const auto& [name, readOnly, locked] :
-         {Case{"full", false, true}, Case{"read-only", true, true}, Case{"read-only-unlocked", true, false}}) {
+    for (const auto& [name, readOnly, locked, damaged] :
+         {Case{"full", false, true}, Case{"read-only", true, true}, Case{"read-only-unlocked", true, false},
+          Case{"read-only-damaged", true, true, true}}) {
         SCOPED_TRACE(name);
         const CaseFolder folder(name);
         SmallDisk disk(folder.Path());
         if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
         const fs::path data = folder.Path() / "data";
+        const fs::path store = data / "store.db";
         fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
         fs::remove_all(data / "Local");
-        const Values before = ReadStore(data);
+        const std::string noise = "not a store of values";
+        if (damaged) WriteFile(store, noise);
+        const Values before = damaged ? Values{} : ReadStore(data);
         if (!locked) fs::remove(data / "store.db.lock");
         if (readOnly) {
             ASSERT_TRUE(disk.MakeReadOnly());
@@ -592,6 +597,11 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
             const std::string said =
                 fmt::format("The folder {} takes no writes (Read-only file system)", data.string());
             EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+        }
+        if (damaged) {
+            const std::string said = fmt::format("error: Cannot read {} (", store.string());
+            EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+            EXPECT_EQ(engine::ReadFile(store), noise) << "left as it is";
         }
         EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
         EXPECT_EQ(outcome.Store.size(), before.size());

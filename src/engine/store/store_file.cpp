@@ -106,7 +106,12 @@ KeyValueStore::Values StoreFile::Read() {
         return OpenAndRead();
     } catch (const SqlError& error) {
         if (!error.MeansDamage()) return ReadWithoutWriting(error.what());
-        const fs::path kept = SetAside();
+        std::error_code failure;
+        const fs::path kept = SetAside(failure);
+        if (failure) {
+            // A damaged file in a folder that takes no writes stays as it is, and nothing is saved over it.
+            return Unreadable(fmt::format("{}, and it cannot be set aside: {}", error.what(), failure.message()));
+        }
         Log::Error("{} is damaged ({}) and was kept as {}", file_.string(), error.what(), kept.string());
     }
     return OpenAndRead();
@@ -199,13 +204,14 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
     return values;
 }
 
-fs::path StoreFile::SetAside() {
+fs::path StoreFile::SetAside(std::error_code& failure) {
     database_.reset();
     std::string kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number)
         kept = fmt::format("{}.damaged-{}", file_.string(), number);
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept + suffix);
+        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept + suffix, failure);
+        if (failure) break;
     }
     return kept;
 }

@@ -24,7 +24,8 @@ private:
     KeyValueStore::Values ReadWithoutWriting(const std::string& why);
     KeyValueStore::Values Unreadable(const std::string& why);
     void OpenForWriting();
-    std::filesystem::path SetAside();
+    /// Renames the file and its journal to a free name, which it returns; stops at the first rename that fails.
+    std::filesystem::path SetAside(std::error_code& failure);
 
     std::filesystem::path file_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
