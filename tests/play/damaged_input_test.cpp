@@ -9,6 +9,7 @@
 #include <random>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "engine/core/file.h"
 #include "engine/store/store_file.h"
@@ -128,7 +129,7 @@ public:
             std::vector<std::string> flags{"--data-dir",       folder_.string(), "--device-id",
                                            "5eed0000000000aa", "--now",          "2024-03-05T10:00:00"};
             if (!server_.empty()) flags.insert(flags.end(), {"--server", server_});
-            driver_ = std::make_unique<DriverProcess>(flags, log);
+            driver_ = std::make_unique<DriverProcess>(flags, log, launcher_);
             outcome.Fault = PlayTable(tour);
             if (outcome.Fault.empty() && driver_->Send("quit").at("ok") != true) outcome.Fault = "quit refused";
             if (const int code = driver_->Finish(); outcome.Fault.empty() && code != 0) {
@@ -207,6 +208,8 @@ private:
 public:
     /// Runs once the game has ended, before the store is read back.
     std::function<void()> afterQuit_;
+    /// Runs the game, as the driver's launcher.
+    std::vector<std::string> launcher_;
 };
 
 /// A folder of its own for each case, removed after it.
@@ -606,6 +609,54 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
         EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
         EXPECT_EQ(outcome.Store.size(), before.size());
     }
+}
+
+/// The launcher that runs the game bound by permissions: none for an ordinary user; root gives up the rights that let
+/// it read and write past them. None at all when root cannot.
+std::optional<std::vector<std::string>> BoundByPermissions() {
+    constexpr const char* kSetpriv = "/usr/bin/setpriv";
+    if (geteuid() != 0) return std::vector<std::string>{};
+    if (!fs::exists(kSetpriv)) return std::nullopt;
+    return std::vector<std::string>{kSetpriv, "--bounding-set", "-dac_override,-dac_read_search"};
+}
+
+/// Takes the right to write away from a folder and everything in it, or gives its owner that right back.
+void SetWritable(const fs::path& folder, bool writable) {
+    const auto set = [writable](const fs::path& path) {
+        if (writable) {
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        } else {
+            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+    };
+    set(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) set(entry.path());
+}
+
+// A data folder that its permissions make read-only, without its lock file: the game plays as it does on a read-only
+// disk, and spoils nothing kept.
+TEST(DamagedInput, DataFolderReadOnlyByItsPermissions) {
+    const auto launcher = BoundByPermissions();
+    if (!launcher) GTEST_SKIP() << "root cannot give up its rights here";
+    const CaseFolder folder("permissions");
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(folder.Path());
+    fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+    fs::remove_all(data / "Local");
+    const Values before = ReadStore(data);
+    fs::remove(data / "store.db.lock");
+    SetWritable(data, false);
+
+    BriefPlay play(data, "");
+    play.launcher_ = *launcher;
+    play.afterQuit_ = [&data] { SetWritable(data, true); };
+    const Outcome outcome = play.Play(true);
+    ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+    const std::string said = fmt::format("The folder {} takes no writes (Permission denied)", data.string());
+    EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
+    EXPECT_EQ(outcome.Store.size(), before.size());
 }
 
 }  // namespace

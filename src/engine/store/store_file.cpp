@@ -60,9 +60,10 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// The errors of a folder that is full or read-only, as opposed to one that is missing or forbidden.
+/// The errors of a folder that is full or read-only, by its disk or by its permissions, as opposed to one that is
+/// missing. A forbidden folder, which cannot even be read, fails again when its lock file is opened for reading.
 bool IsUnwritable(int error) {
-    return error == EROFS || error == ENOSPC || error == EDQUOT;
+    return error == EROFS || error == ENOSPC || error == EDQUOT || error == EACCES;
 }
 
 void Execute(sqlite3* database, const char* sql) {
