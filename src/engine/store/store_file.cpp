@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -66,6 +67,24 @@ bool IsUnwritable(int error) {
     return error == EROFS || error == ENOSPC || error == EDQUOT || error == EACCES;
 }
 
+/// What the path is when it is there but no plain file, such as a named pipe, whose opening waits for its other end.
+std::optional<const char*> NotAFile(const fs::path& path) {
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return std::nullopt;
+    }
+}
+
 void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqlError(database);
 }
@@ -78,6 +97,10 @@ StoreFile::StoreFile(fs::path file)
     std::error_code error;
     fs::create_directories(folder, error);
     const std::string lock = file_.string() + ".lock";
+    if (const auto kind = NotAFile(lock)) {
+        throw std::runtime_error(
+            fmt::format("Cannot lock the folder {}: its lock file {} is {}.", folder.string(), lock, *kind));
+    }
     lock_.reset(std::fopen(lock.c_str(), "ae"));
     if (!lock_ && IsUnwritable(errno)) {
         const int unwritable = errno;
@@ -92,10 +115,6 @@ StoreFile::StoreFile(fs::path file)
     }
     if (!lock_) {
         const int failure = errno;
-        if (fs::is_directory(lock, error)) {
-            throw std::runtime_error(
-                fmt::format("Cannot lock the folder {}: its lock file {} is a folder.", folder.string(), lock));
-        }
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(failure)));
     }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0)
