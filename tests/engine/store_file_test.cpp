@@ -94,9 +94,12 @@ std::optional<std::string> OpeningFailure(const fs::path& file) {
 
 TEST_F(StoreFileTest, ALockFileThatIsNoFileStopsTheStartWithOneSentenceThatSaysWhatItIs) {
     const fs::path lock = File().string() + ".lock";
+    const fs::path missing = folder_ / "gone" / "store.db.lock";
     const std::vector<std::tuple<const char*, std::function<void()>, std::string>> cases{
         {"folder", [&] { fs::create_directory(lock); }, "is a folder"},
         {"named pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, "is a named pipe"},
+        {"dangling link", [&] { fs::create_symlink(missing, lock); },
+         fmt::format("is a link to {}, which does not exist", missing.string())},
     };
     for (const auto& [name, make, said] : cases) {
         SCOPED_TRACE(name);
@@ -106,6 +109,17 @@ TEST_F(StoreFileTest, ALockFileThatIsNoFileStopsTheStartWithOneSentenceThatSaysW
         EXPECT_EQ(OpeningFailure(File()), fmt::format("Cannot lock the folder {}: its lock file {} {}.",
                                                       folder_.string(), lock.string(), said));
     }
+}
+
+TEST_F(StoreFileTest, AStoreThatIsAFolderIsNamedOnceAndTheGamePlaysWithoutSaving) {
+    fs::create_directory(File());
+    StoreFile store(File());
+    EXPECT_TRUE(store.Read().empty());
+    EXPECT_NO_THROW(store.Write({"Score"}, {{"Score", 7}}));
+    EXPECT_THAT(errors_, testing::ElementsAre(fmt::format(
+                             "Cannot read {} (it is a folder); the game plays from its defaults and saves nothing",
+                             File().string())));
+    EXPECT_TRUE(fs::is_empty(File()));
 }
 
 }  // namespace

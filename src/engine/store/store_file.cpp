@@ -115,6 +115,11 @@ StoreFile::StoreFile(fs::path file)
     }
     if (!lock_) {
         const int failure = errno;
+        if (failure == ENOENT && fs::is_symlink(lock, error)) {
+            throw std::runtime_error(
+                fmt::format("Cannot lock the folder {}: its lock file {} is a link to {}, which does not exist.",
+                            folder.string(), lock, fs::read_symlink(lock, error).string()));
+        }
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(failure)));
     }
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0)
@@ -122,6 +127,7 @@ StoreFile::StoreFile(fs::path file)
 }
 
 KeyValueStore::Values StoreFile::Read() {
+    if (const auto kind = NotAFile(file_)) return Unreadable(fmt::format("it is {}", *kind));
     try {
         return OpenAndRead();
     } catch (const SqlError& error) {
@@ -169,7 +175,8 @@ KeyValueStore::Values StoreFile::ReadWithoutWriting(const std::string& why) {
     // run keeps its changes to itself.
     unreadable_ = true;
     try {
-        Log::Error("The journal of {} cannot be read; the game plays from the values before it", file_.string());
+        Log::Error("The journal of {} cannot be read; the game plays from the values before it and saves nothing",
+                   file_.string());
         return ReadOnly("file:" + file_.string() + "?immutable=1");
     } catch (const SqlError& error) {
         return Unreadable(error.what());
@@ -184,9 +191,6 @@ KeyValueStore::Values StoreFile::Unreadable(const std::string& why) {
 }
 
 void StoreFile::OpenForWriting() {
-    if (unreadable_) {
-        throw std::runtime_error(fmt::format("Cannot save to {}: this run could not read all of it", file_.string()));
-    }
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file_.c_str(), &database);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> writer(database, sqlite3_close);
@@ -237,6 +241,8 @@ fs::path StoreFile::SetAside(std::error_code& failure) {
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Values& values) {
+    // The start said that nothing is saved.
+    if (unreadable_) return;
     if (!database_) OpenForWriting();
     sqlite3* database = database_.get();
     try {

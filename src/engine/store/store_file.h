@@ -16,7 +16,8 @@ public:
     /// Opens the database. A damaged one is set aside and an empty one takes its place. One in a full or read-only
     /// folder is read without writing, and opened for writing at the first write that finds room.
     KeyValueStore::Values Read();
-    /// Writes the given keys in one transaction, deleting those that have no value.
+    /// Writes the given keys in one transaction, deleting those that have no value. After a read that could not read
+    /// all of the file, writes nothing.
     void Write(const std::set<std::string>& keys, const KeyValueStore::Values& values);
 
 private:
