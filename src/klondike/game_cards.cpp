@@ -110,6 +110,17 @@ bool GameCards::IsComplete() const {
     return piles_.size() == kPileCount && seen.all();
 }
 
+bool GameCards::HasOrderedFoundations() const {
+    return std::ranges::all_of(kFoundationPiles, [this](PilesType type) {
+        const CardIdsData& pile = (*this)[type];
+        for (int place = 0; place < pile.GetUpCount(); ++place) {
+            const int card = pile.Up[place].Id;
+            if (ValueOf(card) != place || SuitOf(card) != SuitOf(pile.Up.front().Id)) return false;
+        }
+        return pile.Down.empty();
+    });
+}
+
 std::string GameCards::ToJson() const {
     auto table = Json::object();
     for (const auto& [type, pile] : piles_) {

@@ -97,6 +97,8 @@ public:
     void Deal(std::string_view deal);
     /// True for 13 piles that hold each of the 52 cards once.
     bool IsComplete() const;
+    /// True when each foundation holds one suit face up from its Ace, as every play leaves them.
+    bool HasOrderedFoundations() const;
 
     std::string ToJson() const;
     /// Reads the stored form, or the older one with plain card ids. Nothing when the text is neither.

@@ -44,7 +44,7 @@ void GameModel::LoadTable() {
     const auto text = Storage().LoadString(StorageKeys::GameCards);
     if (text.empty()) return;
     const auto stored = Klondike::GameCards::FromJson(text);
-    if (!stored || !(stored->empty() || stored->IsComplete())) {
+    if (!stored || !(stored->empty() || (stored->IsComplete() && stored->HasOrderedFoundations()))) {
         Log::Error("The stored table is damaged, so a new game is dealt: {}", Excerpt(text));
         return;
     }

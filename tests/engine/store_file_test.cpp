@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
@@ -68,11 +71,55 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
     }
 }
 
-TEST_F(StoreFileTest, ALockFileThatIsAFolderIsNamedAsSuch) {
+/// The message that opening the store at `file` ends with, or none. An opening that hangs fails the test, and is
+/// let go by a reader of the lock file.
+std::optional<std::string> OpeningFailure(const fs::path& file) {
+    constexpr auto kLongestOpening = std::chrono::seconds(5);
+    auto opening = std::async(std::launch::async, [&file]() -> std::optional<std::string> {
+        try {
+            StoreFile{file};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return std::nullopt;
+    });
+    if (opening.wait_for(kLongestOpening) == std::future_status::timeout) {
+        ADD_FAILURE() << "opening the store hangs";
+        const int reader = open((file.string() + ".lock").c_str(), O_RDONLY | O_NONBLOCK);
+        opening.wait();
+        close(reader);
+    }
+    return opening.get();
+}
+
+TEST_F(StoreFileTest, ALockFileThatIsNoFileStopsTheStartWithOneSentenceThatSaysWhatItIs) {
     const fs::path lock = File().string() + ".lock";
-    fs::create_directory(lock);
-    EXPECT_THAT([this] { StoreFile{File()}; },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(lock.string() + " is a folder")));
+    const fs::path missing = folder_ / "gone" / "store.db.lock";
+    const std::vector<std::tuple<const char*, std::function<void()>, std::string>> cases{
+        {"folder", [&] { fs::create_directory(lock); }, "is a folder"},
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, "is a named pipe"},
+        {"dangling link", [&] { fs::create_symlink(missing, lock); },
+         fmt::format("is a link to {}, which does not exist", missing.string())},
+    };
+    for (const auto& [name, make, said] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        make();
+        EXPECT_EQ(OpeningFailure(File()), fmt::format("Cannot lock the folder {}: its lock file {} {}.",
+                                                      folder_.string(), lock.string(), said));
+    }
+}
+
+TEST_F(StoreFileTest, AStoreThatIsAFolderIsNamedOnceAndTheGamePlaysWithoutSaving) {
+    fs::create_directory(File());
+    StoreFile store(File());
+    EXPECT_TRUE(store.Read().empty());
+    EXPECT_NO_THROW(store.Write({"Score"}, {{"Score", 7}}));
+    EXPECT_THAT(errors_, testing::ElementsAre(fmt::format(
+                             "Cannot read {} (it is a folder); the game plays from its defaults and saves nothing",
+                             File().string())));
+    EXPECT_TRUE(fs::is_empty(File()));
 }
 
 }  // namespace

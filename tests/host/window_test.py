@@ -1,8 +1,12 @@
 """The player's program in a real window under a virtual X display: consent and Start are clicked with xdotool at the
-places that the driver reports for the same screen, then the stock is tapped, and the store shows all three."""
+places that the driver reports for the same screen, then the stock is tapped, and the store shows all three. A close of
+the window, as a window manager's close button sends it, ends the game in its first seconds, at rest or during a
+victory show."""
 
+import ctypes
 import json
 import os
+import random
 import signal
 import sqlite3
 import subprocess
@@ -18,6 +22,13 @@ STOCK_PILE = 8
 # Until the loading screen takes touches, and until the dealt cards have landed and the table does.
 START_SECONDS = 3
 DEAL_SECONDS = 3
+# The close comes this many seconds after the window shows, and the game must be gone this soon after it.
+CLOSE_AFTER_SECONDS = (4, 5)
+CLOSED_WITHIN_SECONDS = 10
+# Closes of each kind; KLONDIKE_CLOSE_RUNS asks for more.
+CLOSE_RUNS = int(os.environ.get("KLONDIKE_CLOSE_RUNS", "3"))
+PILES = ["Waste", "Table1", "Table2", "Table3", "Table4", "Table5", "Table6", "Table7", "Stock",
+         "Foundation1", "Foundation2", "Foundation3", "Foundation4"]
 
 
 def driver_positions(data_dir):
@@ -68,6 +79,58 @@ class Display:
         self.server.wait()
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(display, window):
+    """Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button does."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+def write_store(data_dir, values):
+    os.makedirs(data_dir, exist_ok=True)
+    with sqlite3.connect(os.path.join(data_dir, "store.db")) as store:
+        store.execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")
+        store.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", values.items())
+
+
+def won_table():
+    """Every card on its foundation, as a game killed in the frame that won leaves it: the next start shows the win."""
+    piles = {name: {"Up": [], "Down": []} for name in PILES}
+    for suit in range(4):
+        piles[f"Foundation{suit + 1}"]["Up"] = [{"Id": suit * 13 + value, "Token": -1} for value in range(13)]
+    return json.dumps(piles)
+
+
+def start_game(program, display, data_dir):
+    return subprocess.Popen([program, "--data-dir", data_dir, "--server", "none"],
+                            env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
+                                     LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
+
+
 def xdotool(display, *words):
     return subprocess.run(["xdotool", *words], capture_output=True, text=True, timeout=30,
                           env=dict(os.environ, DISPLAY=display), check=True).stdout
@@ -81,9 +144,7 @@ class WindowTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch, Display() as display:
             toggle, start, rules_ok, stock = driver_positions(os.path.join(scratch, "driver"))
             data_dir = os.path.join(scratch, "player")
-            game = subprocess.Popen([self.program(), "--data-dir", data_dir, "--server", "none"],
-                                    env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
-                                             LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
+            game = start_game(self.program(), display, data_dir)
             try:
                 window = xdotool(display.name, "search", "--sync", "--onlyvisible", "--name", "Klondike").split()[0]
                 time.sleep(START_SECONDS)
@@ -119,6 +180,30 @@ class WindowTest(unittest.TestCase):
                 game.send_signal(signal.SIGTERM)
                 self.assertEqual(game.wait(timeout=30), 0)
             self.assertEqual(read_store(data_dir).get("PrivacyCheck"), 1)
+
+
+class WindowCloseTest(unittest.TestCase):
+    def test_a_close_in_the_first_seconds_ends_the_game_at_rest_and_during_a_victory_show(self):
+        kinds = {"at rest": {"PrivacyCheck": 1}, "during a victory show": {"PrivacyCheck": 1, "GameCards": won_table()}}
+        with Display() as display:
+            for kind, stored in kinds.items():
+                for run in range(CLOSE_RUNS):
+                    with self.subTest(kind=kind, run=run), tempfile.TemporaryDirectory() as data_dir:
+                        write_store(data_dir, stored)
+                        game = start_game(os.path.join(BUILD, "klondike"), display, data_dir)
+                        try:
+                            window = int(xdotool(display.name, "search", "--sync", "--onlyvisible", "--name",
+                                                 "Klondike").split()[0])
+                            time.sleep(random.uniform(*CLOSE_AFTER_SECONDS))
+                            close_window(display.name, window)
+                            try:
+                                self.assertEqual(game.wait(timeout=CLOSED_WITHIN_SECONDS), 0)
+                            except subprocess.TimeoutExpired:
+                                self.fail("the game is still running after its window was closed")
+                        finally:
+                            if game.poll() is None:
+                                game.kill()
+                                game.wait()
 
 
 if __name__ == "__main__":

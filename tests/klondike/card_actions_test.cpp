@@ -203,7 +203,10 @@ TEST_F(CardActions, AnOldFormTableIsResumedAndRewrittenButADamagedOneIsNot) {
     EXPECT_EQ(Cards(), dealt);
     EXPECT_EQ(Store().GetString("GameCards"), newForm);
 
-    for (const auto& damaged : {newForm.substr(0, 100), std::regex_replace(newForm, std::regex(":51,"), ":50,")}) {
+    auto onOneFoundation = Table({});
+    for (int id = 0; id < kDeckSize; ++id) onOneFoundation.Ensure(Foundation1).Up.push_back({id});
+    for (const auto& damaged :
+         {newForm.substr(0, 100), std::regex_replace(newForm, std::regex(":51,"), ":50,"), onOneFoundation.ToJson()}) {
         Store().SetString("GameCards", damaged);
         errors_.clear();
         Relaunch();

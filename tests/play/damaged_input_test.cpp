@@ -9,6 +9,7 @@
 #include <random>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "engine/core/file.h"
 #include "engine/store/store_file.h"
@@ -128,7 +129,7 @@ public:
             std::vector<std::string> flags{"--data-dir",       folder_.string(), "--device-id",
                                            "5eed0000000000aa", "--now",          "2024-03-05T10:00:00"};
             if (!server_.empty()) flags.insert(flags.end(), {"--server", server_});
-            driver_ = std::make_unique<DriverProcess>(flags, log);
+            driver_ = std::make_unique<DriverProcess>(flags, log, launcher_);
             outcome.Fault = PlayTable(tour);
             if (outcome.Fault.empty() && driver_->Send("quit").at("ok") != true) outcome.Fault = "quit refused";
             if (const int code = driver_->Finish(); outcome.Fault.empty() && code != 0) {
@@ -207,6 +208,8 @@ private:
 public:
     /// Runs once the game has ended, before the store is read back.
     std::function<void()> afterQuit_;
+    /// Runs the game, as the driver's launcher.
+    std::vector<std::string> launcher_;
 };
 
 /// A folder of its own for each case, removed after it.
@@ -578,24 +581,29 @@ private:
     bool filled_ = false;
 };
 
-// A full data folder and a read-only one, with its lock file and without: the game starts and plays, says it cannot
-// save, and spoils nothing kept.
+// A full data folder and a read-only one, with its lock file and without, and one whose store is damaged: the game
+// starts and plays, says it cannot save, and spoils nothing kept.
 TEST(DamagedInput, FullOrReadOnlyDataFolder) {
     struct Case {
         const char* Name;
         bool ReadOnly;
         bool Locked;
+        bool Damaged = false;
     };
-    for (const auto& [name, readOnly, locked] :
-         {Case{"full", false, true}, Case{"read-only", true, true}, Case{"read-only-unlocked", true, false}}) {
+    for (const auto& [name, readOnly, locked, damaged] :
+         {Case{"full", false, true}, Case{"read-only", true, true}, Case{"read-only-unlocked", true, false},
+          Case{"read-only-damaged", true, true, true}}) {
         SCOPED_TRACE(name);
         const CaseFolder folder(name);
         SmallDisk disk(folder.Path());
         if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
         const fs::path data = folder.Path() / "data";
+        const fs::path store = data / "store.db";
         fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
         fs::remove_all(data / "Local");
-        const Values before = ReadStore(data);
+        const std::string noise = "not a store of values";
+        if (damaged) WriteFile(store, noise);
+        const Values before = damaged ? Values{} : ReadStore(data);
         if (!locked) fs::remove(data / "store.db.lock");
         if (readOnly) {
             ASSERT_TRUE(disk.MakeReadOnly());
@@ -613,9 +621,62 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
                 fmt::format("The folder {} takes no writes (Read-only file system)", data.string());
             EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
         }
+        if (damaged) {
+            const std::string said = fmt::format("error: Cannot read {} (", store.string());
+            EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+            EXPECT_EQ(engine::ReadFile(store), noise) << "left as it is";
+        }
         EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
         EXPECT_EQ(outcome.Store.size(), before.size());
     }
+}
+
+/// The launcher that runs the game bound by permissions: none for an ordinary user; root gives up the rights that let
+/// it read and write past them. None at all when root cannot.
+std::optional<std::vector<std::string>> BoundByPermissions() {
+    constexpr const char* kSetpriv = "/usr/bin/setpriv";
+    if (geteuid() != 0) return std::vector<std::string>{};
+    if (!fs::exists(kSetpriv)) return std::nullopt;
+    return std::vector<std::string>{kSetpriv, "--bounding-set", "-dac_override,-dac_read_search"};
+}
+
+/// Takes the right to write away from a folder and everything in it, or gives its owner that right back.
+void SetWritable(const fs::path& folder, bool writable) {
+    const auto set = [writable](const fs::path& path) {
+        if (writable) {
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        } else {
+            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+    };
+    set(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) set(entry.path());
+}
+
+// A data folder that its permissions make read-only, without its lock file: the game plays as it does on a read-only
+// disk, and spoils nothing kept.
+TEST(DamagedInput, DataFolderReadOnlyByItsPermissions) {
+    const auto launcher = BoundByPermissions();
+    if (!launcher) GTEST_SKIP() << "root cannot give up its rights here";
+    const CaseFolder folder("permissions");
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(folder.Path());
+    fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+    fs::remove_all(data / "Local");
+    const Values before = ReadStore(data);
+    fs::remove(data / "store.db.lock");
+    SetWritable(data, false);
+
+    BriefPlay play(data, "");
+    play.launcher_ = *launcher;
+    play.afterQuit_ = [&data] { SetWritable(data, true); };
+    const Outcome outcome = play.Play(true);
+    ASSERT_EQ(outcome.Fault, "") << outcome.Log;
+    const std::string said = fmt::format("The folder {} takes no writes (Permission denied)", data.string());
+    EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
+    EXPECT_EQ(outcome.Store.size(), before.size());
 }
 
 }  // namespace

@@ -32,14 +32,16 @@ std::filesystem::path NewDataDir() {
 
 }  // namespace
 
-DriverProcess::DriverProcess(std::vector<std::string> flags, const std::filesystem::path& logFile) {
+DriverProcess::DriverProcess(std::vector<std::string> flags, const std::filesystem::path& logFile,
+                             std::vector<std::string> launcher) {
     // A driver that has ended must fail the next command, not end the test program with it.
     signal(SIGPIPE, SIG_IGN);
     if (std::ranges::find(flags, "--data-dir") == flags.end()) {
         dataDir_ = NewDataDir();
         flags.insert(flags.begin(), {"--data-dir", dataDir_.string()});
     }
-    std::vector<std::string> words{KLONDIKE_BINARY_DIR "/klondike-driver"};
+    std::vector<std::string> words = std::move(launcher);
+    words.emplace_back(KLONDIKE_BINARY_DIR "/klondike-driver");
     words.insert(words.end(), flags.begin(), flags.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

@@ -15,8 +15,10 @@ namespace play {
 class DriverProcess {
 public:
     /// A fresh data folder of its own unless `--data-dir` is among the flags. The log goes to `logFile` when one is
-    /// named, else to the test's own standard error.
-    explicit DriverProcess(std::vector<std::string> flags = {}, const std::filesystem::path& logFile = {});
+    /// named, else to the test's own standard error. A `launcher`, a program by its full path and its arguments, runs
+    /// the driver in place of the test, for instance with fewer rights.
+    explicit DriverProcess(std::vector<std::string> flags = {}, const std::filesystem::path& logFile = {},
+                           std::vector<std::string> launcher = {});
     DriverProcess(const DriverProcess&) = delete;
     ~DriverProcess();
 

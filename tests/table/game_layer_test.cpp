@@ -4,6 +4,7 @@
 #include "framework/ui/ui_kit.h"
 #include "klondike/commands_stack_utility.h"
 #include "klondike/statistics_commands.h"
+#include "klondike/table_notation.h"
 #include "table_fixture.h"
 #include "ui/result/game_result.h"
 
@@ -263,6 +264,48 @@ TEST_F(GameLayerTest, EveryVictoryShowPlaysToItsResultAndLeavesACleanTable) {
         ExpectViewsMatchModel();
     }
     EXPECT_EQ(Store().GetString(StorageKeys::CardCongratulationAnimList), "[]");
+}
+
+/// The thirteen cards of a suit ("c", "h", "s" or "d") from its Ace up, in the notation of piles.
+std::string SuitFromAce(char suit) {
+    std::string pile;
+    for (const char value : std::string_view("A23456789TJQK")) pile += fmt::format("{}{} ", value, suit);
+    return pile;
+}
+
+/// A stored table that no play can reach: every card on the foundations, but out of order, on one foundation, or
+/// with a face-down card. It is damaged, so it is not won but gives way to a fresh deal.
+TEST_F(GameLayerTest, AStoredTableThatNoPlayCanReachIsNoWin) {
+    const std::string clubs = SuitFromAce('c');
+    const std::string hearts = SuitFromAce('h');
+    const std::string spades = SuitFromAce('s');
+    const std::string diamonds = SuitFromAce('d');
+    const std::string reversed = "Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 2c Ac";
+    const std::vector<std::pair<const char*, GameCards>> cases{
+        {"out of order", Klondike::Testing::Table({{PilesType::Foundation1, reversed},
+                                                   {PilesType::Foundation2, hearts},
+                                                   {PilesType::Foundation3, spades},
+                                                   {PilesType::Foundation4, diamonds}})},
+        {"on one foundation", Klondike::Testing::Table({{PilesType::Foundation1, clubs + hearts + spades + diamonds}})},
+        {"a card face down", Klondike::Testing::Table({{PilesType::Foundation1, "Ac | " + clubs.substr(3)},
+                                                       {PilesType::Foundation2, hearts},
+                                                       {PilesType::Foundation3, spades},
+                                                       {PilesType::Foundation4, diamonds}})},
+    };
+    for (const auto& [name, table] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(table.IsComplete());
+        const int wins = Wins();
+        Store().SetString(StorageKeys::GameCards, table.ToJson());
+        Relaunch();
+        Wait(7);
+        EXPECT_EQ(Wins(), wins);
+        int onFoundations = 0;
+        for (const auto foundation : kFoundationPiles) onFoundations += Game().GameCards[foundation].GetTotalCount();
+        EXPECT_EQ(onFoundations, 0) << Game().GameCards.ToJson();
+        EXPECT_TRUE(Game().GameCards.IsComplete()) << "a fresh deal";
+        ClosePanels();
+    }
 }
 
 }  // namespace

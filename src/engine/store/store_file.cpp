@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/file.h"
@@ -61,9 +62,28 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// The errors of a folder that is full or read-only, as opposed to one that is missing or forbidden.
+/// The errors of a folder that is full or read-only, by its disk or by its permissions, as opposed to one that is
+/// missing. A forbidden folder, which cannot even be read, fails again when its lock file is opened for reading.
 bool IsUnwritable(int error) {
-    return error == EROFS || error == ENOSPC || error == EDQUOT;
+    return error == EROFS || error == ENOSPC || error == EDQUOT || error == EACCES;
+}
+
+/// What the path is when it is there but no plain file, such as a named pipe, whose opening waits for its other end.
+std::optional<const char*> NotAFile(const fs::path& path) {
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return std::nullopt;
+    }
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -78,6 +98,10 @@ StoreFile::StoreFile(fs::path file)
     std::error_code error;
     fs::create_directories(folder, error);
     const std::string lock = file_.string() + ".lock";
+    if (const auto kind = NotAFile(lock)) {
+        throw std::runtime_error(
+            fmt::format("Cannot lock the folder {}: its lock file {} is {}.", folder.string(), lock, *kind));
+    }
     lock_.reset(std::fopen(lock.c_str(), "ae"));
     if (!lock_ && IsUnwritable(errno)) {
         const int unwritable = errno;
@@ -92,9 +116,10 @@ StoreFile::StoreFile(fs::path file)
     }
     if (!lock_) {
         const int failure = errno;
-        if (fs::is_directory(lock, error)) {
+        if (failure == ENOENT && fs::is_symlink(lock, error)) {
             throw std::runtime_error(
-                fmt::format("Cannot lock the folder {}: its lock file {} is a folder.", folder.string(), lock));
+                fmt::format("Cannot lock the folder {}: its lock file {} is a link to {}, which does not exist.",
+                            folder.string(), lock, fs::read_symlink(lock, error).string()));
         }
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}.", folder.string(), std::strerror(failure)));
     }
@@ -103,11 +128,17 @@ StoreFile::StoreFile(fs::path file)
 }
 
 KeyValueStore::Values StoreFile::Read() {
+    if (const auto kind = NotAFile(file_)) return Unreadable(fmt::format("it is {}", *kind));
     try {
         return OpenAndRead();
     } catch (const SqlError& error) {
         if (!error.MeansDamage()) return ReadWithoutWriting(error.what());
-        const fs::path kept = SetAside();
+        std::error_code failure;
+        const fs::path kept = SetAside(failure);
+        if (failure) {
+            // A damaged file in a folder that takes no writes stays as it is, and nothing is saved over it.
+            return Unreadable(fmt::format("{}, and it cannot be set aside: {}", error.what(), failure.message()));
+        }
         Log::Error("{} is damaged ({}) and was kept as {}", file_.string(), error.what(), kept.string());
     }
     return OpenAndRead();
@@ -145,7 +176,8 @@ KeyValueStore::Values StoreFile::ReadWithoutWriting(const std::string& why) {
     // run keeps its changes to itself.
     unreadable_ = true;
     try {
-        Log::Error("The journal of {} cannot be read; the game plays from the values before it", file_.string());
+        Log::Error("The journal of {} cannot be read; the game plays from the values before it and saves nothing",
+                   file_.string());
         return ReadOnly("file:" + file_.string() + "?immutable=1");
     } catch (const SqlError& error) {
         return Unreadable(error.what());
@@ -160,9 +192,6 @@ KeyValueStore::Values StoreFile::Unreadable(const std::string& why) {
 }
 
 void StoreFile::OpenForWriting() {
-    if (unreadable_) {
-        throw std::runtime_error(fmt::format("Cannot save to {}: this run could not read all of it", file_.string()));
-    }
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file_.c_str(), &database);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> writer(database, sqlite3_close);
@@ -200,18 +229,21 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
     return values;
 }
 
-fs::path StoreFile::SetAside() {
+fs::path StoreFile::SetAside(std::error_code& failure) {
     database_.reset();
     // Every copy is kept: a store holds the player's progress.
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number) kept = DamagedCopy(file_, number);
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept.string() + suffix);
+        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept.string() + suffix, failure);
+        if (failure) break;
     }
     return kept;
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Values& values) {
+    // The start said that nothing is saved.
+    if (unreadable_) return;
     if (!database_) OpenForWriting();
     sqlite3* database = database_.get();
     try {

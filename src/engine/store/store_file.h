@@ -16,7 +16,8 @@ public:
     /// Opens the database. A damaged one is set aside and an empty one takes its place. One in a full or read-only
     /// folder is read without writing, and opened for writing at the first write that finds room.
     KeyValueStore::Values Read();
-    /// Writes the given keys in one transaction, deleting those that have no value.
+    /// Writes the given keys in one transaction, deleting those that have no value. After a read that could not read
+    /// all of the file, writes nothing.
     void Write(const std::set<std::string>& keys, const KeyValueStore::Values& values);
 
 private:
@@ -24,7 +25,8 @@ private:
     KeyValueStore::Values ReadWithoutWriting(const std::string& why);
     KeyValueStore::Values Unreadable(const std::string& why);
     void OpenForWriting();
-    std::filesystem::path SetAside();
+    /// Renames the file and its journal to a free name, which it returns; stops at the first rename that fails.
+    std::filesystem::path SetAside(std::error_code& failure);
 
     std::filesystem::path file_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
