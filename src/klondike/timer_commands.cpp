@@ -5,7 +5,9 @@
 #include "app/hall_model.h"
 #include "framework/utils/timer.h"
 #include "klondike/game_model.h"
+#include "klondike/rule_utility.h"
 #include "services/ads/ad_commands.h"
+#include "strip/strip_queries.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -94,6 +96,12 @@ void PauseCorePlayTimerCommand::HandleEvent() {
     Timers().PauseTimer(kPlayClock);
     SendCommand<PauseCountDownShowAdTimerCommand>();
     SendCommand<PausePerspectiveTimerCommand>();
+}
+
+void HoldCorePlayTimerWhenWonCommand::HandleEvent() {
+    if (RuleUtility::IsGameVictory(GetModel<GameModel>().GameCards) || SendQuery<CheckStripWinQuery>()) {
+        SendCommand<PauseCorePlayTimerCommand>();
+    }
 }
 
 void ContinueCorePlayTimerCommand::HandleEvent() {
