@@ -15,6 +15,7 @@ using Values = engine::KeyValueStore::Values;
 
 constexpr auto kResultPanel = "common/prefab/prefab_game_result.prefab";
 constexpr auto kJourneyResult = "common/prefab/prefab_game_push_map_result.prefab";
+constexpr auto kJourneyUnlockTip = "common/prefab/pushMap/prefab_push_map_tip_panel.prefab";
 /// The top bar's word of victory.
 constexpr auto kVictoryWord = "You win!";
 /// A rewarded ad pays after its countdown.
@@ -240,6 +241,53 @@ INSTANTIATE_TEST_SUITE_P(, WinKilled,
                                          WinCase{"Daily", DealKind::daily, LastMove::touch, kResultPanel},
                                          WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+/// How a win's show ends: it plays out, or the game is killed or quit during it.
+enum class ShowEnd { playsOut, kill, quit };
+
+/// The win that opens the journey brings its unlock tip once: at the end of its show, or at the next launch when a
+/// kill or a quit cut the show short.
+TEST(JourneyUnlockingWin, ShowsTheUnlockTipOnceWhereverItsShowEnds) {
+    const auto base = std::filesystem::temp_directory_path() / fmt::format("klondike-unlock-{}", getpid());
+    std::filesystem::remove_all(base);
+    const auto prepared = base / "prepared";
+    const auto [solution, step] = PrepareTheLastMove(prepared, DealKind::normal);
+    ASSERT_FALSE(HasFailure());
+    {
+        engine::StoreFile file(prepared / "store.db");
+        file.Read();  // which opens it
+        file.Write({"UnlockPushMapNeedLevel"}, {{"UnlockPushMapNeedLevel", 1}});
+    }
+    for (const auto& [end, name] : {std::pair{ShowEnd::playsOut, "plays out"}, std::pair{ShowEnd::kill, "killed"},
+                                    std::pair{ShowEnd::quit, "quit"}}) {
+        SCOPED_TRACE(fmt::format("the show {}", name));
+        const auto folder = base / name;
+        std::filesystem::copy(prepared, folder);
+        int tips = 0;
+        {
+            DriverProcess driver(Flags(folder));
+            Win(driver, LastMove::touch, solution, step);
+            driver.Send(fmt::format("wait {}", end == ShowEnd::playsOut ? kPastTheShow : 1.0));
+            tips += ShowsPanel(driver.Send("scene"), kJourneyUnlockTip);
+            if (end == ShowEnd::kill) {
+                driver.Kill();
+            } else {
+                EXPECT_EQ(driver.Finish(), 0);
+            }
+        }
+        DriverProcess driver(Flags(folder));
+        driver.Send(fmt::format("wait {}", kResumeSeconds));
+        const nlohmann::json scene = driver.Send("scene");
+        tips += ShowsPanel(scene, kJourneyUnlockTip);
+        EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+        EXPECT_EQ(driver.Finish(), 0);
+        EXPECT_EQ(tips, 1);
+        EXPECT_EQ(engine::StoreFile(folder / "store.db").Read().at("needShowPushMapUnlockTip"),
+                  engine::KeyValueStore::Value(0))
+            << "the tip is not left to the next win";
+    }
+    std::filesystem::remove_all(base);
+}
 
 }  // namespace
 }  // namespace play
