@@ -51,6 +51,12 @@ void OnIdleTick(IArchitecture& app) {
     }
 }
 
+/// A game whose table or picture is won plays no more, whatever the show that leads to its win does.
+bool IsWinDecided(const AbstractCommand& command) {
+    return RuleUtility::IsGameVictory(command.GetModel<GameModel>().GameCards) ||
+           command.SendQuery<CheckStripWinQuery>();
+}
+
 void OnRevealTick(IArchitecture& app) {
     auto& hall = app.GetModel<HallModel>();
     hall.perspectiveUseTime = SecondsOf(kRevealTimer);
@@ -99,13 +105,11 @@ void PauseCorePlayTimerCommand::HandleEvent() {
 }
 
 void HoldCorePlayTimerWhenWonCommand::HandleEvent() {
-    if (RuleUtility::IsGameVictory(GetModel<GameModel>().GameCards) || SendQuery<CheckStripWinQuery>()) {
-        SendCommand<PauseCorePlayTimerCommand>();
-    }
+    if (IsWinDecided(*this)) SendCommand<PauseCorePlayTimerCommand>();
 }
 
 void ContinueCorePlayTimerCommand::HandleEvent() {
-    if (!IsHalted(kPlayClock)) return;
+    if (!IsHalted(kPlayClock) || IsWinDecided(*this)) return;
     Timers().ContinueTimer(kPlayClock);
     SendEvent(GameTimerStartEvent{false});
     SendCommand<ContinueCountDownShowAdTimerCommand>();

@@ -22,8 +22,8 @@ constexpr auto kVictoryWord = "You win!";
 constexpr double kAdSeconds = 4;
 /// Long enough for a resumed table to settle, and for a journey level's tip, which takes touches, to go.
 constexpr double kResumeSeconds = 4;
-/// Past the victory show, which ends in the result panel after 5 s.
-constexpr double kPastTheShow = 7;
+/// Past the victory show, which ends in the result panel after 5 s, and past the wand's flight before it.
+constexpr double kPastTheShow = 9;
 /// A kill straight after the frame that wins, and one a few frames later.
 constexpr double kNoWait = 0;
 constexpr double kFrames = 0.05;
@@ -53,9 +53,11 @@ constexpr const char* kWinKeys[] = {
     "UNLOCK_IMG_IDS",
 };
 
-std::vector<std::string> Flags(const std::filesystem::path& folder) {
-    return {"--data-dir", folder.string(),       "--server",    "none",
-            "--now",      "2024-03-05T10:00:00", "--device-id", "0123456789abcdef"};
+/// A device id whose plan offers no wand.
+constexpr auto kPlainDevice = "0123456789abcdef";
+
+std::vector<std::string> Flags(const std::filesystem::path& folder, const char* device = kPlainDevice) {
+    return {"--data-dir", folder.string(), "--server", "none", "--now", "2024-03-05T10:00:00", "--device-id", device};
 }
 
 /// The keys of kWinKeys that a store holds, as text.
@@ -72,13 +74,16 @@ std::map<std::string, std::string> WinIn(const std::filesystem::path& folder) {
 
 /// How the deal comes to the table, and how its last card goes up.
 enum class DealKind { normal, daily, journey };
-enum class LastMove { touch, autoComplete };
+enum class LastMove { touch, autoComplete, wand };
 
 struct WinCase {
     const char* Name;
     DealKind Deal;
     LastMove Move;
     const char* ResultPanel;
+    const char* Device = kPlainDevice;
+    /// A wait on the resumed table before the move, which sets where the play clock's ticks fall in what follows.
+    double SecondsBeforeMove = 0;
 };
 
 void PrintTo(const WinCase& win, std::ostream* out) {
@@ -152,9 +157,10 @@ int WinningStep(const std::filesystem::path& folder, const std::string& solution
 }
 
 /// A data folder whose table needs one more step of its line to win; gives the line and that step.
-std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& folder, DealKind deal) {
+std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& folder, DealKind deal,
+                                               const char* device = kPlainDevice) {
     {
-        DriverProcess driver(Flags(folder));
+        DriverProcess driver(Flags(folder, device));
         StartFirstDeal(driver);
         if (deal == DealKind::daily) PlayTodaysDaily(driver);
         EXPECT_EQ(driver.Finish(), 0);
@@ -165,7 +171,7 @@ std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& fold
     EXPECT_FALSE(solution.empty()) << "no line ships for " << level.dump();
     if (solution.empty()) return {};
     const int winning = WinningStep(folder, solution, deal);
-    DriverProcess driver(Flags(folder));
+    DriverProcess driver(Flags(folder, device));
     driver.Send(fmt::format("wait {}", kResumeSeconds));
     PlaySolution(driver, solution, 0, winning);
     EXPECT_EQ(driver.Finish(), 0);
@@ -173,16 +179,22 @@ std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& fold
 }
 
 /// Resumes the table of a prepared folder and makes the winning move.
-void Win(DriverProcess& driver, LastMove move, const std::string& solution, int step) {
-    driver.Send(fmt::format("wait {}", kResumeSeconds));
+void Win(DriverProcess& driver, LastMove move, const std::string& solution, int step, double secondsBefore = 0) {
+    driver.Send(fmt::format("wait {}", kResumeSeconds + secondsBefore));
     if (move == LastMove::autoComplete) return TapButton(driver, "auto");
+    if (move == LastMove::wand) {
+        UseTheWand(driver);
+        // The ad pays once it has closed, and the wand moves its card then.
+        driver.Send(fmt::format("wait {}", kFrames));
+        return;
+    }
     TouchStep(driver, solution, step);
 }
 
 /// Launches the game on a killed one's folder and lets it do what it does at the start; a win that the kill cut off
 /// before it was counted plays its show again.
-void Relaunch(const std::filesystem::path& folder) {
-    DriverProcess driver(Flags(folder));
+void Relaunch(const std::filesystem::path& folder, const char* device = kPlainDevice) {
+    DriverProcess driver(Flags(folder, device));
     driver.Send(fmt::format("wait {}", kPastTheShow));
     EXPECT_EQ(driver.Send("scene").at("faults"), nlohmann::json::array());
     EXPECT_EQ(driver.Finish(), 0);
@@ -202,20 +214,20 @@ protected:
 TEST_P(WinKilled, AtAnyMomentOfTheShowKeepsAllThatTheWinEarns) {
     const WinCase& win = GetParam();
     const auto prepared = base_ / "prepared";
-    const auto [solution, step] = PrepareTheLastMove(prepared, win.Deal);
+    const auto [solution, step] = PrepareTheLastMove(prepared, win.Deal, win.Device);
     ASSERT_FALSE(HasFailure());
     const auto before = WinIn(prepared);
 
     const auto shown = base_ / "shown";
     std::filesystem::copy(prepared, shown);
     {
-        DriverProcess driver(Flags(shown));
-        Win(driver, win.Move, solution, step);
+        DriverProcess driver(Flags(shown, win.Device));
+        Win(driver, win.Move, solution, step, win.SecondsBeforeMove);
         driver.Send(fmt::format("wait {}", kPastTheShow));
         ASSERT_TRUE(ShowsPanel(driver.Send("scene"), win.ResultPanel));
         EXPECT_EQ(driver.Finish(), 0);
     }
-    Relaunch(shown);
+    Relaunch(shown, win.Device);
     const auto expected = WinIn(shown);
     ASSERT_NE(expected, before) << "the win earns nothing";
 
@@ -224,23 +236,27 @@ TEST_P(WinKilled, AtAnyMomentOfTheShowKeepsAllThatTheWinEarns) {
         const auto killed = base_ / fmt::format("killed-{}", seconds);
         std::filesystem::copy(prepared, killed);
         {
-            DriverProcess driver(Flags(killed));
-            Win(driver, win.Move, solution, step);
+            DriverProcess driver(Flags(killed, win.Device));
+            Win(driver, win.Move, solution, step, win.SecondsBeforeMove);
             if (seconds > 0) driver.Send(fmt::format("wait {}", seconds));
             driver.Kill();
         }
-        Relaunch(killed);
+        Relaunch(killed, win.Device);
         EXPECT_EQ(WinIn(killed), expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, WinKilled,
-                         testing::Values(WinCase{"ByAMove", DealKind::normal, LastMove::touch, kResultPanel},
-                                         WinCase{"ByAutoComplete", DealKind::normal, LastMove::autoComplete,
-                                                 kResultPanel},
-                                         WinCase{"Daily", DealKind::daily, LastMove::touch, kResultPanel},
-                                         WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    , WinKilled,
+    testing::Values(WinCase{"ByAMove", DealKind::normal, LastMove::touch, kResultPanel},
+                    WinCase{"ByAutoComplete", DealKind::normal, LastMove::autoComplete, kResultPanel},
+                    // The clock ticks between the last card's going up and the win.
+                    WinCase{"ByAutoCompleteAcrossATick", DealKind::normal, LastMove::autoComplete, kResultPanel,
+                            kPlainDevice, 0.3},
+                    WinCase{"ByTheWand", DealKind::normal, LastMove::wand, kResultPanel, kWandPlayerDevice},
+                    WinCase{"Daily", DealKind::daily, LastMove::touch, kResultPanel},
+                    WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 /// How a win's show ends: it plays out, or the game is killed or quit during it.
 enum class ShowEnd { playsOut, kill, quit };
