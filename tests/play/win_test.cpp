@@ -6,6 +6,7 @@
 
 #include "engine/store/store_file.h"
 #include "play/driver_process.h"
+#include "play/recording_server.h"
 #include "play/table_hand.h"
 
 namespace play {
@@ -258,6 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+/// A data folder whose table needs one more step of its line to win, a win that opens the journey.
+std::pair<std::string, int> PrepareTheWinThatOpensTheJourney(const std::filesystem::path& folder) {
+    auto prepared = PrepareTheLastMove(folder, DealKind::normal);
+    engine::StoreFile file(folder / "store.db");
+    file.Read();  // which opens it
+    file.Write({"UnlockPushMapNeedLevel"}, {{"UnlockPushMapNeedLevel", 1}});
+    return prepared;
+}
+
 /// How a win's show ends: it plays out, or the game is killed or quit during it.
 enum class ShowEnd { playsOut, kill, quit };
 
@@ -267,13 +277,8 @@ TEST(JourneyUnlockingWin, ShowsTheUnlockTipOnceWhereverItsShowEnds) {
     const auto base = std::filesystem::temp_directory_path() / fmt::format("klondike-unlock-{}", getpid());
     std::filesystem::remove_all(base);
     const auto prepared = base / "prepared";
-    const auto [solution, step] = PrepareTheLastMove(prepared, DealKind::normal);
+    const auto [solution, step] = PrepareTheWinThatOpensTheJourney(prepared);
     ASSERT_FALSE(HasFailure());
-    {
-        engine::StoreFile file(prepared / "store.db");
-        file.Read();  // which opens it
-        file.Write({"UnlockPushMapNeedLevel"}, {{"UnlockPushMapNeedLevel", 1}});
-    }
     for (const auto& [end, name] : {std::pair{ShowEnd::playsOut, "plays out"}, std::pair{ShowEnd::kill, "killed"},
                                     std::pair{ShowEnd::quit, "quit"}}) {
         SCOPED_TRACE(fmt::format("the show {}", name));
@@ -301,6 +306,56 @@ TEST(JourneyUnlockingWin, ShowsTheUnlockTipOnceWhereverItsShowEnds) {
         EXPECT_EQ(engine::StoreFile(folder / "store.db").Read().at("needShowPushMapUnlockTip"),
                   engine::KeyValueStore::Value(0))
             << "the tip is not left to the next win";
+    }
+    std::filesystem::remove_all(base);
+}
+
+/// The reports of the win that opens the journey and a picture: the level's end as won, and the two unlocks.
+struct WinReport {
+    const char* Path;
+    const char* Field;
+    const char* Value;
+};
+constexpr WinReport kWinReports[] = {
+    {"/level/report/end/", "result", "1"},
+    {"/journey/report", "type", "1"},
+    {"/strip/report", "type", "3"},
+};
+
+/// A kill in the first frames after the winning one comes before the win's reports have their answer; the relaunch
+/// sends them. One that reached the server before the kill may reach it twice, but none is lost.
+TEST(WinKilledInItsFirstFrames, LeavesItsReportsToTheRelaunch) {
+    const auto base = std::filesystem::temp_directory_path() / fmt::format("klondike-win-reports-{}", getpid());
+    std::filesystem::remove_all(base);
+    const auto prepared = base / "prepared";
+    const auto [solution, step] = PrepareTheWinThatOpensTheJourney(prepared);
+    ASSERT_FALSE(HasFailure());
+    for (const double seconds : {kNoWait, kFrames}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the winning move", seconds));
+        const auto folder = base / fmt::format("killed-{}", seconds);
+        std::filesystem::copy(prepared, folder);
+        RecordingServer server;
+        std::vector<std::string> flags = Flags(folder);
+        flags.at(3) = server.BaseUrl();
+        {
+            DriverProcess driver(flags);
+            Win(driver, LastMove::touch, solution, step);
+            if (seconds > 0) driver.Send(fmt::format("wait {}", seconds));
+            driver.Kill();
+        }
+        DriverProcess driver(flags);
+        driver.Send(fmt::format("wait {}", kResumeSeconds));
+        for (const WinReport& report : kWinReports) {
+            const auto sent = server.AwaitRequests(report.Path, 1, [&driver] { driver.Send("wait 0.1"); });
+            EXPECT_GE(
+                std::ranges::count_if(
+                    sent, [&report](const auto& request) { return FieldOf(request, report.Field) == report.Value; }),
+                1)
+                << report.Path;
+        }
+        EXPECT_EQ(driver.Finish(), 0);
+        EXPECT_FALSE(engine::StoreFile(folder / "store.db").Read().contains("UnsentReports"))
+            << "every report has had its answer";
     }
     std::filesystem::remove_all(base);
 }
