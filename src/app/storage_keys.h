@@ -127,6 +127,9 @@ inline constexpr const char* ChallengeTimeToWinDrew3 = "ChallengeTimeToWinDrew3"
 inline constexpr const char* ChallengeMoveToWinDrew1 = "ChallengeMoveToWinDrew1";
 inline constexpr const char* ChallengeTimeToWinDrew1 = "ChallengeTimeToWinDrew1";
 
+// Reports to the game server that have had no answer yet
+inline constexpr const char* UnsentReports = "UnsentReports";
+
 // Victory animations
 inline constexpr const char* CardCongratulationAnimList = "CardCongratulationAnimList";
 

@@ -134,6 +134,8 @@ void CheckRecoverCardsCommand::Resume() {
     SendEvent(UpdateSolutionBtnViewEvent{!game.IsPushMapLevel() && !SendQuery<CheckStripModelQuery>()});
     if (game.TimeCount.Value() > 0) SendCommand<StartCorePlayTimerCommand>(forSetHand);
     if (canAutoCollection) SendEvent<ShowAutoCollectEvent>();
+    // A picture whose end a kill cut off is won here, on the clock that gives the win its time and that the win stops.
+    if (SendQuery<CheckStripWinQuery>()) SendEvent<GameVictoryEvent>();
     SendCommand<CheckIsVictoryCommand>();
     if (game.IsPushMapLevel()) SendCommand<CheckPushMapTaskSuccessCommand>();
 }

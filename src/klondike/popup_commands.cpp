@@ -77,16 +77,24 @@ void CheckOpenRateUsCommand::HandleEvent() {
     if (open_) OpenQuietPopUp(PrefabRes::GAME_APPRECIATE);
 }
 
-void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleModelData() {
+void CheckOpenPushMapUnlockTipCommand::HandleModelData() {
     auto& tipIsDue = GetModel<PushMapActivityModel>().needShowPushMapUnlockTip;
-    openPushMapTip_ = tipIsDue.Value();
-    if (!openPushMapTip_) return SendCommand<CheckForcePopBonusTimeTipCommand>();
+    open_ = tipIsDue.Value();
     tipIsDue = false;
+}
+
+void CheckOpenPushMapUnlockTipCommand::HandleEvent() {
+    if (open_) OpenPopUp(PrefabRes::PREFAB_PUSH_MAP_TIP_PANEL);
+}
+
+void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleModelData() {
+    openPushMapTip_ = GetModel<PushMapActivityModel>().needShowPushMapUnlockTip.Value();
+    if (!openPushMapTip_) return SendCommand<CheckForcePopBonusTimeTipCommand>();
     PostponeBonusTimeTip(*this);
 }
 
 void CheckOpenPushMapTipOrBonusTimeTipCommand::HandleEvent() {
-    if (openPushMapTip_) OpenPopUp(PrefabRes::PREFAB_PUSH_MAP_TIP_PANEL);
+    if (openPushMapTip_) SendCommand<CheckOpenPushMapUnlockTipCommand>();
 }
 
 void CheckForcePopBonusTimeTipCommand::HandleModelData() {

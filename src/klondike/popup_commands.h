@@ -37,6 +37,15 @@ class CheckOpenRateUsCommand final : public AbstractCommand {
     bool open_ = false;
 };
 
+/// Opens the journey's unlock tip that a win has left due: at the end of that win's show, or at the next launch when a
+/// kill or a quit cut the show short.
+class CheckOpenPushMapUnlockTipCommand final : public AbstractCommand {
+    void HandleModelData() override;
+    void HandleEvent() override;
+
+    bool open_ = false;
+};
+
 /// The journey's unlock tip comes first; a bonus-time tip that it pushes aside shows at the next deal.
 class CheckOpenPushMapTipOrBonusTimeTipCommand final : public AbstractCommand {
     void HandleModelData() override;

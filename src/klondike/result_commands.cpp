@@ -98,7 +98,6 @@ void GameVictoryCommand::HandleEvent() {
         LevelReportEvent{.IsWon = true, .TotalScore = totalScore_, .LevelType = SendQuery<GetCurLevelTypeQuery>()});
     if (IsPushMap) return GetModel<PushMapActivityModel>().GetLimitTaskHandle().ShowSuccessPanel();
     SendCommand<SaveStatisticsDatasCommand>(isDraw3_ ? StatisticsType::klondikeCard3 : StatisticsType::klondikeCard1);
-    if (OpensResult) OpenGameResult(Result());
 }
 
 GameResultData GameVictoryCommand::Result() const {

@@ -11,14 +11,13 @@ struct GameResultData;
 /// The end of a game: its total score, the statistics and the level reports.
 namespace Tovrin::Klondike {
 
-/// Adds the time bonus to the score, announces the win and opens its result panel.
+/// Adds the time bonus to the score and announces the win. The result panel of a normal or daily win is the table's to
+/// open, with `Result()`, when its victory show ends; a journey win shows the journey's own panel at once.
 class GameVictoryCommand final : public AbstractCommand {
 public:
     GameVictoryCommand(bool isDaily, bool isPushMap) : IsDaily(isDaily), IsPushMap(isPushMap) {}
     bool IsDaily;
     bool IsPushMap;
-    /// False leaves the result panel to the sender, which opens it with `Result()` when its victory show ends.
-    bool OpensResult = true;
 
     /// What the result panel shows, once the command has run.
     GameResultData Result() const;

@@ -5,7 +5,9 @@
 #include "app/hall_model.h"
 #include "framework/utils/timer.h"
 #include "klondike/game_model.h"
+#include "klondike/rule_utility.h"
 #include "services/ads/ad_commands.h"
+#include "strip/strip_queries.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -47,6 +49,12 @@ void OnIdleTick(IArchitecture& app) {
         app.SendCommand(InterstitialAdCommand(ENUM_AD_LOCATION::LongTimeNoPlayInterstitial,
                                               [&app] { app.SendCommand(ResetCountDownShowAdTimerDurationCommand()); }));
     }
+}
+
+/// A game whose table or picture is won plays no more, whatever the show that leads to its win does.
+bool IsWinDecided(const AbstractCommand& command) {
+    return RuleUtility::IsGameVictory(command.GetModel<GameModel>().GameCards) ||
+           command.SendQuery<CheckStripWinQuery>();
 }
 
 void OnRevealTick(IArchitecture& app) {
@@ -96,8 +104,12 @@ void PauseCorePlayTimerCommand::HandleEvent() {
     SendCommand<PausePerspectiveTimerCommand>();
 }
 
+void HoldCorePlayTimerWhenWonCommand::HandleEvent() {
+    if (IsWinDecided(*this)) SendCommand<PauseCorePlayTimerCommand>();
+}
+
 void ContinueCorePlayTimerCommand::HandleEvent() {
-    if (!IsHalted(kPlayClock)) return;
+    if (!IsHalted(kPlayClock) || IsWinDecided(*this)) return;
     Timers().ContinueTimer(kPlayClock);
     SendEvent(GameTimerStartEvent{false});
     SendCommand<ContinueCountDownShowAdTimerCommand>();

@@ -27,6 +27,13 @@ class PauseCorePlayTimerCommand final : public AbstractCommand {
     void HandleEvent() override;
 };
 
+/// Holds the play clock once a game's win is decided, by its table or by its picture, and nothing continues it then.
+/// The show that leads to the win is not play, so the win counts the same seconds whether its show plays out or a kill
+/// cuts it off.
+class HoldCorePlayTimerWhenWonCommand final : public AbstractCommand {
+    void HandleEvent() override;
+};
+
 class ContinueCorePlayTimerCommand final : public AbstractCommand {
     void HandleEvent() override;
 };

@@ -34,6 +34,8 @@ public:
     std::string ToQuery() const;
     /// The body of a form. A space becomes "%20".
     std::string ToForm() const;
+    /// The names and values, in their order.
+    const std::vector<std::pair<std::string, std::string>>& Pairs() const { return pairs_; }
 
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;

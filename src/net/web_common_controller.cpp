@@ -4,8 +4,11 @@
 #include <map>
 
 #include "app/server_values.h"
+#include "app/storage_keys.h"
 #include "app/user_model.h"
 #include "app/web_events.h"
+#include "engine/store/key_value_store.h"
+#include "framework/utils/json_utils.h"
 #include "klondike/level_model.h"
 #include "net/web_manager.h"
 #include "net/web_reply.h"
@@ -38,9 +41,97 @@ void CheckReportReply(const char* path, const std::string& reply) {
     if (result.code != 0) Log::Warning("The report {} was not taken: {}", path, Excerpt(result.reason));
 }
 
+/// Where reports go; a stored report for anywhere else is not sent.
+constexpr std::string_view kReportPaths[] = {"/level/report/entry/", "/level/report/end/", "/journey/report",
+                                             "/strip/report",        "/notify/init",       "/event/report/"};
+
+struct ReportField {
+    std::string name;
+    std::string value;
+
+    JSON_FIELDS(name, value)
+};
+
+/// A report that has had no answer yet.
+struct UnsentReport {
+    int id = 0;
+    std::string path;
+    std::vector<ReportField> fields;
+
+    JSON_FIELDS(id, path, fields)
+};
+
+/// The reports on their way wait in the store until their answer comes, whatever it says, so that a kill before it
+/// loses none: the next launch sends them again. A report may then reach the server twice, never not at all.
+class UnsentReports {
+public:
+    static std::vector<UnsentReport> Load() {
+        std::vector<UnsentReport> reports;
+        const std::string stored = Store().GetString(StorageKeys::UnsentReports);
+        if (stored.empty()) return reports;
+        try {
+            reports = JsonUtils::FormJson<std::vector<UnsentReport>>(stored);
+        } catch (const JsonError& error) {
+            Log::Warning("The stored reports that had no answer cannot be read, and are not sent again: {}",
+                         error.what());
+            Store().Remove(StorageKeys::UnsentReports);
+        }
+        return reports;
+    }
+
+    static int Keep(const std::string& path, const WebVariables& form) {
+        auto reports = Load();
+        int id = 1;
+        for (const UnsentReport& report : reports) id = std::max(id, report.id + 1);
+        UnsentReport report{.id = id, .path = path};
+        for (const auto& [name, value] : form.Pairs()) report.fields.push_back({name, value});
+        reports.push_back(std::move(report));
+        Save(reports);
+        return id;
+    }
+
+    static void Drop(int id) {
+        auto reports = Load();
+        if (std::erase_if(reports, [id](const UnsentReport& report) { return report.id == id; }) > 0) Save(reports);
+    }
+
+private:
+    static void Save(const std::vector<UnsentReport>& reports) {
+        if (reports.empty()) return Store().Remove(StorageKeys::UnsentReports);
+        Store().SetString(StorageKeys::UnsentReports, JsonUtils::ToJson(reports));
+    }
+};
+
+void Send(const std::string& path, WebVariables form, int id) {
+    WebManager::Instance().Post({path,
+                                 [path, id](const std::string& reply) {
+                                     UnsentReports::Drop(id);
+                                     CheckReportReply(path.c_str(), reply);
+                                 },
+                                 std::move(form)});
+}
+
 void Post(const char* path, WebVariables form) {
-    WebManager::Instance().Post(
-        {path, [path](const std::string& reply) { CheckReportReply(path, reply); }, std::move(form)});
+    const int id = UnsentReports::Keep(path, form);
+    Send(path, std::move(form), id);
+}
+
+/// Sends again the reports that an earlier run left without an answer.
+void SendUnsentReports() {
+    for (const UnsentReport& report : UnsentReports::Load()) {
+        WebVariables form;
+        try {
+            if (std::ranges::find(kReportPaths, report.path) == std::end(kReportPaths)) {
+                throw std::invalid_argument("it goes to " + report.path);
+            }
+            for (const ReportField& field : report.fields) form.InputString(field.name, field.value);
+        } catch (const std::invalid_argument& error) {
+            Log::Warning("A stored report that had no answer is not sent again: {}", Excerpt(error.what()));
+            UnsentReports::Drop(report.id);
+            continue;
+        }
+        Send(report.path, std::move(form), report.id);
+    }
 }
 
 template <class LevelReport>
@@ -153,6 +244,7 @@ void WebCommonController::OnLogin() {
         static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
     login.variables.InputString("userdata", JsonUtils::ToJson(userData));
     WebManager::Instance().Post(login);
+    SendUnsentReports();
 }
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {

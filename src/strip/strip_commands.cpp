@@ -5,6 +5,7 @@
 #include "app/app_queries.h"
 #include "app/events.h"
 #include "app/web_events.h"
+#include "klondike/timer_commands.h"
 #include "strip/strip_function.h"
 
 namespace Tovrin::Common {
@@ -108,6 +109,7 @@ void FindItemCommand::HandleModelData() {
 
 void FindItemCommand::HandleEvent() {
     if (!find_) return;
+    SendCommand<HoldCorePlayTimerWhenWonCommand>();
     SendEvent(AllUIFadeEvent{true, kInstantFade});
     SendEvent(FindHiddenEvent{index, ctn_flyHidden});
 }

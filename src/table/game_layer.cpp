@@ -6,6 +6,7 @@
 #include "klondike/card_utillity.h"
 #include "klondike/commands_stack_utility.h"
 #include "klondike/game_commands.h"
+#include "klondike/popup_commands.h"
 #include "table/table_templates.h"
 
 namespace Tovrin::Klondike {
@@ -63,6 +64,7 @@ void GameLayer::OnEnterGame() {
     StartRoutine(PlaceholderCardsAction());
     SendCommand<CheckRecoverCardsCommand>(GameSetting.Draw3);
     GetUtility<CommandsStackUtility>().RecoverStack();
+    SendCommand<CheckOpenPushMapUnlockTipCommand>();
 }
 
 void GameLayer::InitSettings() {

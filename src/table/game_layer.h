@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
-#include "framework/ui/ui_types.h"
 #include "klondike/events.h"
 #include "table/cards_container.h"
 #include "table/cards_num_tip.h"
@@ -11,6 +11,7 @@
 #include "table/pile_layout.h"
 #include "table/placeholder_card.h"
 #include "table/waste_fan.h"
+#include "ui/result/game_result_data.h"
 
 namespace Tovrin::Common {
 struct CardsCongratulationAnimData;
@@ -253,8 +254,8 @@ private:
     bool isNoSolution_ = false;
     bool isDaily_ = false;
     bool isShowResultAction_ = false;
-    /// What the result panel of the win on show will show.
-    UIData winResult_;
+    /// What the result panel of the win on show will show, once the win is earned.
+    std::optional<GameResultData> winResult_;
     /// A quick-play chain that the solution replay broke off, to pick up when the table is back.
     bool resumeQuickPlay_ = false;
 };

@@ -121,6 +121,7 @@ Routine GameLayer::AutoCollection() {
             LiftForCollection(card, foundation);
             const int token = card->CardData.CardTokenType;
             SendCommand<MoveCardDataCommand>(from, foundation, CardItemData{id, token});
+            SendCommand<HoldCorePlayTimerWhenWonCommand>();
             if (SendQuery<IsCurStripTokenQuery>(token)) {
                 needBlockAutoCollection_ = true;
                 CollectCloth(card, token);

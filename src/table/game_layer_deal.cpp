@@ -227,7 +227,6 @@ void GameLayer::OnRecoverCards(const RecoverCardsEvent& e) {
     CanTouch = true;
 
     if (IsStrip() && IsMagnifierActive()) OnAllGameCardFadeEvent({.show = false, .fadeTime = 0});
-    if (SendQuery<CheckStripWinQuery>()) OnGameVictory();
 }
 
 void GameLayer::RecoverPile(PilesType type, const CardIdsData& stored) {

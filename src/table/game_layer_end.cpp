@@ -82,7 +82,7 @@ void GameLayer::ShowCardResultAction(const CardsCongratulationAnimData& data) {
     }
     CardsCongratulationAnimController::Instance().DoAnim(std::move(kingsFirst), data);
     SendEvent(VictoryAniStateChangeEvent{.play = true});
-    winResult_ = {};
+    winResult_.reset();
     StartRoutine(EarnWin(isDaily_));
 }
 
@@ -93,7 +93,6 @@ Routine GameLayer::EarnWin(bool isDaily) {
     co_await EndOfFrame();
     SendCommand<SavePlayerDataWhenGameVictoryCommand>(isDaily);
     GameVictoryCommand victory(isDaily, false);
-    victory.OpensResult = false;
     SendCommand(victory);
     winResult_ = victory.Result();
 }
@@ -111,7 +110,7 @@ void GameLayer::ShowResultLayer() {
     CardsCongratulationAnimController::Instance().StopAnim();
     ClearAllCards();
     SendEvent(VictoryAniStateChangeEvent{.end = true});
-    OpenGameResult(winResult_.Get<GameResultData>());
+    OpenGameResult(winResult_.value());
     SendCommand<CheckForcePopOrShowWinInterstitialAdCommand>();
     SendCommand<StopCorePlayTimerCommand>();
     CanTouch = true;

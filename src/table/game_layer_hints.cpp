@@ -132,7 +132,7 @@ void GameLayer::OnGameTouch() {
     ClearHintLayer();
     if (isShowResultAction_) {
         // A touch in the frame that wins comes before the win is earned, and the result would have nothing to show.
-        if (winResult_.As<GameResultData>()) ShowResultLayer();
+        if (winResult_) ShowResultLayer();
     } else {
         StartHintTimeCount();
     }

@@ -10,6 +10,7 @@
 #include "klondike/commands_stack_utility.h"
 #include "klondike/game_commands.h"
 #include "klondike/score_commands.h"
+#include "klondike/timer_commands.h"
 #include "klondike/undo_commands.h"
 #include "services/platform.h"
 #include "strip/strip_queries.h"
@@ -59,6 +60,8 @@ void GameLayer::OnMoveCards(const MoveCardsEvent& e) {
     history.Push();
 
     SendCommand<CheckSafeVaildStepCommand>(GameSetting.Draw3);
+    // A picture's last token goes up here, and its show follows.
+    SendCommand<HoldCorePlayTimerWhenWonCommand>();
     SendCommand<CheckIsVictoryCommand>();
     UpdateCardsNum();
 }

@@ -97,6 +97,7 @@ void GameLayer::OnMagicWand(const MagicWandEvent& e) {
     // Counted with the move itself, which the command has stored: a game quit during the show keeps both.
     SendCommand<ChangeMoveStepCommand>();
     SendCommand<ChangeScoreCommand>(e.From, e.To);
+    SendCommand<HoldCorePlayTimerWhenWonCommand>();
 }
 
 /// Out of a column upwards; off the stock or the waste towards the middle of the table.

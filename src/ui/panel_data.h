@@ -10,19 +10,10 @@
 #include "app/namespaces.h"
 #include "app/theme_records.h"
 #include "framework/ui/ui_panel.h"
+#include "ui/result/game_result_data.h"
 
 /// The opening data of the panels that the rules and the table open.
 namespace Tovrin::Common {
-
-struct GameResultData : UIPanelData {
-    std::string UseTime;
-    int Moves = 0;
-    int Score = 0;
-    bool isBest = false;
-    bool IsDaily = false;
-    bool IsPushMap = false;
-    std::int64_t TotalSecond = 0;
-};
 
 struct RulePanelData : UIPanelData {
     int PageNum = 6;

@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, WinPopUps, testing::Values(
 TEST_F(AdsTest, TheResultPanelSoundsWhenItOpensButNotWhenItCloses) {
     ClosePanels();
     engine::Audio().TakePlayed();
-    SendCommand<GameVictoryCommand>(false, false);
+    // As the table does: the win, and its result at the end of the show.
+    GameVictoryCommand victory(false, false);
+    SendCommand(victory);
+    EXPECT_FALSE(IsOpen(PrefabRes::GAME_RESULT)) << "the result waits for the show";
+    OpenGameResult(victory.Result());
     ASSERT_TRUE(IsOpen(PrefabRes::GAME_RESULT));
     EXPECT_THAT(engine::Audio().TakePlayed(), testing::Contains(kOpeningSound));
     UIKit::ClosePanel(PrefabRes::GAME_RESULT);

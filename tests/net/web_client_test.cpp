@@ -234,6 +234,41 @@ TEST_F(WebClientTest, AReportCarriesTheNamesOfItsEventAndKey) {
     EXPECT_THAT(OnlyRequest().body, ::testing::StartsWith("eventtype=FirebaseNotify&eventkey=json&eventvalue=%7b%7d&"));
 }
 
+/// A report that a kill leaves without its answer goes again, byte for byte, after the next launch's login; one that
+/// the server answered, or that the store holds garbled or for another address, does not.
+TEST_F(WebClientTest, AReportLeftWithoutItsAnswerGoesAgainAfterTheNextLogin) {
+    SendEvent(WebPostReportEvent{"GameStart"});
+    Relaunch();  // before the report left
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.3f);
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/account/login");
+    EXPECT_EQ(requests[1].target, "/event/report/");
+    EXPECT_EQ(requests[1].body, "eventtype=GameStart&eventkey=&eventvalue=&extra1=&extra2=&extra3=&deals=0");
+    EXPECT_FALSE(Store().Has("UnsentReports"));
+
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        // The stand-in answers no login here.
+        if (level == Log::Level::Warning && line.find("login") == std::string_view::npos) warnings.emplace_back(line);
+    });
+    for (const char* stored :
+         {"[{\"id\":1,", R"([{"id":1,"path":"@elsewhere.example/","fields":[]}])",
+          R"([{"id":1,"path":"/event/report/","fields":[{"name":"a","value":"1"},{"name":"a","value":"2"}]}])"}) {
+        SCOPED_TRACE(stored);
+        warnings.clear();
+        Store().SetString("UnsentReports", stored);
+        SendEvent<WebUserLoginEvent>();
+        Pass(0.3f);
+        const auto sent = TakeRequests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].target, "/account/login");
+        EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_FALSE(Store().Has("UnsentReports"));
+    }
+}
+
 TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryIt) {
     AnswerWith([](const Request& request) -> std::optional<Reply> {
         if (request.target != "/account/login") return std::nullopt;

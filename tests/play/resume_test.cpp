@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kDraws = 3;
 constexpr auto kTopBar = "common/prefab/prefab_game_top_menu.prefab";
-/// A rewarded ad pays after its countdown.
-constexpr double kRewardedAdSeconds = 4;
 /// From the ad's end into the wand's show: the card has left its pile and not reached the next.
 constexpr double kIntoTheWandsFlight = 1.5;
 /// Long enough for the whole show.
@@ -22,20 +20,8 @@ constexpr double kWandShowSeconds = 5;
 
 /// A player whose menu offers the wand, which the device id decides.
 std::vector<std::string> WandPlayer(const std::filesystem::path& folder) {
-    return {"--data-dir",  folder.string(),    "--server", "none",
-            "--device-id", "0123456789abcdfe", "--now",    "2024-03-05T10:00:00"};
-}
-
-/// Pays for the wand with a rewarded ad, through the tip that comes before the first few.
-void UseTheWand(DriverProcess& driver) {
-    TapButton(driver, "magic");
-    driver.Send("wait 0.5");
-    const auto tip = driver.Send("scene");
-    if (std::ranges::any_of(tip.at("buttons"), [](const auto& button) { return button.at("name") == "btn_watch"; })) {
-        TapButton(driver, "btn_watch");
-    }
-    driver.Send(fmt::format("wait {}", kRewardedAdSeconds));
-    TapButton(driver, "close");
+    return {"--data-dir",  folder.string(),   "--server", "none",
+            "--device-id", kWandPlayerDevice, "--now",    "2024-03-05T10:00:00"};
 }
 
 /// The number under a label of the top bar.

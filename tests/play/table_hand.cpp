@@ -30,6 +30,8 @@ constexpr int kStripAboveCentre = 62;
 constexpr int kDragStart = 16;
 constexpr double kSettleSeconds = 0.3;
 constexpr int kMaxSettleWaits = 30;
+/// A rewarded ad pays after its countdown.
+constexpr double kRewardedAdSeconds = 4;
 
 int PileOf(SolutionPilesType pile) {
     return static_cast<int>(pile);
@@ -166,6 +168,17 @@ bool ShowsText(const nlohmann::json& scene, const std::string& text) {
 
 bool ShowsPanel(const nlohmann::json& scene, const std::string& prefab) {
     return std::ranges::any_of(scene.at("panels"), [&](const auto& panel) { return panel == prefab; });
+}
+
+void UseTheWand(DriverProcess& driver) {
+    TapButton(driver, "magic");
+    driver.Send("wait 0.5");
+    const auto tip = driver.Send("scene");
+    if (std::ranges::any_of(tip.at("buttons"), [](const auto& button) { return button.at("name") == "btn_watch"; })) {
+        TapButton(driver, "btn_watch");
+    }
+    driver.Send(fmt::format("wait {}", kRewardedAdSeconds));
+    TapButton(driver, "close");
 }
 
 }  // namespace play

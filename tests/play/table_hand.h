@@ -27,6 +27,12 @@ int SolutionLength(const std::string& solution);
 /// Makes the touches of one step of a solution line and returns as the finger lifts, before the cards land.
 void TouchStep(DriverProcess& driver, const std::string& solution, int step);
 
+/// A device id whose plan offers the magic wand beside the table.
+inline constexpr const char* kWandPlayerDevice = "0123456789abcdfe";
+/// Pays for the wand with a rewarded ad, through the tip that comes before the first few, and returns as the ad
+/// closes and the wand's show starts.
+void UseTheWand(DriverProcess& driver);
+
 /// True when the scene shows this text.
 bool ShowsText(const nlohmann::json& scene, const std::string& text);
 /// True when a panel made from this template is open.

@@ -6,6 +6,7 @@
 
 #include "engine/store/store_file.h"
 #include "play/driver_process.h"
+#include "play/recording_server.h"
 #include "play/table_hand.h"
 
 namespace play {
@@ -15,14 +16,15 @@ using Values = engine::KeyValueStore::Values;
 
 constexpr auto kResultPanel = "common/prefab/prefab_game_result.prefab";
 constexpr auto kJourneyResult = "common/prefab/prefab_game_push_map_result.prefab";
+constexpr auto kJourneyUnlockTip = "common/prefab/pushMap/prefab_push_map_tip_panel.prefab";
 /// The top bar's word of victory.
 constexpr auto kVictoryWord = "You win!";
 /// A rewarded ad pays after its countdown.
 constexpr double kAdSeconds = 4;
 /// Long enough for a resumed table to settle, and for a journey level's tip, which takes touches, to go.
 constexpr double kResumeSeconds = 4;
-/// Past the victory show, which ends in the result panel after 5 s.
-constexpr double kPastTheShow = 7;
+/// Past the victory show, which ends in the result panel after 5 s, and past the wand's flight before it.
+constexpr double kPastTheShow = 9;
 /// A kill straight after the frame that wins, and one a few frames later.
 constexpr double kNoWait = 0;
 constexpr double kFrames = 0.05;
@@ -52,9 +54,11 @@ constexpr const char* kWinKeys[] = {
     "UNLOCK_IMG_IDS",
 };
 
-std::vector<std::string> Flags(const std::filesystem::path& folder) {
-    return {"--data-dir", folder.string(),       "--server",    "none",
-            "--now",      "2024-03-05T10:00:00", "--device-id", "0123456789abcdef"};
+/// A device id whose plan offers no wand.
+constexpr auto kPlainDevice = "0123456789abcdef";
+
+std::vector<std::string> Flags(const std::filesystem::path& folder, const char* device = kPlainDevice) {
+    return {"--data-dir", folder.string(), "--server", "none", "--now", "2024-03-05T10:00:00", "--device-id", device};
 }
 
 /// The keys of kWinKeys that a store holds, as text.
@@ -71,13 +75,16 @@ std::map<std::string, std::string> WinIn(const std::filesystem::path& folder) {
 
 /// How the deal comes to the table, and how its last card goes up.
 enum class DealKind { normal, daily, journey };
-enum class LastMove { touch, autoComplete };
+enum class LastMove { touch, autoComplete, wand };
 
 struct WinCase {
     const char* Name;
     DealKind Deal;
     LastMove Move;
     const char* ResultPanel;
+    const char* Device = kPlainDevice;
+    /// A wait on the resumed table before the move, which sets where the play clock's ticks fall in what follows.
+    double SecondsBeforeMove = 0;
 };
 
 void PrintTo(const WinCase& win, std::ostream* out) {
@@ -151,9 +158,10 @@ int WinningStep(const std::filesystem::path& folder, const std::string& solution
 }
 
 /// A data folder whose table needs one more step of its line to win; gives the line and that step.
-std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& folder, DealKind deal) {
+std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& folder, DealKind deal,
+                                               const char* device = kPlainDevice) {
     {
-        DriverProcess driver(Flags(folder));
+        DriverProcess driver(Flags(folder, device));
         StartFirstDeal(driver);
         if (deal == DealKind::daily) PlayTodaysDaily(driver);
         EXPECT_EQ(driver.Finish(), 0);
@@ -164,7 +172,7 @@ std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& fold
     EXPECT_FALSE(solution.empty()) << "no line ships for " << level.dump();
     if (solution.empty()) return {};
     const int winning = WinningStep(folder, solution, deal);
-    DriverProcess driver(Flags(folder));
+    DriverProcess driver(Flags(folder, device));
     driver.Send(fmt::format("wait {}", kResumeSeconds));
     PlaySolution(driver, solution, 0, winning);
     EXPECT_EQ(driver.Finish(), 0);
@@ -172,16 +180,22 @@ std::pair<std::string, int> PrepareTheLastMove(const std::filesystem::path& fold
 }
 
 /// Resumes the table of a prepared folder and makes the winning move.
-void Win(DriverProcess& driver, LastMove move, const std::string& solution, int step) {
-    driver.Send(fmt::format("wait {}", kResumeSeconds));
+void Win(DriverProcess& driver, LastMove move, const std::string& solution, int step, double secondsBefore = 0) {
+    driver.Send(fmt::format("wait {}", kResumeSeconds + secondsBefore));
     if (move == LastMove::autoComplete) return TapButton(driver, "auto");
+    if (move == LastMove::wand) {
+        UseTheWand(driver);
+        // The ad pays once it has closed, and the wand moves its card then.
+        driver.Send(fmt::format("wait {}", kFrames));
+        return;
+    }
     TouchStep(driver, solution, step);
 }
 
 /// Launches the game on a killed one's folder and lets it do what it does at the start; a win that the kill cut off
 /// before it was counted plays its show again.
-void Relaunch(const std::filesystem::path& folder) {
-    DriverProcess driver(Flags(folder));
+void Relaunch(const std::filesystem::path& folder, const char* device = kPlainDevice) {
+    DriverProcess driver(Flags(folder, device));
     driver.Send(fmt::format("wait {}", kPastTheShow));
     EXPECT_EQ(driver.Send("scene").at("faults"), nlohmann::json::array());
     EXPECT_EQ(driver.Finish(), 0);
@@ -201,20 +215,20 @@ protected:
 TEST_P(WinKilled, AtAnyMomentOfTheShowKeepsAllThatTheWinEarns) {
     const WinCase& win = GetParam();
     const auto prepared = base_ / "prepared";
-    const auto [solution, step] = PrepareTheLastMove(prepared, win.Deal);
+    const auto [solution, step] = PrepareTheLastMove(prepared, win.Deal, win.Device);
     ASSERT_FALSE(HasFailure());
     const auto before = WinIn(prepared);
 
     const auto shown = base_ / "shown";
     std::filesystem::copy(prepared, shown);
     {
-        DriverProcess driver(Flags(shown));
-        Win(driver, win.Move, solution, step);
+        DriverProcess driver(Flags(shown, win.Device));
+        Win(driver, win.Move, solution, step, win.SecondsBeforeMove);
         driver.Send(fmt::format("wait {}", kPastTheShow));
         ASSERT_TRUE(ShowsPanel(driver.Send("scene"), win.ResultPanel));
         EXPECT_EQ(driver.Finish(), 0);
     }
-    Relaunch(shown);
+    Relaunch(shown, win.Device);
     const auto expected = WinIn(shown);
     ASSERT_NE(expected, before) << "the win earns nothing";
 
@@ -223,23 +237,128 @@ TEST_P(WinKilled, AtAnyMomentOfTheShowKeepsAllThatTheWinEarns) {
         const auto killed = base_ / fmt::format("killed-{}", seconds);
         std::filesystem::copy(prepared, killed);
         {
-            DriverProcess driver(Flags(killed));
-            Win(driver, win.Move, solution, step);
+            DriverProcess driver(Flags(killed, win.Device));
+            Win(driver, win.Move, solution, step, win.SecondsBeforeMove);
             if (seconds > 0) driver.Send(fmt::format("wait {}", seconds));
             driver.Kill();
         }
-        Relaunch(killed);
+        Relaunch(killed, win.Device);
         EXPECT_EQ(WinIn(killed), expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, WinKilled,
-                         testing::Values(WinCase{"ByAMove", DealKind::normal, LastMove::touch, kResultPanel},
-                                         WinCase{"ByAutoComplete", DealKind::normal, LastMove::autoComplete,
-                                                 kResultPanel},
-                                         WinCase{"Daily", DealKind::daily, LastMove::touch, kResultPanel},
-                                         WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    , WinKilled,
+    testing::Values(WinCase{"ByAMove", DealKind::normal, LastMove::touch, kResultPanel},
+                    WinCase{"ByAutoComplete", DealKind::normal, LastMove::autoComplete, kResultPanel},
+                    // The clock ticks between the last card's going up and the win.
+                    WinCase{"ByAutoCompleteAcrossATick", DealKind::normal, LastMove::autoComplete, kResultPanel,
+                            kPlainDevice, 0.3},
+                    WinCase{"ByTheWand", DealKind::normal, LastMove::wand, kResultPanel, kWandPlayerDevice},
+                    WinCase{"Daily", DealKind::daily, LastMove::touch, kResultPanel},
+                    WinCase{"Journey", DealKind::journey, LastMove::touch, kJourneyResult}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+/// A data folder whose table needs one more step of its line to win, a win that opens the journey.
+std::pair<std::string, int> PrepareTheWinThatOpensTheJourney(const std::filesystem::path& folder) {
+    auto prepared = PrepareTheLastMove(folder, DealKind::normal);
+    engine::StoreFile file(folder / "store.db");
+    file.Read();  // which opens it
+    file.Write({"UnlockPushMapNeedLevel"}, {{"UnlockPushMapNeedLevel", 1}});
+    return prepared;
+}
+
+/// How a win's show ends: it plays out, or the game is killed or quit during it.
+enum class ShowEnd { playsOut, kill, quit };
+
+/// The win that opens the journey brings its unlock tip once: at the end of its show, or at the next launch when a
+/// kill or a quit cut the show short.
+TEST(JourneyUnlockingWin, ShowsTheUnlockTipOnceWhereverItsShowEnds) {
+    const auto base = std::filesystem::temp_directory_path() / fmt::format("klondike-unlock-{}", getpid());
+    std::filesystem::remove_all(base);
+    const auto prepared = base / "prepared";
+    const auto [solution, step] = PrepareTheWinThatOpensTheJourney(prepared);
+    ASSERT_FALSE(HasFailure());
+    for (const auto& [end, name] : {std::pair{ShowEnd::playsOut, "plays out"}, std::pair{ShowEnd::kill, "killed"},
+                                    std::pair{ShowEnd::quit, "quit"}}) {
+        SCOPED_TRACE(fmt::format("the show {}", name));
+        const auto folder = base / name;
+        std::filesystem::copy(prepared, folder);
+        int tips = 0;
+        {
+            DriverProcess driver(Flags(folder));
+            Win(driver, LastMove::touch, solution, step);
+            driver.Send(fmt::format("wait {}", end == ShowEnd::playsOut ? kPastTheShow : 1.0));
+            tips += ShowsPanel(driver.Send("scene"), kJourneyUnlockTip);
+            if (end == ShowEnd::kill) {
+                driver.Kill();
+            } else {
+                EXPECT_EQ(driver.Finish(), 0);
+            }
+        }
+        DriverProcess driver(Flags(folder));
+        driver.Send(fmt::format("wait {}", kResumeSeconds));
+        const nlohmann::json scene = driver.Send("scene");
+        tips += ShowsPanel(scene, kJourneyUnlockTip);
+        EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+        EXPECT_EQ(driver.Finish(), 0);
+        EXPECT_EQ(tips, 1);
+        EXPECT_EQ(engine::StoreFile(folder / "store.db").Read().at("needShowPushMapUnlockTip"),
+                  engine::KeyValueStore::Value(0))
+            << "the tip is not left to the next win";
+    }
+    std::filesystem::remove_all(base);
+}
+
+/// The reports of the win that opens the journey and a picture: the level's end as won, and the two unlocks.
+struct WinReport {
+    const char* Path;
+    const char* Field;
+    const char* Value;
+};
+constexpr WinReport kWinReports[] = {
+    {"/level/report/end/", "result", "1"},
+    {"/journey/report", "type", "1"},
+    {"/strip/report", "type", "3"},
+};
+
+/// A kill in the first frames after the winning one comes before the win's reports have their answer; the relaunch
+/// sends them. One that reached the server before the kill may reach it twice, but none is lost.
+TEST(WinKilledInItsFirstFrames, LeavesItsReportsToTheRelaunch) {
+    const auto base = std::filesystem::temp_directory_path() / fmt::format("klondike-win-reports-{}", getpid());
+    std::filesystem::remove_all(base);
+    const auto prepared = base / "prepared";
+    const auto [solution, step] = PrepareTheWinThatOpensTheJourney(prepared);
+    ASSERT_FALSE(HasFailure());
+    for (const double seconds : {kNoWait, kFrames}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the winning move", seconds));
+        const auto folder = base / fmt::format("killed-{}", seconds);
+        std::filesystem::copy(prepared, folder);
+        RecordingServer server;
+        std::vector<std::string> flags = Flags(folder);
+        flags.at(3) = server.BaseUrl();
+        {
+            DriverProcess driver(flags);
+            Win(driver, LastMove::touch, solution, step);
+            if (seconds > 0) driver.Send(fmt::format("wait {}", seconds));
+            driver.Kill();
+        }
+        DriverProcess driver(flags);
+        driver.Send(fmt::format("wait {}", kResumeSeconds));
+        for (const WinReport& report : kWinReports) {
+            const auto sent = server.AwaitRequests(report.Path, 1, [&driver] { driver.Send("wait 0.1"); });
+            EXPECT_GE(
+                std::ranges::count_if(
+                    sent, [&report](const auto& request) { return FieldOf(request, report.Field) == report.Value; }),
+                1)
+                << report.Path;
+        }
+        EXPECT_EQ(driver.Finish(), 0);
+        EXPECT_FALSE(engine::StoreFile(folder / "store.db").Read().contains("UnsentReports"))
+            << "every report has had its answer";
+    }
+    std::filesystem::remove_all(base);
+}
 
 }  // namespace
 }  // namespace play

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "klondike/level_commands.h"
 #include "klondike/pile_moves.h"
 #include "klondike/rule_utility.h"
+#include "klondike/timer_commands.h"
 #include "strip/strip_commands.h"
 #include "strip/strip_function.h"
 #include "strip/strip_model.h"
@@ -376,6 +378,31 @@ TEST_F(StripViews, AWinThatAKillCutsOffIsCountedAtTheRelaunch) {
     EXPECT_TRUE(GetModel<StripModel>().GetCurStripUserData().completeStripData.contains("1"));
     EXPECT_FALSE(SendQuery<CheckStripModelQuery>());
     EXPECT_TRUE(UIKit::GetPanel(PrefabRes::STRIP_MAIN_PANEL));
+}
+
+/// A kill in the show between the find of a picture's last item and the end of its level: the relaunch wins the level
+/// with the seconds played up to the find, as the show would have, and no clock runs on under the picture panel.
+TEST_F(StripViews, AKillAfterTheLastFindWinsWithTheTimeOfTheFind) {
+    constexpr std::int64_t kPlayed = 43;
+    StripBg& picture = Play("2");
+    const std::string deal = GetModel<LevelModel>().CurLevel->CurLevel;
+    SendCommand<FindItemCommand>(0, &Item(picture, 0));
+    Wait(2.5f);
+    Game().TimeCount = kPlayed;
+    Game().SavePlayTime(kPlayed);
+    SendCommand<StartCorePlayTimerCommand>();
+    SendCommand<FindItemCommand>(1, &Item(picture, 1));
+    Wait(2.5f);  // into the show, which ends the level after about 4.3 s
+
+    Relaunch();
+    Wait(1.0f);
+    EXPECT_TRUE(GetModel<StripModel>().GetCurStripUserData().completeStripData.contains("2"));
+    EXPECT_TRUE(UIKit::GetPanel(PrefabRes::STRIP_MAIN_PANEL));
+    EXPECT_EQ(GetModel<LevelModel>().GetGameVictoryRecord()[deal], kPlayed);
+    const std::int64_t shown = PlayClockSeconds();
+    Wait(2.0f);
+    EXPECT_EQ(PlayClockSeconds(), shown) << "the clock runs on under the picture panel";
+    EXPECT_THAT(Errors(), testing::Not(testing::Contains(testing::HasSubstr("CorePlayTimer"))));
 }
 
 std::filesystem::path DownloadedConfiguration() {

@@ -6,6 +6,7 @@
 #include "app/resource_tables.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/stored_values.h"
 #include "framework/resources/res_load.h"
@@ -27,6 +28,9 @@ void TableTest::Launch(const KeyValueStore::Values& stored) {
     EngineConfig config;
     config.Device.ContentFolder = KLONDIKE_DATA_DIR;
     engine_.emplace(config);
+    Log::Listen([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) errors_.emplace_back(message);
+    });
     fixtures::StoreValues(stored);
     GameArchitecture::Interface();
     UIKit::Root();

@@ -27,6 +27,8 @@ protected:
     void Settle();
 
     GameLayer& Table() { return *table_; }
+    /// The errors logged since the test began, over every launch.
+    const std::vector<std::string>& Errors() const { return errors_; }
     GameModel& Game() { return GetModel<GameModel>(); }
 
     void Deal(const std::string& deal, bool draw3 = false);
@@ -54,6 +56,7 @@ private:
 
     std::optional<Engine> engine_;
     Handle<GameLayer> table_;
+    std::vector<std::string> errors_;
 };
 
 }  // namespace Tovrin::Klondike::Testing
