@@ -54,7 +54,9 @@ TEST_F(StorageTest, ReadingToleratesMissingUnknownAndLooselyTypedMembers) {
 
 TEST_F(StorageTest, BadJsonThrowsOrEmptiesTheData) {
     for (const char* text : {"", "{", "null", "[]", R"({"version":"x"})", R"({"version":null})", R"({"version":1e999})",
-                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})"}) {
+                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})",
+                             R"({"undo":[[{"from":4294967304}]]})", R"({"piles":{"4294967304":[]}})",
+                             R"({"version":18446744073709551615})"}) {
         EXPECT_THROW(FormJson<Save>(text), JsonError) << text;
         Save save{.name = "old"};
         EXPECT_FALSE(FormJson(text, save)) << text;
