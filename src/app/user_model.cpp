@@ -1,6 +1,7 @@
 #include "app/user_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app_config.h"
 #include "app/stored_values.h"
@@ -19,6 +20,7 @@ bool IsPlan(int plan) {
 void UserModel::OnInit() {
     const auto& storage = GetUtility<StorageUtillity>();
     LoadDevice();
+    ForgetTimesOfNoDate();
     CountLaunch();
     RewardAdCount = storage.LoadInt(StorageKeys::RewardAdsCount);
     FirstDayRevenueRecordDic = GetModel<HallStorageModel>().GetFirstDayRevenueRecordDic();
@@ -52,9 +54,21 @@ void UserModel::LoadDevice() {
     ReportPlan = first * 10 + second;
 }
 
+void UserModel::ForgetTimesOfNoDate() {
+    const std::pair<const char*, PlayerPrefsFloatProperty*> times[] = {
+        {StorageKeys::FirstLaunchTime, &FirstLaunchTime},
+        {StorageKeys::LastLogInTime, &LastLogInTime},
+        {StorageKeys::EveryDayFirstLoginTime, &EveryDayFirstLoginTime}};
+    for (const auto& [key, time] : times) {
+        if (TimeUtils::IsRealTime(time->Value())) continue;
+        Log::Warning("The stored time \"{}\" is {}, which is no date, and counts as absent", key, time->Value());
+        *time = 0;
+    }
+}
+
 void UserModel::CountLaunch() {
     const auto& storage = GetUtility<StorageUtillity>();
-    LaunchGameNum = storage.LoadInt(StorageKeys::LaunchGameNum) + 1;
+    LaunchGameNum = HeldSum(storage.LoadInt(StorageKeys::LaunchGameNum), 1);
     storage.SaveInt(StorageKeys::LaunchGameNum, LaunchGameNum);
     if (LaunchGameNum != 1) return;
     FirstLaunchTime = static_cast<float>(TimeUtils::GetCurTimeNum());

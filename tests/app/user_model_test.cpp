@@ -1,4 +1,10 @@
 #include "app/user_model.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
 #include "app/app_config.h"
 #include "app/models_fixture.h"
 #include "app/storage_keys.h"
@@ -56,6 +62,36 @@ TEST_F(UserModelTest, AnInstallationOlderThanTheVersionRecordReportsNoVersion) {
     const auto& user = Start("abc3f", {{StorageKeys::LaunchGameNum, 3}});
     EXPECT_EQ(user.LaunchGameNum, 4);
     EXPECT_EQ(user.RegisterVersionCode.Value(), "0.0.0");
+}
+
+TEST_F(UserModelTest, TheLaunchCountStopsAtItsLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const KeyValueStore::Value& stored : {KeyValueStore::Value(kLargest), KeyValueStore::Value(1e30f)}) {
+        EXPECT_EQ(Start("abc3f", {{StorageKeys::LaunchGameNum, stored}}).LaunchGameNum, kLargest);
+        EXPECT_EQ(Store().GetInt(StorageKeys::LaunchGameNum), kLargest);
+    }
+}
+
+TEST_F(UserModelTest, AStoredTimeOfNoDateCountsAsAbsentWithOneWarning) {
+    constexpr float kYear10001 = 253'434'000'000.0f;
+    for (const char* key :
+         {StorageKeys::FirstLaunchTime, StorageKeys::LastLogInTime, StorageKeys::EveryDayFirstLoginTime}) {
+        for (const float stored : {1e30f, -1e30f, kYear10001, -kYear10001, NAN, INFINITY}) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, stored));
+            warnings.clear();
+            Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {key, stored}});
+            EXPECT_EQ(Store().GetFloat(key, -1), 0.0f);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], testing::HasSubstr(key));
+            Restart("abc3f");
+            EXPECT_EQ(warnings.size(), 1u) << "said once";
+        }
+        const float real = static_cast<float>(kNow) - 86400;
+        warnings.clear();
+        Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {key, real}});
+        EXPECT_EQ(Store().GetFloat(key), real);
+        EXPECT_TRUE(warnings.empty());
+    }
 }
 
 TEST_F(UserModelTest, AStoredPlanThatIsNoPlanIsWorkedOutAgain) {

@@ -121,6 +121,29 @@ TEST_F(StorageTest, APersistedPropertyWritesItsFirstSetAndThenOnlyChanges) {
     EXPECT_THAT(storedWhenTold, ElementsAre(7, 8));
 }
 
+TEST_F(StorageTest, ACounterStopsAtTheEndsOfItsRange) {
+    BindableProperty<int> moves(INT_MAX);
+    moves += 1;
+    EXPECT_EQ(moves.Value(), INT_MAX);
+    moves += INT_MIN;
+    EXPECT_EQ(moves.Value(), -1);
+    moves += INT_MIN;
+    EXPECT_EQ(moves.Value(), INT_MIN);
+
+    Store().SetFloat("clicks", 1e30f);
+    PlayerPrefsIntProperty clicks("clicks");
+    ++clicks;
+    clicks += 2;
+    EXPECT_EQ(clicks.Value(), INT_MAX);
+    clicks = INT_MIN;
+    clicks -= 1;
+    clicks += -1;
+    EXPECT_EQ(clicks.Value(), INT_MIN);
+    EXPECT_EQ(Store().GetInt("clicks"), INT_MIN);
+    clicks -= INT_MIN;
+    EXPECT_EQ(clicks.Value(), 0);
+}
+
 TEST_F(StorageTest, ALongIsStoredAsDecimalText) {
     PlayerPrefsLongProperty("time").SetValue(-5'000'000'000);
     EXPECT_EQ(Store().GetString("time", ""), "-5000000000");
