@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/app_config.h"
+#include "app/server_values.h"
 #include "app/stored_values.h"
+#include "framework/utils/text_utils.h"
 #include "framework/utils/time_utils.h"
 #include "services/platform.h"
 
@@ -32,9 +34,17 @@ void UserModel::LoadDevice() {
     const auto& storage = GetUtility<StorageUtillity>();
     const auto& platform = Platform::Instance();
     DeviceId = storage.LoadString(StorageKeys::DeviceId);
+    if (!DeviceId.empty() && !CanBeServerId(DeviceId)) {
+        Log::Warning("The stored device id \"{}\" is not used because {}; the id of this device takes its place",
+                     Excerpt(DeviceId), ServerValueDetail::kNotAnId);
+        DeviceId.clear();
+    }
     if (DeviceId.empty()) {
         DeviceId = platform.DeviceId();
         storage.SaveString(StorageKeys::DeviceId, DeviceId);
+    } else if (DeviceId != platform.DeviceId()) {
+        // The stored id is kept for good, as the plans are, so that the player stays who the server knows.
+        Log::Warning("The data folder keeps its device id {}; the id {} is not used", DeviceId, platform.DeviceId());
     }
 
     // A stored plan is kept for good, so that the player stays in the group; anything but a plan is worked out again.

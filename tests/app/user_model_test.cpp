@@ -49,10 +49,13 @@ TEST_F(UserModelTest, TheFirstStartRecordsTheInstallationAndLaterStartsKeepIt) {
     EXPECT_EQ(Store().GetString(StorageKeys::RegisterVersionCode), AppConfig::ClientVersion);
     EXPECT_EQ(Store().GetString(StorageKeys::DeviceId), "abc3f");
 
-    // A changed device id moves the player to no other group.
+    // A changed device id moves the player to no other group, and the log says which id is kept.
+    EXPECT_TRUE(warnings.empty());
     user = &Restart("abc30");
     EXPECT_EQ(user->LaunchGameNum, 2);
     EXPECT_EQ(user->DeviceId, "abc3f");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("keeps its device id abc3f"),
+                                                              testing::HasSubstr("abc30"))));
     EXPECT_EQ(user->ReportPlan, 12);
     EXPECT_EQ(user->FirstLaunchTime.Value(), static_cast<float>(kNow));
     EXPECT_EQ(user->RegisterVersionCode.Value(), AppConfig::ClientVersion);
@@ -62,6 +65,20 @@ TEST_F(UserModelTest, AnInstallationOlderThanTheVersionRecordReportsNoVersion) {
     const auto& user = Start("abc3f", {{StorageKeys::LaunchGameNum, 3}});
     EXPECT_EQ(user.LaunchGameNum, 4);
     EXPECT_EQ(user.RegisterVersionCode.Value(), "0.0.0");
+}
+
+TEST_F(UserModelTest, AStoredDeviceIdThatCannotBeSentGivesWayToTheDevicesWithOneWarning) {
+    for (const std::string& stored : {std::string("abc\r\n3f"), std::string(257, 'd'), std::string(131071, 'd')}) {
+        SCOPED_TRACE(stored.size());
+        warnings.clear();
+        const auto& user = Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {StorageKeys::DeviceId, stored}});
+        EXPECT_EQ(user.DeviceId, "abc3f");
+        EXPECT_EQ(Store().GetString(StorageKeys::DeviceId), "abc3f");
+        ASSERT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("The stored device id")));
+        EXPECT_LT(warnings[0].size(), 400u) << "a long id is cut short";
+        Restart("abc3f");
+        EXPECT_EQ(warnings.size(), 1u);
+    }
 }
 
 TEST_F(UserModelTest, TheLaunchCountStopsAtItsLargestValue) {
