@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/enums.h"
 #include "app/namespaces.h"
@@ -36,7 +35,7 @@ struct AdsConfig {
     int CooldownSeconds() const { return SaturateToInt(cooldown); }
 
     /// The members that are switches, 0 or 1.
-    static constexpr std::array<std::string_view, 2> Switches{"showAppOpenAd", "nativeBannerAd"};
+    static constexpr std::array Switches{&AdsConfig::showAppOpenAd, &AdsConfig::nativeBannerAd};
 
     JSON_FIELDS(cooldown, freeDealsAfterLaunch, bringToFrontThreshold, freeDealsForNewUser, Interstitial2RewardCount,
                 protectI2RWonCount, showAppOpenAd, nativeBannerAd, nativeBannerAdCd, serverBannerAdId,
@@ -56,7 +55,7 @@ struct CommonConfig {
     ABTest propTest140 = ABTest::Open;
 
     /// The members that are switches, 0 or 1.
-    static constexpr std::array<std::string_view, 2> Switches{"showBeautyBg", "showGDPR"};
+    static constexpr std::array Switches{&CommonConfig::showBeautyBg, &CommonConfig::showGDPR};
 
     JSON_FIELDS(showBeautyBg, bonusTest, funTimeTest, showGDPR, defaultBgTest1, defaultBgTest2, journeyLevelTest140,
                 propTest140)

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/namespaces.h"
@@ -85,19 +87,24 @@ std::optional<std::string> Take(JsonReader json, Field& field, bool isSwitch) {
     return std::nullopt;
 }
 
-template <class T>
-bool IsSwitch(std::string_view name) {
+/// Whether `field`, a member of `record`, is one of the record's switches.
+template <class T, class Field>
+bool IsSwitch(const T& record, const Field& field) {
     if constexpr (requires { T::Switches; }) {
-        return std::ranges::find(T::Switches, name) != T::Switches.end();
-    } else {
-        return false;
+        using Member = typename decltype(T::Switches)::value_type;
+        static_assert(std::is_member_object_pointer_v<Member>, "Switches lists pointers to members");
+        if constexpr (std::is_same_v<Member, Field T::*>) {
+            static_assert(std::is_integral_v<Field>, "a switch is a whole number");
+            return std::ranges::any_of(T::Switches, [&](Member member) { return &(record.*member) == &field; });
+        }
     }
+    return false;
 }
 
 }  // namespace ServerValueDetail
 
 /// A record as the server sent it, each member checked on its own. A record lists the members that are switches,
-/// 0 or 1, in `static constexpr std::array Switches`.
+/// 0 or 1, as pointers to members in `static constexpr std::array Switches`.
 template <class T>
 class ServerRecord {
 public:
@@ -106,16 +113,17 @@ public:
         refused_.clear();
         const auto read = [&](std::string_view name, auto& field) {
             const auto member = json.Member(name);
+            refused_.push_back(false);
             if (!member) return;
             std::optional<std::string> why;
             try {
-                why = ServerValueDetail::Take(*member, field, ServerValueDetail::IsSwitch<T>(name));
+                why = ServerValueDetail::Take(*member, field, ServerValueDetail::IsSwitch(sent_, field));
             } catch (const JsonError& error) {
                 why = error.what();
             }
             if (!why) return;
             ServerValueDetail::WarnRefused(name, *member, *why);
-            refused_.emplace_back(name);
+            refused_.back() = true;
         };
         sent_.VisitFields(read);
     }
@@ -124,23 +132,23 @@ public:
     /// were not sent, and the values in force of those that were refused.
     T Over(const T& inForce) const {
         T record = sent_;
-        T inForceCopy = inForce;
-        std::vector<const void*> kept;
-        const auto collect = [&](std::string_view, const auto& field) { kept.push_back(&field); };
-        inForceCopy.VisitFields(collect);
-        std::size_t index = 0;
-        const auto restore = [&](std::string_view name, auto& field) {
-            using Field = std::remove_cvref_t<decltype(field)>;
-            const auto* same = static_cast<const Field*>(kept[index++]);
-            if (std::ranges::find(refused_, name) != refused_.end()) field = *same;
+        auto fields = record.Fields();
+        const auto kept = inForce.Fields();
+        constexpr std::size_t kCount = std::tuple_size_v<decltype(fields)>;
+        const auto restore = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            ((IsRefused(Index) ? void(std::get<Index>(fields) = std::get<Index>(kept)) : void()), ...);
         };
-        record.VisitFields(restore);
+        restore(std::make_index_sequence<kCount>());
         return record;
     }
 
 private:
+    /// Whether the member at that place of `Fields()` was sent and refused.
+    bool IsRefused(std::size_t index) const { return index < refused_.size() && refused_[index]; }
+
     T sent_{};
-    std::vector<std::string> refused_;
+    /// One for each member, in the order of `Fields()`, which is the order of `VisitFields`.
+    std::vector<bool> refused_;
 };
 
 }  // namespace Tovrin::Common

@@ -1,9 +1,12 @@
 #include "app/user_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app_config.h"
+#include "app/server_values.h"
 #include "app/stored_values.h"
+#include "framework/utils/text_utils.h"
 #include "framework/utils/time_utils.h"
 #include "services/platform.h"
 
@@ -19,6 +22,7 @@ bool IsPlan(int plan) {
 void UserModel::OnInit() {
     const auto& storage = GetUtility<StorageUtillity>();
     LoadDevice();
+    ForgetTimesOfNoDate();
     CountLaunch();
     RewardAdCount = storage.LoadInt(StorageKeys::RewardAdsCount);
     FirstDayRevenueRecordDic = GetModel<HallStorageModel>().GetFirstDayRevenueRecordDic();
@@ -30,9 +34,17 @@ void UserModel::LoadDevice() {
     const auto& storage = GetUtility<StorageUtillity>();
     const auto& platform = Platform::Instance();
     DeviceId = storage.LoadString(StorageKeys::DeviceId);
+    if (!DeviceId.empty() && !CanBeServerId(DeviceId)) {
+        Log::Warning("The stored device id \"{}\" is not used because {}; the id of this device takes its place",
+                     Excerpt(DeviceId), ServerValueDetail::kNotAnId);
+        DeviceId.clear();
+    }
     if (DeviceId.empty()) {
         DeviceId = platform.DeviceId();
         storage.SaveString(StorageKeys::DeviceId, DeviceId);
+    } else if (DeviceId != platform.DeviceId()) {
+        // The stored id is kept for good, as the plans are, so that the player stays who the server knows.
+        Log::Warning("The data folder keeps its device id {}; the id {} is not used", DeviceId, platform.DeviceId());
     }
 
     // A stored plan is kept for good, so that the player stays in the group; anything but a plan is worked out again.
@@ -52,9 +64,21 @@ void UserModel::LoadDevice() {
     ReportPlan = first * 10 + second;
 }
 
+void UserModel::ForgetTimesOfNoDate() {
+    const std::pair<const char*, PlayerPrefsFloatProperty*> times[] = {
+        {StorageKeys::FirstLaunchTime, &FirstLaunchTime},
+        {StorageKeys::LastLogInTime, &LastLogInTime},
+        {StorageKeys::EveryDayFirstLoginTime, &EveryDayFirstLoginTime}};
+    for (const auto& [key, time] : times) {
+        if (TimeUtils::IsRealTime(time->Value())) continue;
+        Log::Warning("The stored time \"{}\" is {}, which is no date, and counts as absent", key, time->Value());
+        *time = 0;
+    }
+}
+
 void UserModel::CountLaunch() {
     const auto& storage = GetUtility<StorageUtillity>();
-    LaunchGameNum = storage.LoadInt(StorageKeys::LaunchGameNum) + 1;
+    LaunchGameNum = HeldSum(storage.LoadInt(StorageKeys::LaunchGameNum), 1);
     storage.SaveInt(StorageKeys::LaunchGameNum, LaunchGameNum);
     if (LaunchGameNum != 1) return;
     FirstLaunchTime = static_cast<float>(TimeUtils::GetCurTimeNum());

@@ -75,6 +75,8 @@ public:
 private:
     void OnInit() override;
     void LoadDevice();
+    /// A stored time that no date can have, such as one of a damaged store, is no record of a time.
+    void ForgetTimesOfNoDate();
     void CountLaunch();
 };
 

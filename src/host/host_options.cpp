@@ -5,6 +5,8 @@
 #include <map>
 #include <regex>
 
+#include "app/server_values.h"
+
 namespace host {
 namespace {
 
@@ -83,7 +85,16 @@ void AddHostOptions(CLI::App& app, HostOptions& options, bool driver) {
         ->default_str("720x1280");
     app.add_option("--locale", options.Locale, "The device's language and region, such as de_DE")
         ->capture_default_str();
-    app.add_option("--device-id", options.DeviceId, "The device id (default: made once per data folder)");
+    app.add_option("--device-id", options.DeviceId,
+                   "The device id of a new data folder (default: made once per data folder)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return Tovrin::Common::CanBeServerId(text)
+                           ? std::string()
+                           : fmt::format("must be at most {} bytes, without control characters",
+                                         Tovrin::Common::kMaxServerIdLength);
+            },
+            "TEXT"));
     app.add_option_function<std::string>(
            "--log-level", [&options](const std::string& name) { options.LogLevel = kLogLevels.at(name); },
            "What the log shows: info, warning, error or off")

@@ -218,8 +218,9 @@ protected:
     /// this many warnings that name the key.
     void ExpectHeldAfterSending(const SentValue& value, const nlohmann::json& held, std::size_t warningCount) {
         SCOPED_TRACE(value.Key + " = " + value.Json.substr(0, 20));
-        const SentValue companion = value.Record == "funs" ? SentValue{"funs", "funTimeTest", "2"}
-                                                           : SentValue{"adstrategy", "nativeBannerAdCd", "11"};
+        const SentValue companion = value.Record != "funs"       ? SentValue{"adstrategy", "nativeBannerAdCd", "11"}
+                                    : value.Key == "funTimeTest" ? SentValue{"funs", "propTest140", "1"}
+                                                                 : SentValue{"funs", "funTimeTest", "2"};
         const std::string member = fmt::format(R"("{}":{})", value.Key, value.Json);
         const std::string beside = fmt::format(R"("{}":{})", companion.Key, companion.Json);
         const std::string data = value.Record.empty()
@@ -259,7 +260,10 @@ TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOne
         {"funs", "showBeautyBg", "2"},
         {"funs", "bonusTest", "3"},
         {"funs", "bonusTest", "-1"},
+        {"funs", "bonusTest", "4294967298"},
+        {"funs", "funTimeTest", "4294967296"},
         {"", "update", "7"},
+        {"", "update", "4294967297"},
     };
     for (const SentValue& value : refused) {
         // A reply whose update cannot be read asks for none.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/game_architecture.h"
 #include "app/user_model.h"
@@ -27,6 +29,9 @@ protected:
         config.Device.LocalTime = [] { return kNow; };
         engine_.reset();
         engine_.emplace(config);
+        Log::Listen([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning) warnings.emplace_back(line);
+        });
         fixtures::StoreValues(stored);
         SetArchitecture(GameArchitecture::Interface());
         return GetModel<UserModel>();
@@ -37,6 +42,9 @@ protected:
         const KeyValueStore::Values stored = Store().All();
         return Start(deviceId, stored);
     }
+
+    /// The warnings of every run so far.
+    std::vector<std::string> warnings;
 
 private:
     std::optional<Engine> engine_;

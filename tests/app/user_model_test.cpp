@@ -1,4 +1,10 @@
 #include "app/user_model.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
 #include "app/app_config.h"
 #include "app/models_fixture.h"
 #include "app/storage_keys.h"
@@ -43,10 +49,13 @@ TEST_F(UserModelTest, TheFirstStartRecordsTheInstallationAndLaterStartsKeepIt) {
     EXPECT_EQ(Store().GetString(StorageKeys::RegisterVersionCode), AppConfig::ClientVersion);
     EXPECT_EQ(Store().GetString(StorageKeys::DeviceId), "abc3f");
 
-    // A changed device id moves the player to no other group.
+    // A changed device id moves the player to no other group, and the log says which id is kept.
+    EXPECT_TRUE(warnings.empty());
     user = &Restart("abc30");
     EXPECT_EQ(user->LaunchGameNum, 2);
     EXPECT_EQ(user->DeviceId, "abc3f");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("keeps its device id abc3f"),
+                                                              testing::HasSubstr("abc30"))));
     EXPECT_EQ(user->ReportPlan, 12);
     EXPECT_EQ(user->FirstLaunchTime.Value(), static_cast<float>(kNow));
     EXPECT_EQ(user->RegisterVersionCode.Value(), AppConfig::ClientVersion);
@@ -56,6 +65,50 @@ TEST_F(UserModelTest, AnInstallationOlderThanTheVersionRecordReportsNoVersion) {
     const auto& user = Start("abc3f", {{StorageKeys::LaunchGameNum, 3}});
     EXPECT_EQ(user.LaunchGameNum, 4);
     EXPECT_EQ(user.RegisterVersionCode.Value(), "0.0.0");
+}
+
+TEST_F(UserModelTest, AStoredDeviceIdThatCannotBeSentGivesWayToTheDevicesWithOneWarning) {
+    for (const std::string& stored : {std::string("abc\r\n3f"), std::string(257, 'd'), std::string(131071, 'd')}) {
+        SCOPED_TRACE(stored.size());
+        warnings.clear();
+        const auto& user = Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {StorageKeys::DeviceId, stored}});
+        EXPECT_EQ(user.DeviceId, "abc3f");
+        EXPECT_EQ(Store().GetString(StorageKeys::DeviceId), "abc3f");
+        ASSERT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("The stored device id")));
+        EXPECT_LT(warnings[0].size(), 400u) << "a long id is cut short";
+        Restart("abc3f");
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+}
+
+TEST_F(UserModelTest, TheLaunchCountStopsAtItsLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const KeyValueStore::Value& stored : {KeyValueStore::Value(kLargest), KeyValueStore::Value(1e30f)}) {
+        EXPECT_EQ(Start("abc3f", {{StorageKeys::LaunchGameNum, stored}}).LaunchGameNum, kLargest);
+        EXPECT_EQ(Store().GetInt(StorageKeys::LaunchGameNum), kLargest);
+    }
+}
+
+TEST_F(UserModelTest, AStoredTimeOfNoDateCountsAsAbsentWithOneWarning) {
+    constexpr float kYear10001 = 253'434'000'000.0f;
+    for (const char* key :
+         {StorageKeys::FirstLaunchTime, StorageKeys::LastLogInTime, StorageKeys::EveryDayFirstLoginTime}) {
+        for (const float stored : {1e30f, -1e30f, kYear10001, -kYear10001, NAN, INFINITY}) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, stored));
+            warnings.clear();
+            Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {key, stored}});
+            EXPECT_EQ(Store().GetFloat(key, -1), 0.0f);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], testing::HasSubstr(key));
+            Restart("abc3f");
+            EXPECT_EQ(warnings.size(), 1u) << "said once";
+        }
+        const float real = static_cast<float>(kNow) - 86400;
+        warnings.clear();
+        Start("abc3f", {{StorageKeys::LaunchGameNum, 4}, {key, real}});
+        EXPECT_EQ(Store().GetFloat(key), real);
+        EXPECT_TRUE(warnings.empty());
+    }
 }
 
 TEST_F(UserModelTest, AStoredPlanThatIsNoPlanIsWorkedOutAgain) {

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <future>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
@@ -69,6 +70,33 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
         EXPECT_TRUE(ReadFile(File().string() + ".damaged-1") == bytes) << "set aside, not lost";
         EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
     }
+}
+
+TEST_F(StoreFileTest, AWholeNumberBeyondTheRangeOfAnIntIsHeldToItWithOneErrorThatNamesItsKey) {
+    {
+        StoreFile store(File());
+        store.Read();
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT INTO prefs VALUES ('Launches', 4294967301), ('Moves', 9223372036854775807), "
+                           "('Score', -4294967296), ('Wins', 2147483647), ('Losses', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const KeyValueStore::Values read = StoreFile(File()).Read();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kSmallest = std::numeric_limits<int>::min();
+    EXPECT_EQ(read, (KeyValueStore::Values{{"Launches", kLargest},
+                                           {"Moves", kLargest},
+                                           {"Score", kSmallest},
+                                           {"Wins", kLargest},
+                                           {"Losses", kSmallest}}));
+    EXPECT_THAT(errors_, testing::UnorderedElementsAre(testing::HasSubstr("\"Launches\" is 4294967301"),
+                                                       testing::HasSubstr("\"Moves\" is 9223372036854775807"),
+                                                       testing::HasSubstr("\"Score\" is -4294967296")));
 }
 
 /// The message that opening the store at `file` ends with, or none. An opening that hangs fails the test, and is

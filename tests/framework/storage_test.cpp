@@ -54,7 +54,9 @@ TEST_F(StorageTest, ReadingToleratesMissingUnknownAndLooselyTypedMembers) {
 
 TEST_F(StorageTest, BadJsonThrowsOrEmptiesTheData) {
     for (const char* text : {"", "{", "null", "[]", R"({"version":"x"})", R"({"version":null})", R"({"version":1e999})",
-                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})"}) {
+                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})",
+                             R"({"undo":[[{"from":4294967304}]]})", R"({"piles":{"4294967304":[]}})",
+                             R"({"version":18446744073709551615})"}) {
         EXPECT_THROW(FormJson<Save>(text), JsonError) << text;
         Save save{.name = "old"};
         EXPECT_FALSE(FormJson(text, save)) << text;
@@ -117,6 +119,29 @@ TEST_F(StorageTest, APersistedPropertyWritesItsFirstSetAndThenOnlyChanges) {
     wins = 7;
     ++wins;
     EXPECT_THAT(storedWhenTold, ElementsAre(7, 8));
+}
+
+TEST_F(StorageTest, ACounterStopsAtTheEndsOfItsRange) {
+    BindableProperty<int> moves(INT_MAX);
+    moves += 1;
+    EXPECT_EQ(moves.Value(), INT_MAX);
+    moves += INT_MIN;
+    EXPECT_EQ(moves.Value(), -1);
+    moves += INT_MIN;
+    EXPECT_EQ(moves.Value(), INT_MIN);
+
+    Store().SetFloat("clicks", 1e30f);
+    PlayerPrefsIntProperty clicks("clicks");
+    ++clicks;
+    clicks += 2;
+    EXPECT_EQ(clicks.Value(), INT_MAX);
+    clicks = INT_MIN;
+    clicks -= 1;
+    clicks += -1;
+    EXPECT_EQ(clicks.Value(), INT_MIN);
+    EXPECT_EQ(Store().GetInt("clicks"), INT_MIN);
+    clicks -= INT_MIN;
+    EXPECT_EQ(clicks.Value(), 0);
 }
 
 TEST_F(StorageTest, ALongIsStoredAsDecimalText) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "rules_fixture.h"
@@ -84,6 +85,20 @@ TEST_F(CardActions, MovesScoreAndAnUndoTakesThePointsBackButCountsAsAMove) {
     Undo();
     EXPECT_EQ(Store().GetInt("GameScore"), 20);
     EXPECT_EQ(Store().GetInt("GameMoves"), 5);
+}
+
+TEST_F(CardActions, CountersOfMovesAndDrawsStopAtTheirLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Cards() = Table({{Stock, "5c 4c |"}, {Waste, "9d | 8d 7d Ah"}, {Table1, "2c"}});
+    Game().Moves = kLargest;
+    Game().ValidMoves = kLargest;
+    Game().ClickOpenCardCount = kLargest;
+    Move(Waste, Table1);
+    Draw(1);
+    EXPECT_EQ(Game().Moves.Value(), kLargest);
+    EXPECT_EQ(Store().GetInt("GameMoves"), kLargest);
+    EXPECT_EQ(Game().ValidMoves.Value(), kLargest);
+    EXPECT_EQ(Game().ClickOpenCardCount.Value(), kLargest);
 }
 
 TEST_F(CardActions, RefusedMovesAndTapsChangeNothing) {

@@ -69,16 +69,21 @@ TEST(Driver, ABadFlagOrAFolderInUseEndsTheRunWithASentence) {
                                                           {"--server", "http://127.0.0.1:99999"},
                                                           {"--server", "http://127.0.0.1:0"},
                                                           {"--now", "0000-01-01T00:00:00"},
-                                                          {"--now", "1969-12-31T23:59:59"}}) {
-        SCOPED_TRACE(flag + " " + value);
+                                                          {"--now", "1969-12-31T23:59:59"},
+                                                          {"--device-id", "device\nid"},
+                                                          {"--device-id", std::string(257, 'd')},
+                                                          {"--device-id", std::string(131071, 'd')}}) {
+        SCOPED_TRACE(flag + " " + value.substr(0, 20));
         EXPECT_EQ(DriverProcess({flag, value}, log).Finish(), 105);
         EXPECT_THAT(engine::ReadFile(log).value_or(""), testing::StartsWith(flag + ": "));
     }
     std::filesystem::remove(log);
     // The edges of what is taken.
-    for (const std::vector<std::string>& flags : std::vector<std::vector<std::string>>{
-             {"--server", "http://127.0.0.1:65535"}, {"--server", "none", "--now", "1970-01-01T00:00:00"}}) {
-        SCOPED_TRACE(flags.back());
+    for (const std::vector<std::string>& flags :
+         std::vector<std::vector<std::string>>{{"--server", "http://127.0.0.1:65535"},
+                                               {"--server", "none", "--now", "1970-01-01T00:00:00"},
+                                               {"--server", "none", "--device-id", std::string(256, 'd')}}) {
+        SCOPED_TRACE(flags.back().substr(0, 20));
         DriverProcess taken(flags);
         EXPECT_EQ(taken.Send("wait 0.1").at("ok"), true);
         EXPECT_EQ(taken.Send("quit").at("ok"), true);

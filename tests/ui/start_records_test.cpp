@@ -72,6 +72,11 @@ TEST_F(StartTest, TheDaysLevelCountStartsAgainOnANewDay) {
     EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 0) << "after days away";
     launchAfter(7, kNoon - 3600);
     EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 7) << "the same day";
+    for (const double noDate : {1e30, -1e30}) {
+        launchAfter(7, noDate);
+        EXPECT_EQ(GetModel<UserModel>().TodayPlayLevels.Value(), 0) << "after a time of no date";
+        EXPECT_EQ(GetModel<UserModel>().EveryDayFirstLoginTime.Value(), static_cast<float>(kNoon));
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -50,17 +52,38 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
     }
 
-    KeyValueStore::Value Value(int column) const {
+    /// A whole number beyond the range of an int is held to that range, and the log names its key.
+    KeyValueStore::Value Value(int column, std::string_view key) const {
         const int type = sqlite3_column_type(statement_, column);
-        if (type == SQLITE_INTEGER) return sqlite3_column_int(statement_, column);
+        if (type == SQLITE_INTEGER) return HeldToInt(sqlite3_column_int64(statement_, column), key);
         if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(statement_, column));
         return Text(column);
     }
 
 private:
+    static int HeldToInt(sqlite3_int64 whole, std::string_view key) {
+        using Limits = std::numeric_limits<int>;
+        if (std::in_range<int>(whole)) return static_cast<int>(whole);
+        const int held = whole < 0 ? Limits::min() : Limits::max();
+        Log::Error("The stored value \"{}\" is {}, beyond the range of a whole number, and reads as {}", key, whole,
+                   held);
+        return held;
+    }
+
     sqlite3* database_;
     sqlite3_stmt* statement_ = nullptr;
 };
+
+/// Every row of the table of values.
+KeyValueStore::Values ReadValues(sqlite3* database) {
+    KeyValueStore::Values values;
+    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) {
+        std::string key = rows.Text(0);
+        KeyValueStore::Value value = rows.Value(1, key);
+        values[std::move(key)] = std::move(value);
+    }
+    return values;
+}
 
 /// The errors of a folder that is full or read-only, by its disk or by its permissions, as opposed to one that is
 /// missing. A forbidden folder, which cannot even be read, fails again when its lock file is opened for reading.
@@ -152,9 +175,7 @@ KeyValueStore::Values ReadOnly(const std::string& uri) {
     const int opened = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> reader(database, sqlite3_close);
     if (opened != SQLITE_OK) throw SqlError(database);
-    KeyValueStore::Values values;
-    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
-    return values;
+    return ReadValues(database);
 }
 
 }  // namespace
@@ -222,8 +243,7 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
         throw SqlError("it holds no table of values", SQLITE_NOTADB);
     }
     Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    KeyValueStore::Values values;
-    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
+    KeyValueStore::Values values = ReadValues(database);
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;

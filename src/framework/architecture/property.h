@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "framework/architecture/easy_event.h"
 
@@ -13,6 +15,29 @@ bool IsSameValue(const T& a, const T& b) {
         if (std::isnan(a) && std::isnan(b)) return true;
     }
     return a == b;
+}
+
+/// `a + b`, which for whole numbers stops at the ends of their range rather than overflowing: a counter stops at its
+/// largest value.
+template <class T>
+T HeldSum(const T& a, const T& b) {
+    if constexpr (std::is_integral_v<T>) {
+        using Limits = std::numeric_limits<T>;
+        if (b > 0 && a > Limits::max() - b) return Limits::max();
+        if (b < 0 && a < Limits::min() - b) return Limits::min();
+    }
+    return a + b;
+}
+
+/// `a - b`, held as `HeldSum` is.
+template <class T>
+T HeldDifference(const T& a, const T& b) {
+    if constexpr (std::is_integral_v<T>) {
+        using Limits = std::numeric_limits<T>;
+        if (b < 0 && a > Limits::max() + b) return Limits::max();
+        if (b > 0 && a < Limits::min() + b) return Limits::min();
+    }
+    return a - b;
 }
 
 /// A value in memory that tells its handlers when it changes.
@@ -31,7 +56,7 @@ public:
     }
     void SetValueWithoutEvent(T value) { value_ = std::move(value); }
     void operator=(T value) { SetValue(std::move(value)); }
-    void operator+=(const T& amount) { SetValue(value_ + amount); }
+    void operator+=(const T& amount) { SetValue(HeldSum(value_, amount)); }
 
     /// Takes a receiver and its method, or one closure.
     template <class... Handler>
@@ -73,9 +98,9 @@ public:
         setted_ = true;
     }
     void operator=(T value) { SetValue(std::move(value)); }
-    void operator+=(const T& amount) { SetValue(Value() + amount); }
-    void operator-=(const T& amount) { SetValue(Value() - amount); }
-    void operator++() { SetValue(Value() + 1); }
+    void operator+=(const T& amount) { SetValue(HeldSum(Value(), amount)); }
+    void operator-=(const T& amount) { SetValue(HeldDifference(Value(), amount)); }
+    void operator++() { SetValue(HeldSum(Value(), T{1})); }
 
     /// Takes a receiver and its method, or one closure.
     template <class... Handler>

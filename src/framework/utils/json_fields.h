@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,10 +14,18 @@
 ///
 /// A derived record lists its base's members too. A member whose JSON name differs needs the function written out,
 /// with `visit("jsonName", member)`. The reading and writing itself is in "framework/utils/json_utils.h".
+/// `Fields()` gives the same members as a tuple of references, in the same order, so that the members of two records
+/// pair up by type.
 #define JSON_FIELDS(...)                                                   \
     template <class Visitor>                                               \
     void VisitFields(Visitor& visit) {                                     \
         ::Tovrin::Framework::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__); \
+    }                                                                      \
+    auto Fields() {                                                        \
+        return std::tie(__VA_ARGS__);                                      \
+    }                                                                      \
+    auto Fields() const {                                                  \
+        return std::tie(__VA_ARGS__);                                      \
     }
 
 /// Beside an enum, names its members: `ENUM_NAMES(Suit, Club, Heart)`. JSON then uses the names for map keys and

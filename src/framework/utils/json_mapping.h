@@ -65,15 +65,19 @@ concept Stack = requires(T value) {
 
 template <class T>
 T Narrow(std::int64_t number) {
-    if (!std::in_range<T>(number)) throw JsonError(std::to_string(number) + " is out of range");
-    return static_cast<T>(number);
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(Narrow<std::underlying_type_t<T>>(number));
+    } else {
+        if (!std::in_range<T>(number)) throw JsonError(std::to_string(number) + " is out of range");
+        return static_cast<T>(number);
+    }
 }
 
 template <class Key>
 Key KeyFromText(const std::string& text) {
     if constexpr (std::is_enum_v<Key>) {
         const auto named = ParseEnum<Key>(text);
-        return named ? *named : static_cast<Key>(JsonReader::ParseInteger(text));
+        return named ? *named : Narrow<Key>(JsonReader::ParseInteger(text));
     } else if constexpr (std::is_integral_v<Key>) {
         return Narrow<Key>(JsonReader::ParseInteger(text));
     } else {
@@ -152,7 +156,7 @@ void ReadJsonValue(JsonReader json, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.Boolean();
     } else if constexpr (std::is_enum_v<T>) {
-        value = json.IsText() ? JsonDetail::KeyFromText<T>(json.Text()) : static_cast<T>(json.Integer());
+        value = json.IsText() ? JsonDetail::KeyFromText<T>(json.Text()) : JsonDetail::Narrow<T>(json.Integer());
     } else if constexpr (std::is_integral_v<T>) {
         value = JsonDetail::Narrow<T>(json.Integer());
     } else if constexpr (std::is_floating_point_v<T>) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "framework/utils/json_fields.h"
 #include "framework/utils/text_utils.h"
@@ -70,6 +71,11 @@ bool JsonReader::Boolean() const {
 
 std::int64_t JsonReader::Integer() const {
     if (IsText()) return ParseInteger(Text());
+    if (json_.is_number_unsigned()) {
+        const auto number = json_.get<std::uint64_t>();
+        if (!std::in_range<std::int64_t>(number)) throw JsonError(fmt::format("{} is out of range", number));
+        return static_cast<std::int64_t>(number);
+    }
     if (json_.is_number_integer()) return json_.get<std::int64_t>();
     const double number = Number();
     if (std::abs(number) > kIntegerLimit || number != std::trunc(number)) ThrowMismatch("an integer", json_);

@@ -14,7 +14,7 @@ namespace chrono = std::chrono;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
 
-chrono::sys_days ToDays(int year, int month, int day) {
+constexpr chrono::sys_days ToDays(int year, int month, int day) {
     return chrono::year(year) / month / day;
 }
 
@@ -78,6 +78,13 @@ std::string FormatDayHourTime(std::int64_t totalSeconds) {
     if (totalSeconds <= 0) return "0d 0h";
     if (totalSeconds < kSecondsPerDay) return FormatTime(static_cast<int>(totalSeconds));
     return fmt::format("{}d {}h", totalSeconds / kSecondsPerDay, totalSeconds % kSecondsPerDay / kSecondsPerHour);
+}
+
+bool IsRealTime(double timeNum) {
+    constexpr chrono::sys_seconds kFirst = ToDays(1, 1, 1);
+    constexpr chrono::sys_seconds kPastLast = ToDays(10000, 1, 1);
+    return timeNum >= static_cast<double>(kFirst.time_since_epoch().count()) &&
+           timeNum < static_cast<double>(kPastLast.time_since_epoch().count());
 }
 
 bool IsSameDay(std::int64_t timeNum, std::int64_t compareNum) {

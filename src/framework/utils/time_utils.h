@@ -47,6 +47,9 @@ std::string FormatDayTime(int totalSeconds);
 /// "2d 5h" from a day on, "hh:mm:ss" below, and "0d 0h" when nothing is left.
 std::string FormatDayHourTime(std::int64_t totalSeconds);
 
+/// Whether the moment falls on a date of the calendar, from the year 1 to the year 9999. Only such a moment can be
+/// turned into a date.
+bool IsRealTime(double timeNum);
 bool IsSameDay(std::int64_t timeNum, std::int64_t compareNum);
 /// Whether `thisDay` falls on the calendar day after `lastDay`.
 bool IsAdjacentNaturalDay(const DateTime& lastDay, const DateTime& thisDay);
