@@ -39,16 +39,22 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content(picture, "image/png");
     });
-    const std::string huge = fixtures::PngDeclaring(kHugeSide, kHugeSide);
-    bad_.Get("/huge.png", [this, huge](const httplib::Request&, httplib::Response& reply) {
-        ++badRequests;
-        reply.set_content(huge, "image/png");
-    });
-    bad_.Get("/huge.ab", [this, huge](const httplib::Request&, httplib::Response& reply) {
-        ++badRequests;
-        reply.set_content(fixtures::StoredZip({{"assets/assetspackage/photo/huge.png", huge}}),
-                          "application/octet-stream");
-    });
+    const std::pair<std::string, std::string> huge[] = {
+        {"huge.png", fixtures::PngDeclaring(kHugeSide, kHugeSide)},
+        {"hidden.jpg", fixtures::JpegHidingItsFrame(kHugeSide, kHugeSide)},
+        {"private.png", fixtures::PngWithAPrivateChunkFirst(kHugeSide, kHugeSide)}};
+    for (const auto& [name, bytes] : huge) {
+        bad_.Get("/" + name, [this, bytes](const httplib::Request&, httplib::Response& reply) {
+            ++badRequests;
+            reply.set_content(bytes, "image/png");
+        });
+        const std::string bundle = name.substr(0, name.find('.')) + ".ab";
+        bad_.Get("/" + bundle, [this, name, bytes](const httplib::Request&, httplib::Response& reply) {
+            ++badRequests;
+            reply.set_content(fixtures::StoredZip({{"assets/assetspackage/photo/" + name, bytes}}),
+                              "application/octet-stream");
+        });
+    }
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("<html><body>Welcome!</body></html>", "text/html");

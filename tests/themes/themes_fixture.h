@@ -30,7 +30,9 @@ protected:
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
-    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab".
+    /// a picture that states 20000 x 20000 pixels as "huge.png", one that hides it from a careless reader as
+    /// "hidden.jpg", one with a private chunk before its header as "private.png", and a bundle of each ("huge.ab",
+    /// "hidden.ab", "private.ab").
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
     /// Counts the requests that reached the bad server.

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -39,7 +41,10 @@ std::string Bitmap::EncodePng() const {
     const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(Pixels.data()), Width, Height, 0, Width * kChannels, SDL_PIXELFORMAT_RGBA32));
     constexpr std::size_t kHeaderRoom = 1024;
-    std::string png(Pixels.size() * 2 + kHeaderRoom, '\0');
+    const std::size_t room = Pixels.size() * 2 + kHeaderRoom;
+    if (room > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::runtime_error(fmt::format("{} x {} pixels are too many to encode", Width, Height));
+    std::string png(room, '\0');
     const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
     if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
     return png.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
