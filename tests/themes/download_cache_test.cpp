@@ -86,6 +86,26 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_THAT(offline.progress, IsEmpty()) << "a cached file is no download";
 }
 
+/// A picture is decoded on a worker before it is handed over, so that the frame that shows it only sends it to the GPU,
+/// and it is stored as it came, so that a JPEG is not decoded again to be stored.
+TEST_F(DownloadCacheTest, APictureArrivesDecodedOnAWorkerAndIsStoredAsItCame) {
+    const std::pair<std::string, std::string> cases[] = {{"back.png", backPng}, {"photo.jpg", photoJpeg}};
+    for (const auto& [file, served] : cases) {
+        SCOPED_TRACE(file);
+        Outcome& outcome = LoadPicture(Bad(file));
+        Wait(0.2f);
+        ASSERT_EQ(outcome.calls, 1);
+        EXPECT_TRUE(outcome.texture->IsPrepared()) << "its texels wait to be sent";
+        EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(Bad(file), ".png")), served);
+    }
+    Relaunch(true);
+    Outcome& cached = LoadPicture(Bad("photo.jpg"));
+    Wait(0.1f);
+    ASSERT_EQ(cached.calls, 1);
+    EXPECT_TRUE(cached.texture->IsPrepared());
+    EXPECT_EQ(cached.texture->PixelSize(), (Vec2{64, 48}));
+}
+
 TEST_F(DownloadCacheTest, NeverKeepsWhatIsNotAPicture) {
     for (const std::string& url : {Bad("half.png"), Bad("page.png"), Themes("missing.png")}) {
         SCOPED_TRACE(url);

@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/core/workers.h"
 #include "engine/declared_pictures.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
@@ -22,6 +23,8 @@ constexpr int kSlowReplyMilliseconds = 1500;
 constexpr int kStalledReplyMilliseconds = 4000;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+/// The size and quality of "photo.jpg".
+constexpr int kPhotoWidth = 64, kPhotoHeight = 48, kPhotoQuality = 90;
 /// The side that "huge.png" states, far beyond what can be shown.
 constexpr std::uint32_t kHugeSide = 20000;
 
@@ -31,6 +34,14 @@ ThemesTest::ThemesTest() {
     std::string folder = testing::TempDir() + "themes_XXXXXX";
     dataFolder = mkdtemp(folder.data());
     const std::string picture = ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").value();
+    backPng = picture;
+    Bitmap photo = Bitmap::Blank(kPhotoWidth, kPhotoHeight);
+    for (std::size_t at = 0; at < photo.Pixels.size(); ++at) photo.Pixels[at] = static_cast<std::uint8_t>(at * 7);
+    photoJpeg = photo.EncodeJpeg(kPhotoQuality);
+    bad_.Get("/photo.jpg", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(photoJpeg, "image/jpeg");
+    });
     bad_.Get("/half.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content(picture.substr(0, picture.size() / 2), "image/png");

@@ -35,6 +35,9 @@ protected:
     /// "hidden.ab", "private.ab").
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
+    /// What the bad server answers to "back.png" and to "photo.jpg", a small JPEG.
+    std::string backPng;
+    std::string photoJpeg;
     /// Counts the requests that reached the bad server.
     int badRequests = 0;
 

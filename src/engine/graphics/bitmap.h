@@ -20,6 +20,8 @@ struct Bitmap {
 
     /// Throws std::runtime_error for an empty bitmap or one too large to encode.
     std::string EncodePng() const;
+    /// Without its alpha, at a quality from 0 to 100. Throws as EncodePng does.
+    std::string EncodeJpeg(int quality) const;
 
     const std::uint8_t* At(int x, int y) const { return Pixels.data() + Offset(x, y); }
     std::uint8_t* At(int x, int y) { return Pixels.data() + Offset(x, y); }

@@ -45,8 +45,22 @@ void Texture::ReadMeta(std::string_view meta) {
 }
 
 bool Texture::IsValid() const {
+    if (!valid_ && IsEncoded() && preparing_.valid()) SettlePrepared();
     if (!valid_) Pixels();
     return *valid_;
+}
+
+void Texture::SettlePrepared() const {
+    Texels texels = preparing_.get();
+    valid_ = texels.Error.empty();
+    if (!*valid_) {
+        Log::Error("The picture '{}' is damaged: {}", Name, texels.Error);
+        return;
+    }
+    pixelSize_ = Vec2(texels.Levels.front().Width, texels.Levels.front().Height);
+    std::promise<Texels> kept;
+    kept.set_value(std::move(texels));
+    preparing_ = kept.get_future();
 }
 
 Vec2 Texture::PixelSize() const {
