@@ -45,6 +45,8 @@ struct LoadImageMgr::Transfer {
     HttpRequestPtr Request;
     int Waiters = 0;
     bool Handled = false;
+    /// The bytes that came, as a picture that is being decoded.
+    TexturePtr Arrived;
     TexturePtr Texture;
     BundlePtr Bundle;
 };
@@ -155,12 +157,18 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
     co_await Follow(transfer, downloadAction, index);
 
     const HttpRequest& request = *transfer->Request;
-    const bool first = !std::exchange(transfer->Handled, true);
-    if (first && request.Succeeded()) {
-        auto texture = std::make_shared<Texture>(request.Body());
-        texture->Name = url;
-        if (texture->IsValid()) transfer->Texture = std::move(texture);
+    // Decoded on a worker, between frames: the frame that shows the picture only sends its texels to the GPU.
+    if (!transfer->Handled && !transfer->Arrived && request.Succeeded()) {
+        transfer->Arrived = std::make_shared<Texture>(request.Body());
+        transfer->Arrived->Name = url;
+        transfer->Arrived->Prepare();
     }
+    // Declared apart and borrowed by the condition: GCC 12 mishandles a variable declared in an if, or a lambda that
+    // owns a copy of it, around a co_await, and frees memory twice.
+    const TexturePtr arrived = transfer->Arrived;
+    if (arrived) co_await WaitUntil([&arrived] { return arrived->IsPrepared(); });
+    const bool first = !std::exchange(transfer->Handled, true);
+    if (first && transfer->Arrived && transfer->Arrived->IsValid()) transfer->Texture = transfer->Arrived;
     if (transfer->Texture) {
         downloadEnd(true, transfer->Texture);
         // Reading the cache is no download, and those who wait for one, such as the bee, are not to hear of it.
@@ -179,7 +187,9 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
 
 bool LoadImageMgr::Save2LocalPath(const std::string& name, const TexturePtr& texture) const {
     try {
-        return WriteFileAtomically(GetLocalPath() / (name + ".png"), texture->EncodePng());
+        // Kept as it came, as bundles are, so that storing it decodes nothing; the reader tells a JPEG by its bytes.
+        const auto encoded = texture->Encoded();
+        return WriteFileAtomically(GetLocalPath() / (name + ".png"), encoded ? *encoded : texture->EncodePng());
     } catch (const std::exception& error) {
         Log::Error("Cannot store the picture {}: {}", name, error.what());
         return false;

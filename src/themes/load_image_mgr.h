@@ -84,7 +84,8 @@ private:
     Routine DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
                                 ProgressAction downloadAction, int index);
     Routine LoadAbFromLocal(std::string path, BundleEnd downloadEnd);
-    /// Re-encodes the picture as PNG. False, with the error logged, when it cannot be written.
+    /// Stores the picture's file as it came, or one made in memory as PNG. False, with the error logged, when it cannot
+    /// be written.
     bool Save2LocalPath(const std::string& name, const TexturePtr& texture) const;
 
     /// The transfer in flight under this key, or a new one made by `start`.

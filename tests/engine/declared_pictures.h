@@ -16,23 +16,49 @@ inline std::string BigEndian(std::uint32_t value, int bytes) {
 
 /// A PNG of a few hundred bytes whose sound header states this size, and whose pixels stop after the first few rows:
 /// what a picture made to exhaust memory looks like to a decoder.
-inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height) {
-    const auto chunk = [](const std::string& type, const std::string& data) {
-        return BigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + BigEndian(Crc32(type + data), 4);
-    };
+/// A PNG chunk with its length and checksum.
+inline std::string PngChunk(const std::string& type, const std::string& data) {
+    return BigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + BigEndian(Crc32(type + data), 4);
+}
+
+/// A PNG of a few hundred bytes whose sound header states this size, and whose pixels stop after the first few rows:
+/// what a picture made to exhaust memory looks like to a decoder. Chunks given before go before its header.
+inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height, const std::string& before = {}) {
     constexpr char kGreyEightBits[] = {8, 0, 0, 0, 0};
     const std::string header = BigEndian(width, 4) + BigEndian(height, 4) + std::string(kGreyEightBits, 5);
     // A zlib stream that begins well and breaks off.
     const std::string pixels = "\x78\x9C\x63\x60\x18\x05\xA3\x60";
-    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + before + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) + PngChunk("IEND", "");
 }
 
-/// A JPEG's markers up to its frame header, which states this size, with an application segment before it.
+/// The same with a private chunk of eight bytes first, which a reader that looks for the size at its usual place
+/// takes for a picture of 1 x 1.
+inline std::string PngWithAPrivateChunkFirst(std::uint32_t width, std::uint32_t height) {
+    return PngDeclaring(width, height, PngChunk("prVt", BigEndian(1, 4) + BigEndian(1, 4)));
+}
+
+/// A JPEG's markers up to the start of its scan, with an application segment before its frame header, which states
+/// this size.
 inline std::string JpegDeclaring(std::uint32_t width, std::uint32_t height) {
     const std::string application = "\xFF\xE0" + BigEndian(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14);
     const std::string frame = "\xFF\xC0" + BigEndian(17, 2) + std::string(1, 8) + BigEndian(height, 2) +
                               BigEndian(width, 2) + std::string("\3\1\x22\0\2\x11\1\3\x11\1", 10);
-    return "\xFF\xD8" + application + frame + "\xFF\xD9";
+    const std::string scan = "\xFF\xDA" + BigEndian(12, 2) + std::string("\3\1\0\2\x11\3\x11\0\x3F\0", 10);
+    return "\xFF\xD8" + application + frame + scan + "\xFF\xD9";
+}
+
+/// A grey JPEG of about a kilobyte that states this size behind a stuffed zero after its start: the decoder skips
+/// the pair and the two bytes after it, which a reader that takes them for a segment's length jumps by, past the
+/// frame header. Its scan breaks off, which the decoder fills in.
+inline std::string JpegHidingItsFrame(std::uint32_t width, std::uint32_t height) {
+    constexpr int kQuantisers = 64, kScanBytes = 900;
+    const std::string quantisers = "\xFF\xDB" + BigEndian(3 + kQuantisers, 2) + '\0' + std::string(kQuantisers, 1);
+    const std::string frame = "\xFF\xC0" + BigEndian(11, 2) + std::string(1, 8) + BigEndian(height, 2) +
+                              BigEndian(width, 2) + std::string("\1\1\x11\0", 4);
+    const std::string scan = "\xFF\xDA" + BigEndian(8, 2) + std::string("\1\1\0\0\x3F\0", 6);
+    const std::string hidden = BigEndian(static_cast<std::uint32_t>(2 + quantisers.size() + frame.size()), 2);
+    return "\xFF\xD8\xFF" + std::string(1, '\0') + hidden + quantisers + frame + scan + std::string(kScanBytes, '\0') +
+           "\xFF\xD9";
 }
 
 }  // namespace fixtures

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/declared_pictures.h"
 #include "engine/engine.h"
@@ -11,24 +15,35 @@ namespace {
 using testing::HasSubstr;
 
 /// A file that states a size beyond what can be shown is refused from its header, before anything is decoded, with
-/// one warning that names it; it then stands as a damaged picture does, whoever asks first.
-TEST(PictureSizeTest, AFileStatingTooLargeASizeIsRefusedBeforeDecoding) {
+/// one warning that names it; so is, with an error, one whose size cannot be read the way the decoder reads it. It
+/// then stands as a damaged picture does, whoever asks first.
+TEST(PictureSizeTest, AFileStatingTooLargeASizeOrNoneIsRefusedBeforeDecoding) {
     Engine engine;
-    std::vector<std::string> warnings;
-    Log::Listen([&warnings](Log::Level level, std::string_view line) {
-        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    std::vector<std::pair<Log::Level, std::string>> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(level, line);
     });
+    constexpr std::uint32_t kJustTooLarge = kMaxPictureSide + 1;
     const struct {
         std::string bytes;
         bool onWorker;
-        std::string stated;
-    } cases[] = {{fixtures::PngDeclaring(20000, 20000), false, "20000 x 20000"},
-                 {fixtures::PngDeclaring(20000, 20000), true, "20000 x 20000"},
-                 {fixtures::PngDeclaring(kMaxPictureSide + 1, 1), false, "4097 x 1"},
-                 {fixtures::JpegDeclaring(1, 20000), true, "1 x 20000"}};
-    for (const auto& [bytes, onWorker, stated] : cases) {
+        Log::Level level;
+        std::string told;
+    } cases[] = {
+        {fixtures::PngDeclaring(20000, 20000), false, Log::Level::Warning, "20000 x 20000"},
+        {fixtures::PngDeclaring(20000, 20000), true, Log::Level::Warning, "20000 x 20000"},
+        {fixtures::PngDeclaring(kJustTooLarge, 1), false, Log::Level::Warning, "4097 x 1"},
+        {fixtures::JpegDeclaring(1, 20000), true, Log::Level::Warning, "1 x 20000"},
+        {fixtures::JpegHidingItsFrame(20000, 20000), false, Log::Level::Warning, "20000 x 20000"},
+        {fixtures::JpegHidingItsFrame(kJustTooLarge, kJustTooLarge), true, Log::Level::Warning, "4097 x 4097"},
+        {fixtures::PngWithAPrivateChunkFirst(20000, 20000), false, Log::Level::Error, "size cannot be read"},
+        {fixtures::PngWithAPrivateChunkFirst(kJustTooLarge, kJustTooLarge), true, Log::Level::Error,
+         "size cannot be read"},
+        {fixtures::JpegDeclaring(640, 480).substr(0, 24), false, Log::Level::Error, "size cannot be read"},
+    };
+    for (const auto& [bytes, onWorker, level, stated] : cases) {
         SCOPED_TRACE(stated);
-        warnings.clear();
+        told.clear();
         Texture picture(bytes);
         picture.Name = "huge.png";
         if (onWorker) {
@@ -38,9 +53,10 @@ TEST(PictureSizeTest, AFileStatingTooLargeASizeIsRefusedBeforeDecoding) {
         }
         EXPECT_FALSE(picture.IsValid());
         EXPECT_EQ(picture.Pixels(), Bitmap::Blank(1, 1));
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_THAT(warnings.front(), HasSubstr("huge.png"));
-        EXPECT_THAT(warnings.front(), HasSubstr(stated));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().first, level);
+        EXPECT_THAT(told.front().second, HasSubstr("huge.png"));
+        EXPECT_THAT(told.front().second, HasSubstr(stated));
         // Nor does it hand its size or its bytes to anyone who would make a copy of it, as a map photo's reduction
         // does.
         const Texture unseen(bytes);
@@ -49,12 +65,50 @@ TEST(PictureSizeTest, AFileStatingTooLargeASizeIsRefusedBeforeDecoding) {
     }
 }
 
+/// Gives the process this much more address space than it holds now, and no more.
+void LimitMemoryTo(std::size_t more) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + more;
+    const rlimit bounds{limit, limit};
+    setrlimit(RLIMIT_AS, &bounds);
+}
+
+/// Memory that runs out while a picture is decoded or encoded loses that picture, with an error, and not the game.
+TEST(PictureSizeDeathTest, MemoryRunningOutLosesThePictureAndNotTheGame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process where memory runs out";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string largest = Bitmap::Blank(kMaxPictureSide, kMaxPictureSide).EncodePng();
+    // Room for the decoder's picture and its conversion, but not for the copy that it is handed over in.
+    constexpr std::size_t kRoom = 160u << 20;
+    EXPECT_EXIT(
+        {
+            Engine engine;
+            LimitMemoryTo(kRoom);
+            bool told = false;
+            Log::Listen([&told](Log::Level level, std::string_view line) {
+                told |= level == Log::Level::Error && line.find("large.png") != std::string_view::npos;
+            });
+            Texture picture(largest);
+            picture.Name = "large.png";
+            const bool lost = !picture.IsValid() && told;
+            std::exit(lost ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {
     EXPECT_EQ(DeclaredPictureSize(fixtures::PngDeclaring(300, 20000))->Height, 20000u);
     EXPECT_EQ(DeclaredPictureSize(fixtures::JpegDeclaring(640, 480))->Width, 640u);
     EXPECT_EQ(DeclaredPictureSize(fixtures::JpegDeclaring(640, 480))->Height, 480u);
-    for (const std::string& cut : {fixtures::PngDeclaring(300, 200).substr(0, 20),
-                                   fixtures::JpegDeclaring(640, 480).substr(0, 24), std::string("GIF89a")}) {
+    EXPECT_EQ(DeclaredPictureSize(fixtures::JpegHidingItsFrame(20000, 300))->Width, 20000u);
+    EXPECT_EQ(DeclaredPictureSize(fixtures::JpegHidingItsFrame(20000, 300))->Height, 300u);
+    for (const std::string& cut :
+         {fixtures::PngDeclaring(300, 200).substr(0, 20), fixtures::JpegDeclaring(640, 480).substr(0, 24),
+          fixtures::PngWithAPrivateChunkFirst(300, 200), std::string("GIF89a")}) {
         EXPECT_FALSE(DeclaredPictureSize(cut));
     }
 }

@@ -246,6 +246,30 @@ TEST_F(RendererTest, AFrameWaitsForItsPicturesToBeDecodedAndTheLastOneStaysMeanw
     EXPECT_FALSE(Screen->IsHolding()) << "a frame like the last one is not held but left out";
 }
 
+/// A picture larger than a frame sends is sent over several frames, while the last frame stays, and each part goes on
+/// from the texels made once.
+TEST_F(RendererTest, APictureLargerThanAFrameSendsIsSentOverAFewFramesAndTheLastOneStaysMeanwhile) {
+    const Viewport window{0, 0, 72, 128};
+    EXPECT_TRUE(Screen->Draw(window));
+    constexpr int kSide = 2048;
+    Bitmap red = Bitmap::Blank(kSide, kSide);
+    for (std::size_t at = 0; at < red.Pixels.size(); at += Bitmap::kChannels) red.Pixels[at] = red.Pixels[at + 3] = 255;
+    const auto picture = std::make_shared<Texture>(red.EncodePng());
+    picture->Prepare();
+    Workers::Shared().AwaitIdle();
+    Assets["large.png"] = picture;
+    Show(R"({"size": [400, 400], "components": {"Image": {"Sprite": "large.png"}}})");
+    // Its levels are a third more than its full size, and a frame sends about a screen of 720 x 1280.
+    constexpr int kFramesNeeded = 7;
+    int held = 0;
+    while (!Screen->Draw(window) && held <= kFramesNeeded) {
+        EXPECT_TRUE(Screen->IsHolding());
+        ++held;
+    }
+    EXPECT_EQ(held, kFramesNeeded - 1);
+    EXPECT_THAT(Pixel(0, 0), IsRgb(255, 0, 0));
+}
+
 TEST_F(RendererTest, ADamagedPictureIsNamedOnceAndDrawsNothing) {
     std::vector<std::string> log;
     Engine::Current().Logged.Add(&Stage, [&](Log::Level, std::string_view line) { log.emplace_back(line); });

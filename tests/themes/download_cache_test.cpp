@@ -86,6 +86,26 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_THAT(offline.progress, IsEmpty()) << "a cached file is no download";
 }
 
+/// A picture is decoded on a worker before it is handed over, so that the frame that shows it only sends it to the GPU,
+/// and it is stored as it came, so that a JPEG is not decoded again to be stored.
+TEST_F(DownloadCacheTest, APictureArrivesDecodedOnAWorkerAndIsStoredAsItCame) {
+    const std::pair<std::string, std::string> cases[] = {{"back.png", backPng}, {"photo.jpg", photoJpeg}};
+    for (const auto& [file, served] : cases) {
+        SCOPED_TRACE(file);
+        Outcome& outcome = LoadPicture(Bad(file));
+        Wait(0.2f);
+        ASSERT_EQ(outcome.calls, 1);
+        EXPECT_TRUE(outcome.texture->IsPrepared()) << "its texels wait to be sent";
+        EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(Bad(file), ".png")), served);
+    }
+    Relaunch(true);
+    Outcome& cached = LoadPicture(Bad("photo.jpg"));
+    Wait(0.1f);
+    ASSERT_EQ(cached.calls, 1);
+    EXPECT_TRUE(cached.texture->IsPrepared());
+    EXPECT_EQ(cached.texture->PixelSize(), (Vec2{64, 48}));
+}
+
 TEST_F(DownloadCacheTest, NeverKeepsWhatIsNotAPicture) {
     for (const std::string& url : {Bad("half.png"), Bad("page.png"), Themes("missing.png")}) {
         SCOPED_TRACE(url);
@@ -161,31 +181,40 @@ TEST_F(DownloadCacheTest, FetchesOnlyWebAddressesAndReadsNoOtherFile) {
 }
 
 TEST_F(DownloadCacheTest, APictureTooLargeToShowIsRefusedWithAWarningAsADamagedOneIs) {
-    std::vector<std::string> warnings;
-    Log::Listen([&warnings](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
     });
-    Node& cell = Node::Create("cell");
-    const TexturePtr placeholder = std::make_shared<Texture>(Bitmap::Blank(2, 2));
-    cell.Add<RawImage>().Texture = placeholder;
-    cell.Add<LoadImageHelper>().LoadImageAction(cell.Get<RawImage>(), Bad("huge.png"));
-    Wait(0.2f);
-    EXPECT_EQ(cell.Get<RawImage>()->Texture, placeholder) << "the cell keeps what it showed";
-    EXPECT_FALSE(std::filesystem::exists(LoadImageMgr::CachedFile(Bad("huge.png"), ".png")));
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_THAT(warnings.front(), testing::HasSubstr(Bad("huge.png")));
-    EXPECT_THAT(warnings.front(), testing::HasSubstr("20000 x 20000"));
+    // The size that the decoder would find, whether the file shows it plainly or not.
+    const struct {
+        std::string file;
+        std::string told;
+    } cases[] = {
+        {"huge.png", "20000 x 20000"}, {"hidden.jpg", "20000 x 20000"}, {"private.png", "size cannot be read"}};
+    for (const auto& [file, stated] : cases) {
+        SCOPED_TRACE(file);
+        told.clear();
+        Node& cell = Node::Create("cell");
+        const TexturePtr placeholder = std::make_shared<Texture>(Bitmap::Blank(2, 2));
+        cell.Add<RawImage>().Texture = placeholder;
+        cell.Add<LoadImageHelper>().LoadImageAction(cell.Get<RawImage>(), Bad(file));
+        Wait(0.2f);
+        EXPECT_EQ(cell.Get<RawImage>()->Texture, placeholder) << "the cell keeps what it showed";
+        EXPECT_FALSE(std::filesystem::exists(LoadImageMgr::CachedFile(Bad(file), ".png")));
+        ASSERT_FALSE(told.empty());
+        EXPECT_THAT(told.front(), testing::HasSubstr(Bad(file)));
+        EXPECT_THAT(told.front(), testing::HasSubstr(stated));
 
-    warnings.clear();
-    Outcome& bundle = LoadBundle(Bad("huge.ab"));
-    Wait(0.2f);
-    ASSERT_EQ(bundle.calls, 1);
-    const auto picture = bundle.bundle->Load<Texture>("photo/huge.png");
-    ASSERT_TRUE(picture);
-    picture->Prepare();
-    EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
-    EXPECT_THAT(warnings,
-                ElementsAre(testing::AllOf(testing::HasSubstr("photo/huge.png"), testing::HasSubstr("20000 x 20000"))));
+        told.clear();
+        Outcome& bundle = LoadBundle(Bad(file.substr(0, file.find('.')) + ".ab"));
+        Wait(0.2f);
+        ASSERT_EQ(bundle.calls, 1);
+        const auto picture = bundle.bundle->Load<Texture>("photo/" + file);
+        ASSERT_TRUE(picture);
+        picture->Prepare();
+        EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
+        EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("photo/" + file), testing::HasSubstr(stated))));
+    }
 }
 
 TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoaded) {

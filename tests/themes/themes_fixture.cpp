@@ -6,6 +6,7 @@
 #include "engine/core/file.h"
 #include "engine/core/workers.h"
 #include "engine/declared_pictures.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
@@ -23,6 +24,8 @@ constexpr int kSlowReplyMilliseconds = 1500;
 constexpr int kStalledReplyMilliseconds = 4000;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+/// The size and quality of "photo.jpg".
+constexpr int kPhotoWidth = 64, kPhotoHeight = 48, kPhotoQuality = 90;
 /// The side that "huge.png" states, far beyond what can be shown.
 constexpr std::uint32_t kHugeSide = 20000;
 
@@ -32,6 +35,14 @@ ThemesTest::ThemesTest() {
     std::string folder = testing::TempDir() + "themes_XXXXXX";
     dataFolder = mkdtemp(folder.data());
     const std::string picture = ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").value();
+    backPng = picture;
+    Bitmap photo = Bitmap::Blank(kPhotoWidth, kPhotoHeight);
+    for (std::size_t at = 0; at < photo.Pixels.size(); ++at) photo.Pixels[at] = static_cast<std::uint8_t>(at * 7);
+    photoJpeg = photo.EncodeJpeg(kPhotoQuality);
+    bad_.Get("/photo.jpg", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(photoJpeg, "image/jpeg");
+    });
     bad_.Get("/half.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content(picture.substr(0, picture.size() / 2), "image/png");
@@ -40,16 +51,22 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content(picture, "image/png");
     });
-    const std::string huge = fixtures::PngDeclaring(kHugeSide, kHugeSide);
-    bad_.Get("/huge.png", [this, huge](const httplib::Request&, httplib::Response& reply) {
-        ++badRequests;
-        reply.set_content(huge, "image/png");
-    });
-    bad_.Get("/huge.ab", [this, huge](const httplib::Request&, httplib::Response& reply) {
-        ++badRequests;
-        reply.set_content(fixtures::StoredZip({{"assets/assetspackage/photo/huge.png", huge}}),
-                          "application/octet-stream");
-    });
+    const std::pair<std::string, std::string> huge[] = {
+        {"huge.png", fixtures::PngDeclaring(kHugeSide, kHugeSide)},
+        {"hidden.jpg", fixtures::JpegHidingItsFrame(kHugeSide, kHugeSide)},
+        {"private.png", fixtures::PngWithAPrivateChunkFirst(kHugeSide, kHugeSide)}};
+    for (const auto& [name, bytes] : huge) {
+        bad_.Get("/" + name, [this, bytes](const httplib::Request&, httplib::Response& reply) {
+            ++badRequests;
+            reply.set_content(bytes, "image/png");
+        });
+        const std::string bundle = name.substr(0, name.find('.')) + ".ab";
+        bad_.Get("/" + bundle, [this, name, bytes](const httplib::Request&, httplib::Response& reply) {
+            ++badRequests;
+            reply.set_content(fixtures::StoredZip({{"assets/assetspackage/photo/" + name, bytes}}),
+                              "application/octet-stream");
+        });
+    }
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("<html><body>Welcome!</body></html>", "text/html");

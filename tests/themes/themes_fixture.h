@@ -32,10 +32,14 @@ protected:
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
-    /// a picture that states 20000 x 20000 pixels as "huge.png", and a bundle of it as "huge.ab"; "to-file.ab" sends
-    /// the client to a file address, and "loop.ab" to itself.
+    /// a picture that states 20000 x 20000 pixels as "huge.png", one that hides it from a careless reader as
+    /// "hidden.jpg", one with a private chunk before its header as "private.png", and a bundle of each ("huge.ab",
+    /// "hidden.ab", "private.ab"); "to-file.ab" sends the client to a file address, and "loop.ab" to itself.
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
+    /// What the bad server answers to "back.png" and to "photo.jpg", a small JPEG.
+    std::string backPng;
+    std::string photoJpeg;
     /// An address on the loopback where nothing listens.
     std::string Closed(const std::string& file) const { return closedUrl_ + "/" + file; }
     /// What is heard of the bundle downloads from one address: the warnings that name it, and the failed ends.
@@ -52,7 +56,6 @@ protected:
     };
     /// Shared with the listeners, which outlive the test's own variables. Until the next launch.
     std::shared_ptr<DownloadsHeard> HearDownloads();
-
     /// Counts the requests that reached the bad server.
     int badRequests = 0;
 

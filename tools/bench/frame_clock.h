@@ -19,6 +19,7 @@ public:
     double Median() const;
     double Worst() const;
     bool Empty() const { return frames_.empty(); }
+    int Count() const { return static_cast<int>(frames_.size()); }
 
 private:
     std::vector<double> frames_;

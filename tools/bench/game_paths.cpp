@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "app/enums.h"
+#include "app/events.h"
+#include "app/hall_model.h"
 #include "app/storage_keys.h"
+#include "framework/architecture/capabilities.h"
 #include "klondike/game_cards.h"
+#include "themes/load_image_mgr.h"
+#include "themes/theme_commands.h"
 
 namespace bench {
 namespace {
@@ -34,6 +39,9 @@ constexpr int kMostPanels = 8;
 /// The longest an advertisement keeps its close button from the player.
 constexpr double kLongestAd = 6;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+/// Real seconds that a downloaded background is given to arrive, and game time that it is watched once it has.
+constexpr double kLongestArrival = 20;
+constexpr double kShownSeconds = 1;
 
 /// The buttons, by name or handler, that lead from the table to a deal of each mode, in the order a player taps them.
 /// One that does not show is passed over: the strip's help shows only on a first visit, and its first Play fetches
@@ -127,6 +135,29 @@ FrameClock PlayVictoryShow(GameBench& game, int show, engine::KeyValueStore::Val
 
 engine::KeyValueStore::Values ChosenBackground(int id) {
     return {{keys::NowMainBgId, id}, {keys::HavePlayerSelfSetBg, 1}};
+}
+
+FrameClock ShowDownloadedBackground(GameBench& game, int nth, const std::string& url) {
+    struct Player : Tovrin::Framework::ICanUseArchitecture {};
+    Player player;
+    auto& catalogue = player.GetModel<Tovrin::Common::HallModel>().ThemeBgCfg;
+    Tovrin::Common::ThemeBgConfig* chosen = nullptr;
+    for (auto& [index, entry] : catalogue) {
+        if (entry.isAb || entry.isLocal || nth-- > 0) continue;
+        chosen = &entry;
+        break;
+    }
+    FrameClock frames;
+    if (!chosen) return frames;
+    chosen->url = url;
+    player.SendCommand(Tovrin::Common::ChangeMainBgCommand(chosen->id));
+    player.SendEvent(Tovrin::Common::MainBgUpdate{});
+    const auto& arrived = Tovrin::Common::LoadImageMgr::Instance().imageDic;
+    const double start = FrameClock::Now();
+    while (!arrived.contains(url) && FrameClock::Now() - start < kLongestArrival) frames.Add(game.Frame());
+    if (!arrived.contains(url)) return {};
+    game.Run(kShownSeconds, &frames);
+    return frames;
 }
 
 double ResidentMegabytes() {

@@ -34,6 +34,11 @@ FrameClock PlayVictoryShow(GameBench& game, int show, engine::KeyValueStore::Val
 /// The stored values that put a background in place as the player's own choice.
 engine::KeyValueStore::Values ChosenBackground(int id);
 
+/// Chooses the `nth` background that is downloaded as a picture, with its address changed to `url`, as a player's
+/// choice in the themes panel would, and times every frame until it has arrived and been shown for a second. No frames
+/// when it did not arrive.
+FrameClock ShowDownloadedBackground(GameBench& game, int nth, const std::string& url);
+
 /// This process's resident set now, in megabytes.
 double ResidentMegabytes();
 

@@ -9,9 +9,12 @@
 #include "bench/floor_scene.h"
 #include "bench/game_bench.h"
 #include "bench/game_paths.h"
+#include "engine/core/file.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/platform/gl_window.h"
 #include "engine/store/key_value_store.h"
 #include "klondike/commands_stack_utility.h"
+#include "local_server/local_server.h"
 
 namespace bench {
 namespace {
@@ -50,6 +53,11 @@ constexpr double kBlurFadeSeconds = 1;
 /// The deals of the memory run, which go through the modes in turn; the growth is taken over the later half.
 constexpr int kMemoryDeals = 100;
 constexpr double kMemoryGoalAboveFloor = 150;
+/// The backgrounds that arrive by download while the table shows: a tall PNG, as the server's are, and a JPEG as
+/// large as the game shows.
+constexpr int kTallWidth = 1080, kTallHeight = 1920, kLargeSide = 4096, kLargeQuality = 85;
+/// The squares of the pattern that the pictures are drawn with, in pixels.
+constexpr int kPatternSquare = 16;
 /// The panels of the bottom menu that a player opens first, each shown for a second and closed again.
 const std::vector<std::string> kMenuPanels{"settings", "themes", "game"};
 
@@ -75,6 +83,41 @@ Bench& Shared() {
     static Bench bench;
     return bench;
 }
+
+/// A picture of a gradient under a faint pattern, which packs about as well as a photo.
+engine::Bitmap Pattern(int width, int height) {
+    constexpr int kFull = 255, kFaint = 24;
+    engine::Bitmap picture = engine::Bitmap::Blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* texel = picture.At(x, y);
+            const bool odd = (x / kPatternSquare + y / kPatternSquare) % 2 == 1;
+            texel[0] = static_cast<std::uint8_t>(x * kFull / width);
+            texel[1] = static_cast<std::uint8_t>(y * kFull / height);
+            texel[2] = static_cast<std::uint8_t>(kFull / 2 + (odd ? kFaint : -kFaint));
+            texel[3] = kFull;
+        }
+    }
+    return picture;
+}
+
+/// The two backgrounds, served by a stand-in server of their own on this machine.
+struct ArrivingPictures {
+    ArrivingPictures()
+        : folder(std::filesystem::temp_directory_path() / fmt::format("klondike-pictures-{}", getpid())) {
+        engine::WriteFileAtomically(folder / "server" / "tall.png", Pattern(kTallWidth, kTallHeight).EncodePng());
+        engine::WriteFileAtomically(folder / "server" / "large.jpg",
+                                    Pattern(kLargeSide, kLargeSide).EncodeJpeg(kLargeQuality));
+        server.emplace(folder);
+    }
+    ~ArrivingPictures() {
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    std::optional<local_server::LocalServer> server;
+};
 
 /// The game that the start figure launched, which the later figures play on.
 GameBench& LaunchedGame() {
@@ -343,6 +386,25 @@ void DealsMemory(benchmark::State& state) {
     state.counters["strip"] = dealt[Mode::Strip];
 }
 
+/// The worst frame from the choice of a background that is downloaded to a second after it shows.
+void ArrivingPictureFrame(benchmark::State& state, int nth, const std::string& file, double goal) {
+    GameBench& game = LaunchedGame();
+    static const ArrivingPictures pictures;
+    FrameClock frames;
+    for (auto _ : state) frames = ShowDownloadedBackground(game, nth, pictures.server->BaseUrl() + "/" + file);
+    if (frames.Empty()) state.SkipWithError(("the background " + file + " did not arrive").c_str());
+    Report(state, frames.Empty() ? 0 : frames.Worst(), Shared().floor.Frame, goal);
+    state.counters["frames"] = frames.Count();
+}
+
+void ArrivingPngFrame(benchmark::State& state) {
+    ArrivingPictureFrame(state, 0, "tall.png", 3);
+}
+
+void ArrivingJpegFrame(benchmark::State& state) {
+    ArrivingPictureFrame(state, 1, "large.jpg", 8);
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -363,7 +425,10 @@ int main(int argc, char** argv) {
              {"memory/100_deals_every_mode", DealsMemory},
              // The fish come last, since the background they swim in stays the player's choice.
              {"show/heaviest_victory_over_fish", VictoryShowOverFish},
-             {"frame/fish_swimming", FishFrame}}) {
+             {"frame/fish_swimming", FishFrame},
+             // Then the downloaded backgrounds, which change the player's choice again.
+             {"frame/worst_background_arriving_png_1080x1920", ArrivingPngFrame},
+             {"frame/worst_background_arriving_jpeg_4096", ArrivingJpegFrame}}) {
         benchmark::RegisterBenchmark(name, figure)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -14,11 +14,14 @@ struct Bitmap {
 
     /// All transparent.
     static Bitmap Blank(int width, int height);
-    /// From a PNG or JPEG file's bytes. Throws std::runtime_error when they are not a picture.
+    /// From a PNG or JPEG file's bytes. Throws std::runtime_error when they are not a picture, and std::bad_alloc
+    /// when memory runs out.
     static Bitmap Decode(std::string_view bytes);
 
-    /// Throws std::runtime_error for an empty bitmap.
+    /// Throws std::runtime_error for an empty bitmap or one too large to encode.
     std::string EncodePng() const;
+    /// Without its alpha, at a quality from 0 to 100. Throws as EncodePng does.
+    std::string EncodeJpeg(int quality) const;
 
     const std::uint8_t* At(int x, int y) const { return Pixels.data() + Offset(x, y); }
     std::uint8_t* At(int x, int y) { return Pixels.data() + Offset(x, y); }

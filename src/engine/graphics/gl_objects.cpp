@@ -45,7 +45,13 @@ void Image::Create() {
 void Image::Upload(const Texels& texels) {
     if (texels.Levels.empty()) return;
     const Bitmap& full = texels.Levels.front();
-    const Storage storage{full.Width, full.Height, static_cast<int>(texels.Levels.size())};
+    Reserve(full.Width, full.Height, static_cast<int>(texels.Levels.size()));
+    for (std::size_t level = 0; level < texels.Levels.size(); ++level)
+        UploadRows(static_cast<int>(level), texels.Levels[level], 0, texels.Levels[level].Height);
+}
+
+void Image::Reserve(int width, int height, int levels) {
+    const Storage storage{width, height, levels};
     // Storage made once with all its levels takes each level as it comes; levels given one by one to a texture
     // without it are gathered and copied again before its first draw.
     if (storage != storage_) {
@@ -58,12 +64,12 @@ void Image::Upload(const Texels& texels) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.Levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         storage_ = storage;
     }
+}
+
+void Image::UploadRows(int level, const Bitmap& texels, int firstRow, int rows) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    for (std::size_t level = 0; level < texels.Levels.size(); ++level) {
-        const Bitmap& texel = texels.Levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, texel.Width, texel.Height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texel.Pixels.data());
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, texels.Width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.At(0, firstRow));
 }
 
 void Target::Bind(int width, int height) {

@@ -33,6 +33,10 @@ public:
     /// Replaces the whole picture, with as many levels as it brings. A picture of another size or level count
     /// gets a new id.
     void Upload(const Texels& texels);
+    /// Makes room for a picture of this size and number of levels, as Upload does, without sending any texels.
+    void Reserve(int width, int height, int levels);
+    /// Sends rows of one level, counted from the bottom, into the room reserved.
+    void UploadRows(int level, const Bitmap& texels, int firstRow, int rows);
     GLuint Id() const { return id_; }
 
 private:

@@ -1,75 +1,90 @@
 #include "engine/graphics/picture_header.h"
 
+// The headers are read by the libraries that decode the pixels, so that the size checked is the size decoded.
+#include <jpeglib.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
 namespace engine {
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG";
-/// Where the first chunk, which is the header, has its width; the height follows.
-constexpr std::size_t kPngWidthAt = 16;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+/// The first chunk's type, after the signature and the chunk's length. A sound file has its header there.
+constexpr std::size_t kFirstChunkTypeAt = 12;
+constexpr std::string_view kPngHeader = "IHDR";
 constexpr std::string_view kJpegStart = "\xFF\xD8";
-constexpr unsigned char kMarker = 0xFF;
-/// The markers that begin a frame, whose header holds the size, are 0xC0 to 0xCF but for these three.
-constexpr unsigned char kFirstFrame = 0xC0, kLastFrame = 0xCF;
-constexpr unsigned char kHuffmanTables = 0xC4, kExtension = 0xC8, kArithmeticTables = 0xCC;
-/// The scan begins, or the image ends, with no frame header before it.
-constexpr unsigned char kScan = 0xDA, kImageEnd = 0xD9;
-/// Markers that stand alone, without a length.
-constexpr unsigned char kFirstRestart = 0xD0, kLastRestart = 0xD7, kTemporary = 0x01;
-/// In a frame header, after its length and the sample precision.
-constexpr std::size_t kJpegHeightAt = 3, kJpegWidthAt = 5;
-constexpr std::size_t kPngNumberLength = 4, kJpegNumberLength = 2, kMarkerLength = 2;
 
-/// A big-endian number of this many bytes, or none beyond the end.
-std::optional<std::uint32_t> Number(std::string_view bytes, std::size_t at, std::size_t length) {
-    if (at + length > bytes.size()) return std::nullopt;
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes.substr(at, length)) value = value << 8 | byte;
-    return value;
+/// What the PNG reader has taken of the bytes so far.
+struct PngBytes {
+    std::string_view Bytes;
+    std::size_t Taken = 0;
+};
+
+void ReadPng(png_structp png, png_bytep into, std::size_t length) {
+    auto& source = *static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (length > source.Bytes.size() - source.Taken) png_error(png, "cut short");
+    std::memcpy(into, source.Bytes.data() + source.Taken, length);
+    source.Taken += length;
 }
 
-bool IsFrame(unsigned char marker) {
-    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables && marker != kExtension &&
-           marker != kArithmeticTables;
+/// A header that cannot be read is answered with no size, and says nothing on its own.
+[[noreturn]] void StopPng(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
 }
 
-bool StandsAlone(unsigned char marker) {
-    return (marker >= kFirstRestart && marker <= kLastRestart) || marker == kTemporary || marker == kMarker;
+void IgnorePng(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// The JPEG reader's error handling, with where to go back to when it fails.
+struct JpegErrors {
+    jpeg_error_mgr Manager;
+    std::jmp_buf Failed;
+};
+
+[[noreturn]] void StopJpeg(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->Failed, 1);
 }
+
+void IgnoreJpeg(j_common_ptr /*jpeg*/, int /*level*/) {}
 
 std::optional<DeclaredSize> DeclaredJpegSize(std::string_view bytes) {
     if (!bytes.starts_with(kJpegStart)) return std::nullopt;
-    std::size_t at = kJpegStart.size();
-    while (at + kMarkerLength <= bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) != kMarker) return std::nullopt;
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        at += kMarkerLength;
-        if (StandsAlone(marker)) {
-            // A fill byte is a marker's first byte again.
-            if (marker == kMarker) --at;
-            continue;
-        }
-        if (marker == kScan || marker == kImageEnd) return std::nullopt;
-        const auto length = Number(bytes, at, kJpegNumberLength);
-        if (!length) return std::nullopt;
-        if (IsFrame(marker)) {
-            const auto height = Number(bytes, at + kJpegHeightAt, kJpegNumberLength);
-            const auto width = Number(bytes, at + kJpegWidthAt, kJpegNumberLength);
-            if (!height || !width) return std::nullopt;
-            return DeclaredSize{*width, *height};
-        }
-        at += *length;
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.Manager);
+    errors.Manager.error_exit = StopJpeg;
+    errors.Manager.emit_message = IgnoreJpeg;
+    if (setjmp(errors.Failed) != 0) {
+        jpeg_destroy_decompress(&jpeg);
+        return std::nullopt;
     }
-    return std::nullopt;
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    const DeclaredSize size{jpeg.image_width, jpeg.image_height};
+    jpeg_destroy_decompress(&jpeg);
+    return size;
 }
 
 }  // namespace
 
 std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature)) return std::nullopt;
-    const auto width = Number(bytes, kPngWidthAt, kPngNumberLength);
-    const auto height = Number(bytes, kPngWidthAt + kPngNumberLength, kPngNumberLength);
-    if (!width || !height) return std::nullopt;
-    return DeclaredSize{*width, *height};
+    if (!bytes.starts_with(kPngSignature) || bytes.substr(kFirstChunkTypeAt, kPngHeader.size()) != kPngHeader)
+        return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopPng, IgnorePng);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    PngBytes source{.Bytes = bytes};
+    if (!info || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    png_set_read_fn(png, &source, ReadPng);
+    png_read_info(png, info);
+    const DeclaredSize size{png_get_image_width(png, info), png_get_image_height(png, info)};
+    png_destroy_read_struct(&png, &info, nullptr);
+    return size;
 }
 
 std::optional<DeclaredSize> DeclaredPictureSize(std::string_view bytes) {

@@ -16,9 +16,11 @@ struct DeclaredSize {
     std::uint32_t Height = 0;
 };
 
-/// From a PNG's header; none for other bytes or a header cut short.
+/// From a PNG's header, as its decoder reads it; none for other bytes, a header cut short or damaged, or a file whose
+/// first chunk is not its header.
 std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes);
-/// From a PNG's or a JPEG's header, without decoding anything; none for other bytes or a header cut short.
+/// From a PNG's or a JPEG's header, as their decoders read them but without decoding any pixels; none for other bytes
+/// or a header that they cannot read.
 std::optional<DeclaredSize> DeclaredPictureSize(std::string_view bytes);
 
 }  // namespace engine

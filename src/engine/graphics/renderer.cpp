@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <map>
 
@@ -59,7 +60,7 @@ vec4 pair(float steps) { return texture(picture, uv + stride * steps) + texture(
 void main() { color = pair(0.0) * 0.12 + pair(1.0) * 0.2 + pair(2.0) * 0.12 + pair(3.0) * 0.06; })";
 
 /// Sending pictures costs a software renderer about as much as drawing them; a frame sends about one screen's worth
-/// at most, or one larger picture.
+/// at most, and a larger picture is sent over as many frames as it needs.
 constexpr std::size_t kBytesSentPerFrame = 720 * 1280 * 4;
 /// The pictures for frames to come that may be made or wait to be sent at once: enough to keep the workers busy.
 constexpr std::size_t kPicturesMadeAhead = 4;
@@ -134,12 +135,13 @@ public:
         bool sentAll = true;
         ForEachPicture(list, [&](const TexturePtr& picture) {
             if (IsSent(picture)) return;
-            picture->Prepare();
-            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) {
+            if (!IsSending(picture)) picture->Prepare();
+            if (!IsReadyToSend(picture) || sentThisFrame_ >= kBytesSentPerFrame) {
                 sentAll = false;
                 return;
             }
-            sentThisFrame_ += Send(picture);
+            sentThisFrame_ += Send(picture, kBytesSentPerFrame - sentThisFrame_);
+            sentAll = sentAll && IsSent(picture);
         });
         return sentAll;
     }
@@ -152,16 +154,18 @@ public:
         std::erase_if(aheadOfFrames_, [&](const std::weak_ptr<Texture>& ahead) {
             const TexturePtr picture = ahead.lock();
             if (!picture || IsSent(picture)) return true;
-            if (!picture->IsPreparing()) {
+            if (!IsSending(picture) && !picture->IsPreparing()) {
                 if (unsent >= kPicturesMadeAhead) return false;
                 picture->PrepareLater();
             }
-            if (!picture->IsPrepared() || sentThisFrame_ >= kBytesSentPerFrame) {
+            if (!IsReadyToSend(picture) || sentThisFrame_ >= kBytesSentPerFrame) {
                 ++unsent;
                 return false;
             }
-            sentThisFrame_ += Send(picture);
-            return true;
+            sentThisFrame_ += Send(picture, kBytesSentPerFrame - sentThisFrame_);
+            if (IsSent(picture)) return true;
+            ++unsent;
+            return false;
         });
         sentThisFrame_ = 0;
     }
@@ -179,6 +183,11 @@ private:
         int Version = -1;
         /// For the output of a blur: the result, and the half-way picture.
         std::unique_ptr<std::array<gl::Target, 2>> Blurred;
+        /// A picture sent in parts: its texels, the version they show, and the level and row that go next.
+        Texels Sending;
+        int SendingVersion = -1;
+        std::size_t NextLevel = 0;
+        int NextRow = 0;
     };
 
     /// Pictures, quads and blurs: all that the frame's batches draw from.
@@ -208,14 +217,44 @@ private:
         return upload != uploads_.end() && upload->second.Version == texture->Version();
     }
 
-    /// Returns the bytes sent.
-    std::size_t Send(const TexturePtr& texture) {
+    /// Whether part of the picture as it is now has been sent, and the rest waits for frames to come.
+    bool IsSending(const TexturePtr& texture) const {
+        const auto upload = uploads_.find(texture.get());
+        return upload != uploads_.end() && !upload->second.Sending.Levels.empty() &&
+               upload->second.SendingVersion == texture->Version();
+    }
+
+    bool IsReadyToSend(const TexturePtr& texture) const { return IsSending(texture) || texture->IsPrepared(); }
+
+    /// Sends the picture, or as many of its rows as the bytes allowed, and at least one, going on where the last
+    /// call stopped; returns the bytes sent.
+    std::size_t Send(const TexturePtr& texture, std::size_t allowed = SIZE_MAX) {
         Upload& upload = UploadOf(texture);
-        const Texels texels = texture->TakeTexels();
-        upload.Image.Upload(texels);
-        upload.Version = texture->Version();
+        Texels& texels = upload.Sending;
+        if (texels.Levels.empty() || upload.SendingVersion != texture->Version()) {
+            texels = texture->TakeTexels();
+            upload.SendingVersion = texture->Version();
+            upload.NextLevel = 0;
+            upload.NextRow = 0;
+            const Bitmap& full = texels.Levels.front();
+            upload.Image.Reserve(full.Width, full.Height, static_cast<int>(texels.Levels.size()));
+        }
         std::size_t bytes = 0;
-        for (const Bitmap& level : texels.Levels) bytes += level.Pixels.size();
+        while (upload.NextLevel < texels.Levels.size() && bytes < allowed) {
+            const Bitmap& level = texels.Levels[upload.NextLevel];
+            const std::size_t rowBytes = static_cast<std::size_t>(level.Width) * Bitmap::kChannels;
+            const int rows = std::clamp(static_cast<int>(std::min<std::size_t>((allowed - bytes) / rowBytes, INT_MAX)),
+                                        1, level.Height - upload.NextRow);
+            upload.Image.UploadRows(static_cast<int>(upload.NextLevel), level, upload.NextRow, rows);
+            bytes += rows * rowBytes;
+            upload.NextRow += rows;
+            if (upload.NextRow < level.Height) continue;
+            ++upload.NextLevel;
+            upload.NextRow = 0;
+        }
+        if (upload.NextLevel < texels.Levels.size()) return bytes;
+        upload.Version = texture->Version();
+        texels = {};
         return bytes;
     }
 
@@ -223,7 +262,7 @@ private:
     /// renderer finish all the drawing queued so far, once for each picture.
     void UploadPictures(const DrawList& list) {
         ForEachPicture(list, [&](const TexturePtr& picture) {
-            if (!IsSent(picture)) picture->Prepare();
+            if (!IsSent(picture) && !IsSending(picture)) picture->Prepare();
         });
         ForEachPicture(list, [&](const TexturePtr& picture) { IdOf(picture); });
     }

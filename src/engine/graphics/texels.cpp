@@ -75,7 +75,8 @@ Texels PrepareTexels(Bitmap pixels, bool mipmapped) {
 Texels DecodeTexels(std::string_view encoded, bool mipmapped) {
     try {
         return PrepareTexels(Bitmap::Decode(encoded), mipmapped);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Also memory that ran out while decoding or preparing.
         return {.Levels = {}, .Error = error.what()};
     }
 }

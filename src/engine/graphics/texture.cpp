@@ -45,8 +45,22 @@ void Texture::ReadMeta(std::string_view meta) {
 }
 
 bool Texture::IsValid() const {
+    if (!valid_ && IsEncoded() && preparing_.valid()) SettlePrepared();
     if (!valid_) Pixels();
     return *valid_;
+}
+
+void Texture::SettlePrepared() const {
+    Texels texels = preparing_.get();
+    valid_ = texels.Error.empty();
+    if (!*valid_) {
+        Log::Error("The picture '{}' is damaged: {}", Name, texels.Error);
+        return;
+    }
+    pixelSize_ = Vec2(texels.Levels.front().Width, texels.Levels.front().Height);
+    std::promise<Texels> kept;
+    kept.set_value(std::move(texels));
+    preparing_ = kept.get_future();
 }
 
 Vec2 Texture::PixelSize() const {
@@ -65,9 +79,14 @@ void Texture::RefuseOversized() const {
     if (valid_ || sizeChecked_ || !encoded_ || !pixels_.Pixels.empty()) return;
     sizeChecked_ = true;
     const auto size = DeclaredPictureSize(*encoded_);
-    if (!size || (size->Width <= kMaxPictureSide && size->Height <= kMaxPictureSide)) return;
-    Log::Warning("The picture '{}' is {} x {} pixels, more than the {} a side that can be shown, and is not decoded",
-                 Name, size->Width, size->Height, kMaxPictureSide);
+    if (!size)
+        Log::Error("The picture '{}' is damaged: its size cannot be read", Name);
+    else if (size->Width <= kMaxPictureSide && size->Height <= kMaxPictureSide)
+        return;
+    else
+        Log::Warning(
+            "The picture '{}' is {} x {} pixels, more than the {} a side that can be shown, and is not decoded", Name,
+            size->Width, size->Height, kMaxPictureSide);
     valid_ = false;
     // What it shows is one transparent texel, and nobody is to size a copy by the header or decode its bytes.
     pixelSize_ = Vec2{1.0f};
@@ -82,7 +101,8 @@ Bitmap Texture::Pixels() const {
             valid_ = true;
             return pixels;
         }
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Also memory that ran out while decoding: that picture is lost, not the game.
         Log::Error("The picture '{}' is damaged: {}", Name, error.what());
         valid_ = false;
     }

@@ -33,7 +33,7 @@ public:
     explicit Texture(std::string encoded, std::string_view meta = {});
     explicit Texture(Bitmap pixels);
 
-    /// Decodes it to find out.
+    /// Decodes it to find out, unless its texels are being made: then it waits for them, and keeps them.
     bool IsValid() const;
     /// In texels.
     Vec2 PixelSize() const;
@@ -77,6 +77,8 @@ private:
 
     void ReadMeta(std::string_view meta);
     void StartPreparing(Workers::Urgency urgency) const;
+    /// Learns from the texels that a worker made whether it is sound, and keeps them to be taken.
+    void SettlePrepared() const;
     /// Still only its file's bytes, which a worker may decode.
     bool IsEncoded() const;
     /// A file that states a size beyond what can be shown is taken as damaged before anything decodes it.
