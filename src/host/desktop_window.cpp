@@ -123,6 +123,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // SDL adds a quit to the close of its last window only when a hint, which the environment can set,
+                // allows it; the game has one window, so its close is the player's close.
+                case SDL_WINDOWEVENT_CLOSE:
+                    closing_ = true;
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimised_ = true;
                     run_.SetPaused(true);

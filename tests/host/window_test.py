@@ -1,7 +1,7 @@
 """The player's program in a real window under a virtual X display: consent and Start are clicked with xdotool at the
 places that the driver reports for the same screen, then the stock is tapped, and the store shows all three. A close of
 the window, as a window manager's close button sends it, ends the game in its first seconds, at rest or during a
-victory show."""
+victory show, even when the environment tells SDL to go on running once its last window closes."""
 
 import ctypes
 import json
@@ -125,10 +125,11 @@ def won_table():
     return json.dumps(piles)
 
 
-def start_game(program, display, data_dir):
+def start_game(program, display, data_dir, environment=None):
     return subprocess.Popen([program, "--data-dir", data_dir, "--server", "none"],
                             env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
-                                     LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0"))
+                                     LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0",
+                                     **(environment or {})))
 
 
 def xdotool(display, *words):
@@ -184,13 +185,16 @@ class WindowTest(unittest.TestCase):
 
 class WindowCloseTest(unittest.TestCase):
     def test_a_close_in_the_first_seconds_ends_the_game_at_rest_and_during_a_victory_show(self):
-        kinds = {"at rest": {"PrivacyCheck": 1}, "during a victory show": {"PrivacyCheck": 1, "GameCards": won_table()}}
+        at_rest = {"PrivacyCheck": 1}
+        kinds = {"at rest": (at_rest, {}),
+                 "during a victory show": ({"PrivacyCheck": 1, "GameCards": won_table()}, {}),
+                 "with SDL told not to quit on a close": (at_rest, {"SDL_QUIT_ON_LAST_WINDOW_CLOSE": "0"})}
         with Display() as display:
-            for kind, stored in kinds.items():
+            for kind, (stored, environment) in kinds.items():
                 for run in range(CLOSE_RUNS):
                     with self.subTest(kind=kind, run=run), tempfile.TemporaryDirectory() as data_dir:
                         write_store(data_dir, stored)
-                        game = start_game(os.path.join(BUILD, "klondike"), display, data_dir)
+                        game = start_game(os.path.join(BUILD, "klondike"), display, data_dir, environment)
                         try:
                             window = int(xdotool(display.name, "search", "--sync", "--onlyvisible", "--name",
                                                  "Klondike").split()[0])
