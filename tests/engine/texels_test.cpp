@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/graphics/texture.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +41,30 @@ TEST(TexelsTest, TheFullLevelIsTheGivenPixelsTurnedAndItsChainEndsAtOneTexel) {
     EXPECT_EQ(texels.Levels.back().Width, 1);
     EXPECT_EQ(texels.Levels.back().Height, 1);
     EXPECT_EQ(PrepareTexels(Rows(4, 3), false).Levels.size(), 1u);
+}
+
+TEST(TexelsTest, APictureLargerThanAnyScreenIsSentHalvedAndKeepsItsOwnSize) {
+    // Sides just over the limit, and a long thin one; the last fits and is sent as it is.
+    for (const auto& [width, height, sentWidth, sentHeight] : {std::tuple{4096, 4096, 2048, 2048},
+                                                               {kLargestSentSide + 1, 8, 1280, 4},
+                                                               {16, 8000, 4, 2000},
+                                                               {2560, 64, 2560, 64}}) {
+        const Texels texels = DecodeTexels(Rows(width, height).EncodePng(), false);
+        ASSERT_TRUE(texels.Error.empty()) << texels.Error;
+        EXPECT_EQ(texels.Levels.front().Width, sentWidth) << width << "x" << height;
+        EXPECT_EQ(texels.Levels.front().Height, sentHeight) << width << "x" << height;
+        EXPECT_EQ(texels.Width, width);
+        EXPECT_EQ(texels.Height, height);
+    }
+}
+
+TEST(TexelsTest, AHalvedPictureKeepsItsSizeOnTheTexture) {
+    Texture picture(Bitmap::Blank(4096, 2048).EncodePng());
+    picture.Prepare();
+    EXPECT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.PixelSize(), Vec2(4096, 2048));
+    EXPECT_EQ(picture.TakeTexels().Levels.front().Width, 2048);
+    EXPECT_EQ(picture.PixelSize(), Vec2(4096, 2048));
 }
 
 }  // namespace

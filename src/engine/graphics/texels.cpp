@@ -60,7 +60,7 @@ Bitmap UpsideDown(Bitmap&& bitmap) {
 }
 
 Texels PrepareTexels(Bitmap pixels, bool mipmapped) {
-    Texels texels;
+    Texels texels{.Width = pixels.Width, .Height = pixels.Height};
     Bitmap& full = texels.Levels.emplace_back(UpsideDown(std::move(pixels)));
     const int pitch = full.Width * Bitmap::kChannels;
     // SDL knows only this format; all that matters is that alpha is the fourth byte.
@@ -74,7 +74,14 @@ Texels PrepareTexels(Bitmap pixels, bool mipmapped) {
 
 Texels DecodeTexels(std::string_view encoded, bool mipmapped) {
     try {
-        return PrepareTexels(Bitmap::Decode(encoded), mipmapped);
+        Bitmap pixels = Bitmap::Decode(encoded);
+        const int width = pixels.Width;
+        const int height = pixels.Height;
+        while (std::max(pixels.Width, pixels.Height) > kLargestSentSide) pixels = HalfSize(pixels);
+        Texels texels = PrepareTexels(std::move(pixels), mipmapped);
+        texels.Width = width;
+        texels.Height = height;
+        return texels;
     } catch (const std::exception& error) {
         // Also memory that ran out while decoding or preparing.
         return {.Levels = {}, .Error = error.what()};

@@ -57,7 +57,7 @@ void Texture::SettlePrepared() const {
         Log::Error("The picture '{}' is damaged: {}", Name, texels.Error);
         return;
     }
-    pixelSize_ = Vec2(texels.Levels.front().Width, texels.Levels.front().Height);
+    pixelSize_ = Vec2(texels.Width, texels.Height);
     std::promise<Texels> kept;
     kept.set_value(std::move(texels));
     preparing_ = kept.get_future();
@@ -150,7 +150,7 @@ Texels Texture::TakeTexels() const {
     Texels texels = preparing_.get();
     valid_ = texels.Error.empty();
     if (*valid_) {
-        pixelSize_ = Vec2(texels.Levels.front().Width, texels.Levels.front().Height);
+        pixelSize_ = Vec2(texels.Width, texels.Height);
         return texels;
     }
     Log::Error("The picture '{}' is damaged: {}", Name, texels.Error);
