@@ -42,8 +42,14 @@ void CheckReportReply(const char* path, const std::string& reply) {
 }
 
 /// Where reports go; a stored report for anywhere else is not sent.
-constexpr std::string_view kReportPaths[] = {"/level/report/entry/", "/level/report/end/", "/journey/report",
-                                             "/strip/report",        "/notify/init",       "/event/report/"};
+constexpr const char* kLevelEntryReport = "/level/report/entry/";
+constexpr const char* kLevelEndReport = "/level/report/end/";
+constexpr const char* kJourneyReport = "/journey/report";
+constexpr const char* kStripReport = "/strip/report";
+constexpr const char* kPushTokenReport = "/notify/init";
+constexpr const char* kEventReport = "/event/report/";
+constexpr std::string_view kReportPaths[] = {kLevelEntryReport, kLevelEndReport,  kJourneyReport,
+                                             kStripReport,      kPushTokenReport, kEventReport};
 
 struct ReportField {
     std::string name;
@@ -165,7 +171,7 @@ void PostLevelEnter(const WebLevelEnterReportEvent& event) {
     AddTheme(form, event);
     form.InputInt("draw3", event.draw3);
     form.InputBool("quickplay", event.quickplay);
-    Post("/level/report/entry/", std::move(form));
+    Post(kLevelEntryReport, std::move(form));
 }
 
 void PostLevelEnd(const WebLevelEndReportEvent& event) {
@@ -197,7 +203,7 @@ void PostLevelEnd(const WebLevelEndReportEvent& event) {
     form.InputInt("pushmap_timepropcount", event.pushMapTimePropCount);
     form.InputInt("pushmap_steppropcount", event.pushMapStepPropCount);
     form.InputInt("revealusecount", event.revealusecount);
-    Post("/level/report/end/", std::move(form));
+    Post(kLevelEndReport, std::move(form));
 }
 
 void PostJourney(const WebJourneyReportEvent& event) {
@@ -205,7 +211,7 @@ void PostJourney(const WebJourneyReportEvent& event) {
     form.InputInt("entrytime", event.entrytime);
     form.InputInt("step", event.step);
     AddTypeAndExtras(form, event);
-    Post("/journey/report", std::move(form));
+    Post(kJourneyReport, std::move(form));
 }
 
 void PostStrip(const WebStripReportEvent& event) {
@@ -213,13 +219,13 @@ void PostStrip(const WebStripReportEvent& event) {
     WebVariables form;
     form.InputInt("totallevel", event.totallevel);
     AddTypeAndExtras(form, event);
-    Post("/strip/report", std::move(form));
+    Post(kStripReport, std::move(form));
 }
 
 void PostPushToken(const WebReportFireBaseTokenEvent& event) {
     WebVariables form;
     form.InputString("notifytoken", event.token);
-    Post("/notify/init", std::move(form));
+    Post(kPushTokenReport, std::move(form));
 }
 
 }  // namespace
@@ -280,7 +286,7 @@ void WebCommonController::OnPostReport(const WebPostReportEvent& event) {
     form.InputString("extra2", event.extra2);
     form.InputString("extra3", event.extra3);
     form.InputInt("deals", GetModel<LevelModel>().TotalLevels_Dollar);
-    Post("/event/report/", std::move(form));
+    Post(kEventReport, std::move(form));
 }
 
 }  // namespace Tovrin::Common
