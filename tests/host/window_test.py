@@ -1,7 +1,8 @@
 """The player's program in a real window under a virtual X display: consent and Start are clicked with xdotool at the
 places that the driver reports for the same screen, then the stock is tapped, and the store shows all three. A close of
-the window, as a window manager's close button sends it, ends the game in its first seconds, at rest or during a
-victory show, even when the environment tells SDL to go on running once its last window closes."""
+the window, as a window manager's close button sends it, ends the game at once in its first seconds, at rest or during
+a victory show, without a sound device, and even when the environment tells SDL to go on running once its last window
+closes."""
 
 import ctypes
 import json
@@ -22,9 +23,12 @@ STOCK_PILE = 8
 # Until the loading screen takes touches, and until the dealt cards have landed and the table does.
 START_SECONDS = 3
 DEAL_SECONDS = 3
-# The close comes this many seconds after the window shows, and the game must be gone this soon after it.
+# The close comes this many seconds after the window shows, and the game must be gone this soon after it; the
+# sanitizers' own work at the end, their leak check above all, takes longer.
 CLOSE_AFTER_SECONDS = (4, 5)
-CLOSED_WITHIN_SECONDS = 10
+CLOSED_WITHIN_SECONDS = 3 if os.environ.get("KLONDIKE_SANITIZED") == "ON" else 0.6
+# A game that ends this long after its close ended slowly; one still running then ignored the close.
+IGNORED_AFTER_SECONDS = 10
 # Closes of each kind; KLONDIKE_CLOSE_RUNS asks for more.
 CLOSE_RUNS = int(os.environ.get("KLONDIKE_CLOSE_RUNS", "3"))
 PILES = ["Waste", "Table1", "Table2", "Table3", "Table4", "Table5", "Table6", "Table7", "Stock",
@@ -126,10 +130,9 @@ def won_table():
 
 
 def start_game(program, display, data_dir, environment=None):
-    return subprocess.Popen([program, "--data-dir", data_dir, "--server", "none"],
-                            env=dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
-                                     LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0",
-                                     **(environment or {})))
+    env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
+               LSAN_OPTIONS=f"suppressions={SUPPRESSIONS}:print_suppressions=0")
+    return subprocess.Popen([program, "--data-dir", data_dir, "--server", "none"], env={**env, **(environment or {})})
 
 
 def xdotool(display, *words):
@@ -188,6 +191,8 @@ class WindowCloseTest(unittest.TestCase):
         at_rest = {"PrivacyCheck": 1}
         kinds = {"at rest": (at_rest, {}),
                  "during a victory show": ({"PrivacyCheck": 1, "GameCards": won_table()}, {}),
+                 # No audio driver opens, so the game plays on a silent device of its own.
+                 "without a sound device": (at_rest, {"SDL_AUDIODRIVER": "none-on-this-machine"}),
                  "with SDL told not to quit on a close": (at_rest, {"SDL_QUIT_ON_LAST_WINDOW_CLOSE": "0"})}
         with Display() as display:
             for kind, (stored, environment) in kinds.items():
@@ -200,10 +205,14 @@ class WindowCloseTest(unittest.TestCase):
                                                  "Klondike").split()[0])
                             time.sleep(random.uniform(*CLOSE_AFTER_SECONDS))
                             close_window(display.name, window)
+                            closed = time.monotonic()
                             try:
-                                self.assertEqual(game.wait(timeout=CLOSED_WITHIN_SECONDS), 0)
+                                self.assertEqual(game.wait(timeout=IGNORED_AFTER_SECONDS), 0)
                             except subprocess.TimeoutExpired:
                                 self.fail("the game is still running after its window was closed")
+                            ended = time.monotonic() - closed
+                            self.assertLess(ended, CLOSED_WITHIN_SECONDS,
+                                            f"the game ran on for {ended:.2f} s after its window was closed")
                         finally:
                             if game.poll() is None:
                                 game.kill()

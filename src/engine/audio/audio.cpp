@@ -15,9 +15,10 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 512;
-/// A silent device only gives clips a format to decode to. Its mixing thread wakes once a buffer, so a long one keeps
-/// it asleep.
-constexpr int kSilentBufferSamples = 16384;
+/// A silent device only gives clips a format to decode to. Its mixing thread wakes once a buffer and, as the device
+/// closes, sleeps two buffers more before it ends, so the buffer is long enough to leave the thread mostly asleep and
+/// short enough that the game does not linger for it after its window has closed.
+constexpr int kSilentBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kFreeChannel = -1;
 constexpr int kForever = -1;
