@@ -1,5 +1,6 @@
 #include "engine/core/workers.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
 
@@ -47,6 +48,9 @@ Workers& Workers::Shared() {
 Workers::Workers(unsigned threads) : state_(std::make_unique<State>()) {
     // The picture decoders are set up once here, so that the workers only ever read that they are.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // So is SDL's knowledge of the processor, which it gathers on the first call that needs it: two threads gathering
+    // it at once can leave it sure that there is no SSE, and then it has no converter for any sound.
+    SDL_HasSSE2();
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptAtHeapTopBytes);
     for (unsigned i = 0; i < threads; ++i)
