@@ -52,7 +52,8 @@ std::string DeviceIdFor(const std::filesystem::path& dataDir, const std::string&
     const std::filesystem::path file = dataDir / kDeviceIdFile;
     std::string id;
     if (std::ifstream in(file); in && std::getline(in, id) && IsUsableDeviceId(id)) return id;
-    if (std::filesystem::exists(file)) engine::Log::Error("{} is damaged; the device gets a new id", file.string());
+    if (std::error_code unseen; std::filesystem::exists(file, unseen))
+        engine::Log::Error("{} is damaged; the device gets a new id", file.string());
     id = NewDeviceId();
     const std::filesystem::path temporary = file.string() + ".new";
     std::ofstream(temporary) << id << '\n';
