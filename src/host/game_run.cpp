@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/game_architecture.h"
 #include "engine/assets/resources.h"
@@ -56,9 +58,14 @@ std::string DeviceIdFor(const std::filesystem::path& dataDir, const std::string&
         engine::Log::Error("{} is damaged; the device gets a new id", file.string());
     id = NewDeviceId();
     const std::filesystem::path temporary = file.string() + ".new";
-    std::ofstream(temporary) << id << '\n';
     std::error_code failed;
-    std::filesystem::rename(temporary, file, failed);
+    if (std::ofstream out(temporary); out) {
+        out << id << '\n';
+        out.close();
+        std::filesystem::rename(temporary, file, failed);
+    } else {
+        failed.assign(errno, std::generic_category());
+    }
     if (failed) engine::Log::Error("Cannot keep the device id in {}: {}", file.string(), failed.message());
     return id;
 }

@@ -672,11 +672,15 @@ TEST(DamagedInput, DataFolderReadOnlyByItsPermissions) {
 
     BriefPlay play(data, "");
     play.launcher_ = *launcher;
+    play.deviceId_.clear();
     play.afterQuit_ = [&data] { SetWritable(data, true); };
     const Outcome outcome = play.Play(true);
     ASSERT_EQ(outcome.Fault, "") << outcome.Log;
-    const std::string said = fmt::format("The folder {} takes no writes (Permission denied)", data.string());
-    EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    for (const std::string& said :
+         {fmt::format("The folder {} takes no writes (Permission denied)", data.string()),
+          fmt::format("Cannot keep the device id in {}: Permission denied", (data / "device-id").string())}) {
+        EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    }
     EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
     EXPECT_EQ(outcome.Store.size(), before.size());
 }
