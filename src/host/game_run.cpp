@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/game_architecture.h"
 #include "engine/assets/resources.h"
@@ -52,12 +54,18 @@ std::string DeviceIdFor(const std::filesystem::path& dataDir, const std::string&
     const std::filesystem::path file = dataDir / kDeviceIdFile;
     std::string id;
     if (std::ifstream in(file); in && std::getline(in, id) && IsUsableDeviceId(id)) return id;
-    if (std::filesystem::exists(file)) engine::Log::Error("{} is damaged; the device gets a new id", file.string());
+    if (std::error_code unseen; std::filesystem::exists(file, unseen))
+        engine::Log::Error("{} is damaged; the device gets a new id", file.string());
     id = NewDeviceId();
     const std::filesystem::path temporary = file.string() + ".new";
-    std::ofstream(temporary) << id << '\n';
     std::error_code failed;
-    std::filesystem::rename(temporary, file, failed);
+    if (std::ofstream out(temporary); out) {
+        out << id << '\n';
+        out.close();
+        std::filesystem::rename(temporary, file, failed);
+    } else {
+        failed.assign(errno, std::generic_category());
+    }
     if (failed) engine::Log::Error("Cannot keep the device id in {}: {}", file.string(), failed.message());
     return id;
 }

@@ -126,8 +126,8 @@ public:
         static int plays = 0;
         const fs::path log = fs::temp_directory_path() / fmt::format("klondike-damage-{}-{}.log", getpid(), plays++);
         try {
-            std::vector<std::string> flags{"--data-dir",       folder_.string(), "--device-id",
-                                           "5eed0000000000aa", "--now",          "2024-03-05T10:00:00"};
+            std::vector<std::string> flags{"--data-dir", folder_.string(), "--now", "2024-03-05T10:00:00"};
+            if (!deviceId_.empty()) flags.insert(flags.end(), {"--device-id", deviceId_});
             if (!server_.empty()) flags.insert(flags.end(), {"--server", server_});
             driver_ = std::make_unique<DriverProcess>(flags, log, launcher_);
             outcome.Fault = PlayTable(tour);
@@ -210,6 +210,8 @@ public:
     std::function<void()> afterQuit_;
     /// Runs the game, as the driver's launcher.
     std::vector<std::string> launcher_;
+    /// Given as a flag; none leaves the game to find its own.
+    std::string deviceId_ = "5eed0000000000aa";
 };
 
 /// A folder of its own for each case, removed after it.
@@ -670,11 +672,40 @@ TEST(DamagedInput, DataFolderReadOnlyByItsPermissions) {
 
     BriefPlay play(data, "");
     play.launcher_ = *launcher;
+    play.deviceId_.clear();
     play.afterQuit_ = [&data] { SetWritable(data, true); };
     const Outcome outcome = play.Play(true);
     ASSERT_EQ(outcome.Fault, "") << outcome.Log;
-    const std::string said = fmt::format("The folder {} takes no writes (Permission denied)", data.string());
+    for (const std::string& said :
+         {fmt::format("The folder {} takes no writes (Permission denied)", data.string()),
+          fmt::format("Cannot keep the device id in {}: Permission denied", (data / "device-id").string())}) {
+        EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    }
+    EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
+    EXPECT_EQ(outcome.Store.size(), before.size());
+}
+
+// A data folder that its permissions close altogether, so that not even its names can be read: the game refuses it
+// with one sentence about the folder, and leaves what it keeps as it was.
+TEST(DamagedInput, DataFolderClosedByItsPermissions) {
+    const auto launcher = BoundByPermissions();
+    if (!launcher) GTEST_SKIP() << "root cannot give up its rights here";
+    const CaseFolder folder("closed");
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(folder.Path());
+    fs::copy(PlayedFolder(), data, fs::copy_options::recursive);
+    const Values before = ReadStore(data);
+    fs::permissions(data, fs::perms::none);
+
+    BriefPlay play(data, "");
+    play.launcher_ = *launcher;
+    play.deviceId_.clear();
+    play.afterQuit_ = [&data] { fs::permissions(data, fs::perms::owner_all); };
+    const Outcome outcome = play.Play(false);
+    EXPECT_NE(outcome.Fault, "") << "the game played on a folder it cannot read";
+    const std::string said = fmt::format("Cannot use the folder {}: Permission denied.", data.string());
     EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
+    EXPECT_EQ(outcome.Log.find("filesystem error"), std::string::npos) << outcome.Log;
     EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
     EXPECT_EQ(outcome.Store.size(), before.size());
 }
