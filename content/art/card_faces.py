@@ -51,12 +51,12 @@ def paper(face=FACES[1]):
             + (outline(4, **pen(GOLD, 1.3)) if face.gilded else ""))
 
 
-def rank(font, value, colour):
+def rank(font, value, colour, **attributes):
     """Centred in RANK_SIZE. The widest ranks are narrowed to fit, and the Queen's tail is kept inside."""
     narrow = {"10": 0.8, "Q": 0.95}.get(RANKS[value], 1)
     size, baseline = (59, 52) if RANKS[value] in "QJ" else (67, 57)
     shift, spacing = (4, -4) if RANKS[value] == "10" else (0, 0)
-    letters = text(shift, baseline, RANKS[value], size, colour, font, letter_spacing=spacing)
+    letters = text(shift, baseline, RANKS[value], size, colour, font, letter_spacing=spacing, **attributes)
     return group(letters, transform=f"translate(34 0) scale({narrow} 1)")
 
 

@@ -25,7 +25,10 @@ def generate():
 
 
 def _inline_glyphs():
-    """What <sprite=N> shows in a text: the ranks light, black and red, then the four suits."""
-    ranks = [at(-2, -1, rank(SANS, value, colour)) for colour in (WHITE, INK, RED) for value in range(len(RANKS))]
+    """What <sprite=N> shows in a text: the ranks light, black and red, then the four suits. Texts hold them on the
+    dark bars, so the black and red ones are edged in white as the suits are, a little smaller to keep the edge in."""
+    light = [at(-2, -1, rank(SANS, value, WHITE)) for value in range(len(RANKS))]
+    edged = [at(3.1, 3.95, rank(SANS, value, colour, **pen(WHITE, 8), paint_order="stroke"), scale=0.85)
+             for colour in (INK, RED) for value in range(len(RANKS))]
     suits = [suit(index, 32, 32, 52, **pen(WHITE, 8), paint_order="stroke") for index in range(len(SUITS))]
-    return ranks + suits
+    return light + edged + suits

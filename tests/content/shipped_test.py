@@ -4,9 +4,11 @@ import collections
 import json
 import os
 import re
+import struct
 import subprocess
 import unittest
 import zipfile
+import zlib
 from pathlib import Path
 
 SOURCE = Path(__file__).parents[2]
@@ -83,6 +85,32 @@ class TextsTest(unittest.TestCase):
             self.assertEqual(missing, [], weight)
 
 
+def png_pixels(data):
+    """The RGBA pixels of an 8-bit PNG without interlace, row by row."""
+    chunks, at = {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, depth, kind = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    assert depth == 8 and kind in (2, 6), "an 8-bit RGB or RGBA picture"
+    channels = 4 if kind == 6 else 3
+    raw, stride, previous = zlib.decompress(chunks[b"IDAT"]), width * channels, bytearray(width * channels)
+    for row in range(height):
+        start = row * (stride + 1)
+        method, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up, corner = previous[x], previous[x - channels] if x >= channels else 0
+            estimate = left + up - corner
+            nearest = ((abs(estimate - left), 0, left), (abs(estimate - up), 1, up), (abs(estimate - corner), 2, corner))
+            paeth = min(nearest)[2]
+            line[x] = (line[x] + (0, left, up, (left + up) // 2, paeth)[method]) & 0xFF
+        for x in range(0, stride, channels):
+            yield tuple(line[x:x + channels]) + (() if channels == 4 else (255,))
+        previous = line
+
+
 def contrast(first, second):
     def luminance(colour):
         channels = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
@@ -97,6 +125,9 @@ class LookTest(unittest.TestCase):
     LEAST_CONTRAST = 4.5
     LIGHT_GROUNDS = ("#FBF6EA", "#EFE6D0")  # The ivory of the dialogs and the sand of their rows.
     DARK_GROUNDS = ("#0B2A1E", "#17663F")  # The night of the bars and the darkest felt.
+    # A shape reads at a lower contrast than a text, and from its edge alone.
+    LEAST_SHAPE_CONTRAST = 3
+    LEAST_READING_SHARE = 0.15
 
     @staticmethod
     def code_colours(folder, kind):
@@ -164,6 +195,26 @@ class LookTest(unittest.TestCase):
             for ground in grounds:
                 with self.subTest(label=label, ground=ground):
                     self.assertGreaterEqual(contrast(label, ground), self.LEAST_CONTRAST)
+
+    def test_the_card_glyphs_inside_texts_read_on_the_bars(self):
+        """Texts hold the ranks and suits of cards, each a picture, on the night of the bars: enough of each one reads
+        there, as a shape does, whatever the colour of the card it names."""
+        ground = self.DARK_GROUNDS[0]
+        glyphs = {name: data for name, data in read_bundle("AssetBundles/common.ab").items()
+                  if re.fullmatch(r"common/texture/glyph/\d+\.png", name)}
+        self.assertEqual(len(glyphs), 13 * 3 + 4)
+        for name, data in glyphs.items():
+            inked = reading = 0
+            for red, green, blue, alpha in png_pixels(data):
+                if alpha < 128:
+                    continue
+                inked += 1
+                shown = "#" + "".join(f"{round((c * alpha + int(ground[i:i + 2], 16) * (255 - alpha)) / 255):02X}"
+                                      for c, i in ((red, 1), (green, 3), (blue, 5)))
+                reading += contrast(shown, ground) >= self.LEAST_SHAPE_CONTRAST
+            with self.subTest(name):
+                self.assertGreater(inked, 0)
+                self.assertGreaterEqual(reading / inked, self.LEAST_READING_SHARE)
 
 
 class AssetsTest(unittest.TestCase):
