@@ -1,14 +1,18 @@
 #include "local_server/connection_poller.h"
 
 #include <poll.h>
+#include <strings.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace local_server {
 namespace {
@@ -18,10 +22,51 @@ void Close(socket_t socket) {
     ::close(socket);
 }
 
+/// Gives the value of the header `line` when it is the header `name`, in any case.
+std::optional<std::string_view> ValueOf(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || line[name.size()] != ':' ||
+        strncasecmp(line.data(), name.data(), name.size()) != 0) {
+        return std::nullopt;
+    }
+    std::string_view value = line.substr(name.size() + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+    value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
+    return value;
+}
+
+/// The length of the body that follows `head`, which ends before its blank line. Nothing when the body is chunked or
+/// its length does not read as a number: those are left to the worker to read.
+std::optional<size_t> BodyLength(std::string_view head) {
+    size_t length = 0;
+    // The request line comes first and is passed over.
+    for (size_t end = head.find("\r\n"); end != std::string_view::npos;) {
+        const size_t start = end + 2;
+        end = head.find("\r\n", start);
+        const std::string_view line = head.substr(start, end - start);
+        if (ValueOf(line, "Transfer-Encoding")) return std::nullopt;
+        if (const std::optional<std::string_view> value = ValueOf(line, "Content-Length")) {
+            const auto [last, error] = std::from_chars(value->data(), value->data() + value->size(), length);
+            if (error != std::errc() || last != value->data() + value->size()) return std::nullopt;
+        }
+    }
+    return length;
+}
+
+/// Whether a worker can serve a connection that has sent `received` without waiting for its client: its head has
+/// arrived with the body that follows it, or it is longer than the HTTP library takes for a head line, so that the
+/// library refuses it or reads on as it always did.
+bool IsReady(std::string_view received, size_t maxBodyBytes) {
+    const size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == std::string_view::npos) return received.size() > CPPHTTPLIB_HEADER_MAX_LENGTH;
+    const std::optional<size_t> length = BodyLength(received.substr(0, headEnd));
+    // A body longer than the server takes is refused by the library as it is.
+    return !length || *length > maxBodyBytes || received.size() - (headEnd + 4) >= *length;
+}
+
 }  // namespace
 
-ConnectionPoller::ConnectionPoller(Arrived arrived)
-    : arrived_(std::move(arrived)), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+ConnectionPoller::ConnectionPoller(Arrived arrived, size_t maxBodyBytes)
+    : arrived_(std::move(arrived)), maxBodyBytes_(maxBodyBytes), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw std::runtime_error("The local server cannot wait for its connections");
     polling_ = std::thread([this] { Run(); });
 }
@@ -40,7 +85,7 @@ ConnectionPoller::~ConnectionPoller() {
 void ConnectionPoller::Add(socket_t socket, Clock::time_point deadline) {
     {
         const std::scoped_lock lock(mutex_);
-        added_.push_back({socket, deadline});
+        added_.push_back({socket, deadline, {}});
     }
     Wake();
 }
@@ -49,6 +94,16 @@ void ConnectionPoller::Wake() const {
     const uint64_t one = 1;
     // A full counter already wakes the poller.
     [[maybe_unused]] const ssize_t written = ::write(wakeUp_, &one, sizeof one);
+}
+
+bool ConnectionPoller::Receive(Waiting& connection) const {
+    char bytes[16384];
+    const ssize_t got = recv(connection.socket, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
+    // A connection that its client ended, or that broke, is answered by the worker as far as it can be.
+    if (got <= 0) return true;
+    connection.received.append(bytes, static_cast<size_t>(got));
+    return IsReady(connection.received, maxBodyBytes_);
 }
 
 void ConnectionPoller::Run() {
@@ -72,25 +127,30 @@ void ConnectionPoller::Run() {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(nearest - Clock::now()).count();
             timeout = static_cast<int>(std::clamp<decltype(left)>(left, 0, std::numeric_limits<int>::max()));
         }
+        bool failed = false;
         if (poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR) continue;
             // The workers still read every connection against its deadline.
-            for (pollfd& connection : polled) connection.revents = POLLIN;
+            failed = true;
         }
-        if (polled[0].revents != 0) {
+        if (failed || polled[0].revents != 0) {
             uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
         }
         const auto now = Clock::now();
         size_t kept = 0;
         for (size_t index = 0; index < waiting.size(); ++index) {
-            const Waiting connection = waiting[index];
-            if (polled[index + 1].revents != 0) {
-                arrived_(connection.socket, connection.deadline);
+            Waiting& connection = waiting[index];
+            const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
+            // A request still unfinished at its deadline goes too, so that the library answers what came of it.
+            if (ready || (connection.deadline <= now && !connection.received.empty())) {
+                arrived_(connection.socket, connection.deadline, std::move(connection.received));
             } else if (connection.deadline <= now) {
                 Close(connection.socket);
             } else {
-                waiting[kept++] = connection;
+                // A connection is not moved onto itself.
+                if (kept != index) waiting[kept] = std::move(connection);
+                ++kept;
             }
         }
         waiting.resize(kept);

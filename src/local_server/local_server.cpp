@@ -28,16 +28,19 @@ class RunAtOnce final : public httplib::TaskQueue {
 
 }  // namespace
 
-/// The HTTP server, the thread that accepts its connections and the one that waits for their requests to begin. Each
+/// The HTTP server, the thread that accepts its connections and the one that waits for their requests to arrive. Each
 /// connection carries one request, which has to arrive whole within the read time-out of its acceptance.
 class LocalServer::Listener : public httplib::Server {
 public:
     explicit Listener(std::chrono::milliseconds requestReadTimeout)
         : requestReadTimeout_(requestReadTimeout),
-          poller_(
-              std::make_unique<ConnectionPoller>([this](socket_t socket, ConnectionPoller::Clock::time_point deadline) {
-                  workers_.enqueue([this, socket, deadline] { Serve(socket, deadline); });
-              })) {
+          poller_(std::make_unique<ConnectionPoller>(
+              [this](socket_t socket, ConnectionPoller::Clock::time_point deadline, std::string received) {
+                  workers_.enqueue([this, socket, deadline, received = std::move(received)]() mutable {
+                      Serve(socket, deadline, std::move(received));
+                  });
+              },
+              kMaxBodyBytes)) {
         // The accepting thread only hands its connections to the poller.
         new_task_queue = [] { return new RunAtOnce; };
         set_tcp_nodelay(true);
@@ -79,11 +82,12 @@ private:
 
     // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
     // worker, and with it the shutdown, for as long as it likes.
-    void Serve(socket_t socket, ConnectionStream::Clock::time_point readDeadline) {
+    void Serve(socket_t socket, ConnectionStream::Clock::time_point readDeadline, std::string received) {
         if (Open(socket)) {
             ConnectionStream stream(
                 socket, readDeadline,
-                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
+                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
+                std::move(received));
             // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
             bool closed = false;
             process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});

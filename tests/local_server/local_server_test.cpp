@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <thread>
 
 namespace local_server {
@@ -40,20 +41,25 @@ public:
     Connection(const Connection&) = delete;
     virtual ~Connection() { close(socket_); }
 
-    /// Whether the server has closed the connection by `deadline`; whatever it answered first is read past.
-    bool ClosedBy(Clock::time_point deadline) const {
+    /// Whether the server has closed the connection by `deadline`; whatever it answered first is read past, into
+    /// `answer` when one is given.
+    bool ClosedBy(Clock::time_point deadline, std::string* answer = nullptr) const {
         for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
             pollfd readable{socket_, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
             if (poll(&readable, 1, static_cast<int>(left)) <= 0) continue;
             char reply[256];
             const ssize_t got = recv(socket_, reply, sizeof reply, MSG_DONTWAIT);
+            if (got > 0 && answer) answer->append(reply, static_cast<size_t>(got));
             if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return true;
         }
         return false;
     }
 
     bool Send(char byte) const { return send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
+    bool Send(std::string_view text) const {
+        return send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
 
 private:
     const int socket_;
@@ -245,28 +251,58 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+TEST_F(LocalServerTest, AnswersARequestThatArrivesInPieces) {
+    const std::string kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::vector<std::vector<std::string>> requests = {
+        {"GET /appcfg HTTP/1.1\r\nHo", "st: 127.0.0.1\r\n", "\r", "\n"},
+        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\n", "notifytoken=t"},
+        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\nnotify", "token=t"},
+    };
+    for (const std::vector<std::string>& pieces : requests) {
+        SCOPED_TRACE(pieces.front());
+        const Connection connection(Port());
+        for (const std::string& piece : pieces) {
+            ASSERT_TRUE(connection.Send(piece));
+            std::this_thread::sleep_for(kPickUp);
+        }
+        std::string answer;
+        EXPECT_TRUE(connection.ClosedBy(Clock::now() + kPromptly, &answer));
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200 "));
+        EXPECT_THAT(answer, testing::HasSubstr(R"("code":0)"));
+    }
+}
+
 TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirConnections) {
-    constexpr auto kReadTimeout = 500ms;
+    enum class Kind { kSilent, kStalling, kTrickling };
+    constexpr const char* kKindNames[] = {"silent", "stalling", "trickling"};
     struct Crowd {
         int clients;
-        bool trickling;
+        Kind kind;
+        std::chrono::milliseconds readTimeout;
     };
-    for (const auto& [clients, trickling] : {Crowd{8, true}, Crowd{100, false}}) {
-        SCOPED_TRACE(testing::Message() << clients << (trickling ? " trickling" : " silent"));
-        server_.emplace(folder_, 0, kReadTimeout);
+    // A read time-out past kPromptly shows a request that waits for the crowd's.
+    for (const auto& [clients, kind, readTimeout] :
+         {Crowd{8, Kind::kTrickling, 500ms}, Crowd{100, Kind::kSilent, 500ms}, Crowd{100, Kind::kStalling, 3s},
+          Crowd{100, Kind::kTrickling, 3s}}) {
+        SCOPED_TRACE(testing::Message() << clients << " " << kKindNames[static_cast<int>(kind)]);
+        server_.emplace(folder_, 0, readTimeout);
         client_.emplace(server_->BaseUrl());
-        client_->set_read_timeout(2s);
+        client_->set_read_timeout(5s);
         const auto start = Clock::now();
         std::vector<std::unique_ptr<Connection>> others;
         for (int client = 0; client < clients; ++client) {
-            others.emplace_back(trickling ? new Trickler(Port()) : new Connection(Port()));
+            others.emplace_back(kind == Kind::kTrickling ? new Trickler(Port()) : new Connection(Port()));
+            // One byte of a request, and then nothing.
+            if (kind == Kind::kStalling) {
+                EXPECT_TRUE(others.back()->Send('G'));
+            }
         }
         std::this_thread::sleep_for(kPickUp);
 
         const auto asked = Clock::now();
         EXPECT_EQ(Get("/appcfg").status, 200);
         EXPECT_LT(Clock::now() - asked, kPromptly);
-        for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + kReadTimeout + kPromptly));
+        for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + readTimeout + kPromptly));
     }
 }
 
