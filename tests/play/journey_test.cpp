@@ -232,31 +232,40 @@ int ColourSpread(const engine::Bitmap& shot, int y, int fromX, int toX) {
     return spread;
 }
 
-/// The unlock tip opens over the result of the win that opened the journey, and what it covers stays hidden from its
-/// first frame: the result's line of the players beaten, which lies under the empty middle of the tip as it grows, does
-/// not show through.
-TEST(Journey, TheUnlockTipHidesTheResultUnderItFromItsFirstFrame) {
-    /// The result's line, and the frames of the tip's growth in which its dialog spans that line.
-    constexpr int kLineY = 757, kLineLeft = 190, kLineRight = 530;
+/// A pop-up over the result of a win, the unlock tip of the win that opened the journey or the request for a rating of
+/// the fifth, hides what it covers from its first frame: a line of the result that lies under an empty band of the
+/// pop-up as it grows, the players beaten under the tip and the time under the request, does not show through.
+TEST(Journey, APopUpOverTheResultHidesItFromItsFirstFrame) {
+    /// The line's ends, and the frames of the pop-up's growth in which its dialog spans the line.
+    constexpr int kLineLeft = 190, kLineRight = 530;
     constexpr int kSpanningFrom = 4, kGrowthFrames = 21;
     constexpr int kMostFrames = 60 * 10;
     constexpr int kSameColour = 2;
-    Traveller player;
-    player.Quit();
-    player.Store({{"UnlockPushMapNeedLevel", 1}});
-    player.Launch();
-    const std::string solution = ShippedSolution(player.Deal(), false);
-    ASSERT_FALSE(solution.empty());
-    PlaySolution(player.Driver(), solution);
-    for (int frame = 0; frame < kMostFrames && !ShowsPanel(player.Scene(), kUnlockTip); ++frame) player.Wait(kFrame);
-    const auto scene = player.Scene();
-    ASSERT_TRUE(ShowsPanel(scene, kUnlockTip));
-    ASSERT_TRUE(ShowsPanel(scene, kResult));
-    for (int frame = 0; frame < kGrowthFrames; ++frame) {
-        if (frame >= kSpanningFrom) {
-            EXPECT_LE(ColourSpread(player.Shot(), kLineY, kLineLeft, kLineRight), kSameColour) << "frame " << frame;
+    const struct {
+        const char* Key;
+        int Value;
+        const char* PopUp;
+        int LineY;
+    } cases[] = {{"UnlockPushMapNeedLevel", 1, kUnlockTip, 757}, {"StaGameWon1", 4, kRateUs, 652}};
+    for (const auto& [key, value, popUp, lineY] : cases) {
+        SCOPED_TRACE(popUp);
+        Traveller player;
+        player.Quit();
+        player.Store({{key, value}});
+        player.Launch();
+        const std::string solution = ShippedSolution(player.Deal(), false);
+        ASSERT_FALSE(solution.empty());
+        PlaySolution(player.Driver(), solution);
+        for (int frame = 0; frame < kMostFrames && !ShowsPanel(player.Scene(), popUp); ++frame) player.Wait(kFrame);
+        const auto scene = player.Scene();
+        ASSERT_TRUE(ShowsPanel(scene, popUp));
+        ASSERT_TRUE(ShowsPanel(scene, kResult));
+        for (int frame = 0; frame < kGrowthFrames; ++frame) {
+            if (frame >= kSpanningFrom) {
+                EXPECT_LE(ColourSpread(player.Shot(), lineY, kLineLeft, kLineRight), kSameColour) << "frame " << frame;
+            }
+            player.Wait(kFrame);
         }
-        player.Wait(kFrame);
     }
 }
 
