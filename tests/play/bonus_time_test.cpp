@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "play/recording_server.h"
 #include "play/table_hand.h"
@@ -11,6 +14,7 @@ constexpr auto kBonusTip = "common/prefab/prefab_bonus_time_tip.prefab";
 constexpr auto kComingTip = "common/prefab/prefab_bonus_time_coming_tip.prefab";
 constexpr auto kRateUs = "common/prefab/prefab_appreciate.prefab";
 constexpr auto kQuestionTip = "common/prefab/prefab_common_question_tip.prefab";
+constexpr auto kResult = "common/prefab/prefab_game_result.prefab";
 constexpr double kAdSeconds = 4;
 constexpr int kMaxPanelsAfterAWin = 4;
 
@@ -53,8 +57,9 @@ public:
         StartFirstDeal(driver_);
     }
 
-    /// Wins the deal on the table and watches the interstitials that follow to their end; returns how many showed.
-    int Win() {
+    /// Wins the deal on the table and watches the interstitials that follow to their end, and `settle` seconds more;
+    /// returns how many showed.
+    int Win(double settle = 1) {
         const auto entries = server_.Requests("/level/report/entry/");
         if (entries.empty()) {
             ADD_FAILURE() << "no deal was reported";
@@ -64,7 +69,7 @@ public:
         EXPECT_FALSE(solution.empty());
         PlaySolution(driver_, solution);
         driver_.Send("wait 4");
-        return CloseAds();
+        return CloseAds(settle);
     }
 
     /// Leaves the result panel for the next deal; returns how many interstitials showed.
@@ -78,6 +83,7 @@ public:
     }
 
     nlohmann::json Scene() { return driver_.Send("scene"); }
+    DriverProcess& Driver() { return driver_; }
     /// Taps a button of a tip; returns how many interstitials showed after it.
     int Tap(const std::string& button) {
         TapButton(driver_, button);
@@ -87,13 +93,13 @@ public:
     const RecordingServer& Server() const { return server_; }
 
 private:
-    int CloseAds() {
+    int CloseAds(double settle = 1) {
         int shown = 0;
         for (int i = 0; i < kMaxPanelsAfterAWin && !driver_.Send("scene").at("ad").is_null(); ++i, ++shown) {
             EXPECT_EQ(driver_.Send("scene").at("ad"), "interstitial");
             driver_.Send(fmt::format("wait {}", kAdSeconds));
             TapButton(driver_, "close");
-            driver_.Send("wait 1");
+            if (settle > 0) driver_.Send(fmt::format("wait {}", settle));
         }
         return shown;
     }
@@ -150,6 +156,41 @@ TEST(BonusTime, ThePlayGameModeGivesBonusTimeAfterItsWins) {
     EXPECT_EQ(day.Tap("btn_ok"), 0);
     EXPECT_EQ(day.Win(), 0);
     EXPECT_EQ(day.Scene().at("faults"), nlohmann::json::array());
+}
+
+/// The bonus-time tips that follow a win's interstitial, the one that starts bonus time and the one that offers the
+/// mode which leads to it, hide the result under them from their first frame: a line of the result under an empty band
+/// of the tip as it grows does not show through.
+TEST(BonusTime, ATipHidesTheResultUnderItFromItsFirstFrame) {
+    /// The line's ends, and the frames of the tip's growth in which its dialog spans the line.
+    constexpr int kLineLeft = 190, kLineRight = 530;
+    constexpr int kSpanningFrom = 4, kGrowthFrames = 21;
+    constexpr int kSameColour = 2;
+    constexpr double kFrame = 1.0 / 60;
+    const auto shot = std::filesystem::temp_directory_path() / fmt::format("klondike-bonus-{}.png", getpid());
+    const struct {
+        int RemindAt;
+        int DayMax;
+        const char* Tip;
+        int LineY;
+    } cases[] = {{0, 2, kBonusTip, 684}, {1, 4, kComingTip, 684}};
+    for (const auto& [remindAt, dayMax, tip, lineY] : cases) {
+        SCOPED_TRACE(tip);
+        BonusTimeDay day(remindAt, dayMax);
+        day.Win();
+        day.NewDeal();
+        day.Win(0);
+        const auto scene = day.Scene();
+        ASSERT_TRUE(ShowsPanel(scene, tip)) << "it opens as the interstitial closes";
+        ASSERT_TRUE(ShowsPanel(scene, kResult));
+        for (int frame = 0; frame < kGrowthFrames; ++frame) {
+            if (frame >= kSpanningFrom) {
+                EXPECT_LE(ColourSpread(Screenshot(day.Driver(), shot), lineY, kLineLeft, kLineRight), kSameColour)
+                    << "frame " << frame;
+            }
+            day.Driver().Send(fmt::format("wait {}", kFrame));
+        }
+    }
 }
 
 }  // namespace

@@ -108,13 +108,7 @@ public:
         Launch();
     }
     /// What the screen shows now.
-    engine::Bitmap Shot() {
-        const auto file = std::filesystem::path(folder_.string() + ".png");
-        driver_->Send("shot " + file.string());
-        const auto bytes = engine::ReadFile(file);
-        std::filesystem::remove(file);
-        return bytes ? engine::Bitmap::Decode(*bytes) : engine::Bitmap{};
-    }
+    engine::Bitmap Shot() { return Screenshot(*driver_, folder_.string() + ".png"); }
     /// A finger pulling from one height of the screen to another, a frame a step.
     void Pull(int fromY, int toY) {
         constexpr int kSteps = 8;
@@ -216,20 +210,6 @@ template <class T>
 T StoredAs(const Values& stored, const std::string& key, T fallback) {
     const auto value = stored.find(key);
     return value == stored.end() ? fallback : std::get<T>(value->second);
-}
-
-/// How far apart the colours of a row of pixels lie: the most of any channel.
-int ColourSpread(const engine::Bitmap& shot, int y, int fromX, int toX) {
-    int spread = 0;
-    for (int channel = 0; channel < 3; ++channel) {
-        int lowest = 255, highest = 0;
-        for (int x = fromX; x < toX; ++x) {
-            lowest = std::min<int>(lowest, shot.At(x, y)[channel]);
-            highest = std::max<int>(highest, shot.At(x, y)[channel]);
-        }
-        spread = std::max(spread, highest - lowest);
-    }
-    return spread;
 }
 
 /// A pop-up over the result of a win, the unlock tip of the win that opened the journey or the request for a rating of

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/file.h"
 #include "klondike/solution_lines.h"
 #include "play/table_snapshot.h"
 #include "table/solution_utility.h"
@@ -179,6 +180,26 @@ void UseTheWand(DriverProcess& driver) {
     }
     driver.Send(fmt::format("wait {}", kRewardedAdSeconds));
     TapButton(driver, "close");
+}
+
+engine::Bitmap Screenshot(DriverProcess& driver, const std::filesystem::path& file) {
+    driver.Send("shot " + file.string());
+    const auto bytes = engine::ReadFile(file);
+    std::filesystem::remove(file);
+    return bytes ? engine::Bitmap::Decode(*bytes) : engine::Bitmap{};
+}
+
+int ColourSpread(const engine::Bitmap& shot, int y, int fromX, int toX) {
+    int spread = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        int lowest = 255, highest = 0;
+        for (int x = fromX; x < toX; ++x) {
+            lowest = std::min<int>(lowest, shot.At(x, y)[channel]);
+            highest = std::max<int>(highest, shot.At(x, y)[channel]);
+        }
+        spread = std::max(spread, highest - lowest);
+    }
+    return spread;
 }
 
 }  // namespace play

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
+#include "engine/graphics/bitmap.h"
 #include "play/driver_process.h"
 
 namespace play {
@@ -37,5 +39,10 @@ void UseTheWand(DriverProcess& driver);
 bool ShowsText(const nlohmann::json& scene, const std::string& text);
 /// True when a panel made from this template is open.
 bool ShowsPanel(const nlohmann::json& scene, const std::string& prefab);
+
+/// What the screen shows now, through a picture at `file`, which is removed after.
+engine::Bitmap Screenshot(DriverProcess& driver, const std::filesystem::path& file);
+/// How far apart the colours of a row of pixels lie: the most of any channel.
+int ColourSpread(const engine::Bitmap& shot, int y, int fromX, int toX);
 
 }  // namespace play
