@@ -231,6 +231,8 @@ TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
     };
     constexpr int kRed = 1, kBlack = 0, kSpades = 3;
     const std::string spades = CardUtillity::GetCardSuitTMP(kSpades);
+    const std::string blackTwo = CardUtillity::GetCardValueTMP(2, true),
+                      redTwo = CardUtillity::GetCardValueTMP(2, false);
     const std::vector<Case> cases{
         {"ru_RU", Target::CountToFoundation, {1, 1}, "Переложите 1 карту в дома за 1 ход"},
         {"ru_RU", Target::CountToFoundation, {2, 2}, "Переложите 2 карты в дома за 2 хода"},
@@ -263,6 +265,22 @@ TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
          "Przenieś 2 czarne karty na stosy końcowe w 5 ruchach"},
         {"cs_CZ", Target::SuitToFlip, {1, 4, kSpades}, "Otočte 4 karty barvy " + spades + " během 1 tahu"},
         {"de_DE", Target::CountColorToFoundation, {1, 1, kBlack}, "Lege 1 schwarze Karte auf die Ablagen in 1 Zug"},
+        // One card of a colour, or both: the colour's word agrees with them.
+        {"ru_RU", Target::ColorToFoundation, {3, 1, kBlack, 2}, "Переложите чёрную " + blackTwo + " в дом за 3 хода"},
+        {"ru_RU",
+         Target::ColorToFoundation,
+         {3, 2, kBlack, 2},
+         "Переложите обе чёрные " + blackTwo + " в дома за 3 хода"},
+        {"uk_UA", Target::ColorToFlip, {3, 2, kRed, 2}, "Відкрийте обидві червоні " + redTwo + " за 3 ходи"},
+        {"cs_CZ",
+         Target::ColorToFoundation,
+         {3, 2, kBlack, 2},
+         "Přesuňte obě černé " + blackTwo + " do základen během 3 tahů"},
+        {"de_DE", Target::ColorToFlip, {3, 2, kBlack, 2}, "Decke beide schwarzen " + blackTwo + " auf in 3 Zügen"},
+        {"fr_FR",
+         Target::ColorToFoundation,
+         {3, 2, kRed, 2},
+         "Placez les deux " + redTwo + " rouges sur les fondations en 3 coups"},
         {"ja_JP", Target::CountToFoundation, {1, 1}, "1手以内にカードを1枚組札へ"},
     };
     for (const Case& c : cases) EXPECT_EQ(TaskTextIn(c.Locale, c.Kind, Limit::StepLimit, c.Param), c.Shown) << c.Locale;

@@ -27,8 +27,9 @@ const char* ColourKey(int colour) {
     return colour == kRed ? "red" : "black";
 }
 
-std::string ColourWord(int colour) {
-    return Localization::GetString(ColourKey(colour));
+/// The word agrees with the cards it names: one of them, or both.
+std::string ColourWord(int colour, bool both) {
+    return Localization::GetString(std::string(ColourKey(colour)) + (both ? "_both" : ""));
 }
 
 /// The key's stem, and the arguments before the limit.
@@ -60,8 +61,9 @@ std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
         case Target::ColorToFoundation:
         case Target::ColorToFlip: {
             std::string stem = target == Target::ColorToFlip ? "push_map_flip_color" : "push_map_color_to_foundation";
-            if (p[1] == kAllColours) stem += "{}_all";
-            return Sentence{stem, {ColourWord(p[2]), colouredValue()}};
+            const bool both = p[1] == kAllColours;
+            if (both) stem += "{}_all";
+            return Sentence{stem, {ColourWord(p[2], both), colouredValue()}};
         }
         case Target::TwoCardsToFoundation:
             return Sentence{"push_map_TwoCardsToFoundation", {card(1), card(2)}};
