@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -52,21 +53,39 @@ std::optional<size_t> BodyLength(std::string_view head) {
     return length;
 }
 
+/// What to do with a connection, as far as its request has arrived.
+struct Verdict {
+    enum Kind { kWait, kServe, kRefuse } kind;
+    /// The status of a refusal.
+    int status = 0;
+};
+
 /// Whether a worker can serve a connection that has sent `received` without waiting for its client: its head has
-/// arrived with the body that follows it, or it is longer than the HTTP library takes for a head line, so that the
-/// library refuses it or reads on as it always did.
-bool IsReady(std::string_view received, size_t maxBodyBytes) {
+/// arrived with the body that follows it. One that cannot be served is refused.
+Verdict Examine(std::string_view received, const ConnectionPoller::Limits& limits) {
     const size_t headEnd = received.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) return received.size() > CPPHTTPLIB_HEADER_MAX_LENGTH;
+    if (headEnd == std::string_view::npos || headEnd + 4 > limits.headBytes) {
+        return received.size() >= limits.headBytes ? Verdict{Verdict::kRefuse, 431} : Verdict{Verdict::kWait};
+    }
     const std::optional<size_t> length = BodyLength(received.substr(0, headEnd));
     // A body longer than the server takes is refused by the library as it is.
-    return !length || *length > maxBodyBytes || received.size() - (headEnd + 4) >= *length;
+    const bool ready = !length || *length > limits.bodyBytes || received.size() - (headEnd + 4) >= *length;
+    return {ready ? Verdict::kServe : Verdict::kWait};
+}
+
+const char* ReasonOf(int status) {
+    switch (status) {
+        case 431:
+            return "Request Header Fields Too Large";
+        default:
+            return "Bad Request";
+    }
 }
 
 }  // namespace
 
-ConnectionPoller::ConnectionPoller(Arrived arrived, size_t maxBodyBytes)
-    : arrived_(std::move(arrived)), maxBodyBytes_(maxBodyBytes), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+ConnectionPoller::ConnectionPoller(Arrived arrived, Limits limits)
+    : arrived_(std::move(arrived)), limits_(limits), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw std::runtime_error("The local server cannot wait for its connections");
     polling_ = std::thread([this] { Run(); });
 }
@@ -102,8 +121,24 @@ bool ConnectionPoller::Receive(Waiting& connection) const {
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     // A connection that its client ended, or that broke, is answered by the worker as far as it can be.
     if (got <= 0) return true;
+    if (connection.refused) return false;
     connection.received.append(bytes, static_cast<size_t>(got));
-    return IsReady(connection.received, maxBodyBytes_);
+    const Verdict verdict = Examine(connection.received, limits_);
+    if (verdict.kind == Verdict::kRefuse) Refuse(connection, verdict.status);
+    return verdict.kind == Verdict::kServe;
+}
+
+void ConnectionPoller::Refuse(Waiting& connection, int status) {
+    char answer[128];
+    const int length =
+        std::snprintf(answer, sizeof answer, "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                      ReasonOf(status));
+    // A fresh connection has room for these few bytes; one that has none is not waited for.
+    [[maybe_unused]] const ssize_t sent =
+        send(connection.socket, answer, static_cast<size_t>(length), MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(connection.socket, SHUT_WR);
+    connection.received = std::string();
+    connection.refused = true;
 }
 
 void ConnectionPoller::Run() {
@@ -142,10 +177,11 @@ void ConnectionPoller::Run() {
         for (size_t index = 0; index < waiting.size(); ++index) {
             Waiting& connection = waiting[index];
             const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
-            // A request still unfinished at its deadline goes too, so that the library answers what came of it.
-            if (ready || (connection.deadline <= now && !connection.received.empty())) {
+            const bool due = connection.deadline <= now;
+            if (!connection.refused && (ready || (due && !connection.received.empty()))) {
+                // A request still unfinished at its deadline goes too, so that the library answers what came of it.
                 arrived_(connection.socket, connection.deadline, std::move(connection.received));
-            } else if (connection.deadline <= now) {
+            } else if (ready || due) {
                 Close(connection.socket);
             } else {
                 // A connection is not moved onto itself.

@@ -13,14 +13,20 @@ namespace local_server {
 
 /// Holds accepted connections in one thread and reads their requests, so that a client that is silent or slow to send
 /// costs no worker. A connection goes to `arrived`, with the bytes read from it, once its request head has arrived
-/// with the body its length gives (of at most `maxBodyBytes`), once its client ended it, or once the head grows longer
-/// than the HTTP library takes; one still unfinished at its deadline goes there too, and one still silent is closed.
+/// with the body its length gives, or once its client ended it; one still unfinished at its deadline goes there too,
+/// and one still silent is closed. A request past the limits is answered at once with its refusal and closed.
 class ConnectionPoller {
 public:
     using Clock = std::chrono::steady_clock;
     using Arrived = std::function<void(socket_t socket, Clock::time_point deadline, std::string received)>;
 
-    ConnectionPoller(Arrived arrived, size_t maxBodyBytes);
+    struct Limits {
+        /// The request line and the headers together, with the blank line that ends them.
+        size_t headBytes;
+        size_t bodyBytes;
+    };
+
+    ConnectionPoller(Arrived arrived, Limits limits);
     ConnectionPoller(const ConnectionPoller&) = delete;
     ConnectionPoller& operator=(const ConnectionPoller&) = delete;
     /// Closes the connections that still wait.
@@ -35,15 +41,21 @@ private:
         Clock::time_point deadline;
         /// What the client has sent so far.
         std::string received;
+        /// Answered with a refusal: what the client still sends is read past until it ends the connection, so that
+        /// the refusal is not lost to a reset.
+        bool refused = false;
     };
 
     void Run();
     void Wake() const;
-    /// Reads what the client has sent, and gives whether the connection is ready for a worker.
+    /// Reads what the client has sent, and gives whether the connection is ready for a worker, or to be closed once
+    /// it is refused.
     bool Receive(Waiting& connection) const;
+    /// Answers the connection with `status` at once, and reads no more of its request.
+    static void Refuse(Waiting& connection, int status);
 
     const Arrived arrived_;
-    const size_t maxBodyBytes_;
+    const Limits limits_;
     /// Written to when a connection is added or the poller stops.
     const int wakeUp_;
     std::mutex mutex_;

@@ -18,6 +18,7 @@ namespace {
 constexpr auto kHost = "127.0.0.1";
 /// Enough for a burst of downloads beside a few clients that are slow to send their requests.
 constexpr size_t kWorkerThreads = 16;
+constexpr size_t kMaxHeadBytes = 8 << 10;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 
 /// Runs each task on the thread that hands it over.
@@ -40,7 +41,7 @@ public:
                       Serve(socket, deadline, std::move(received));
                   });
               },
-              kMaxBodyBytes)) {
+              ConnectionPoller::Limits{.headBytes = kMaxHeadBytes, .bodyBytes = kMaxBodyBytes})) {
         // The accepting thread only hands its connections to the poller.
         new_task_queue = [] { return new RunAtOnce; };
         set_tcp_nodelay(true);

@@ -65,13 +65,16 @@ private:
     const int socket_;
 };
 
-/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
+/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit: the
+/// bytes of `start`, then one 'a' after another.
 class Trickler : public Connection {
 public:
     static constexpr auto kByteGap = 20ms;
     static constexpr auto kTrickleLimit = 5s;
+    static constexpr auto kHead = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
-    explicit Trickler(int port) : Connection(port), sending_([this] { Trickle(); }) {}
+    explicit Trickler(int port, std::string start = kHead)
+        : Connection(port), start_(std::move(start)), sending_([this] { Trickle(); }) {}
     ~Trickler() override {
         stop_ = true;
         sending_.join();
@@ -79,14 +82,14 @@ public:
 
 private:
     void Trickle() {
-        const std::string start = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         const auto end = Clock::now() + kTrickleLimit;
         for (size_t sent = 0; !stop_ && Clock::now() < end; ++sent) {
-            if (!Send(sent < start.size() ? start[sent] : 'a')) return;
+            if (!Send(sent < start_.size() ? start_[sent] : 'a')) return;
             std::this_thread::sleep_for(kByteGap);
         }
     }
 
+    const std::string start_;
     std::atomic<bool> stop_ = false;
     std::thread sending_;
 };
@@ -273,28 +276,34 @@ TEST_F(LocalServerTest, AnswersARequestThatArrivesInPieces) {
 }
 
 TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirConnections) {
-    enum class Kind { kSilent, kStalling, kTrickling };
-    constexpr const char* kKindNames[] = {"silent", "stalling", "trickling"};
     struct Crowd {
         int clients;
-        Kind kind;
+        const char* kind;
+        /// What each client sends before it stalls, or before it trickles when it does.
+        std::string opening;
+        bool trickles;
         std::chrono::milliseconds readTimeout;
     };
+    const std::string longHead = "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a');
     // A read time-out past kPromptly shows a request that waits for the crowd's.
-    for (const auto& [clients, kind, readTimeout] :
-         {Crowd{8, Kind::kTrickling, 500ms}, Crowd{100, Kind::kSilent, 500ms}, Crowd{100, Kind::kStalling, 3s},
-          Crowd{100, Kind::kTrickling, 3s}}) {
-        SCOPED_TRACE(testing::Message() << clients << " " << kKindNames[static_cast<int>(kind)]);
+    for (const auto& [clients, kind, opening, trickles, readTimeout] :
+         {Crowd{8, "trickling", Trickler::kHead, true, 500ms}, Crowd{100, "silent", "", false, 500ms},
+          Crowd{100, "stalling", "G", false, 3s}, Crowd{100, "trickling", Trickler::kHead, true, 3s},
+          Crowd{16, "stalling past the longest head", longHead, false, 3s}}) {
+        SCOPED_TRACE(testing::Message() << clients << " " << kind);
         server_.emplace(folder_, 0, readTimeout);
         client_.emplace(server_->BaseUrl());
         client_->set_read_timeout(5s);
         const auto start = Clock::now();
         std::vector<std::unique_ptr<Connection>> others;
         for (int client = 0; client < clients; ++client) {
-            others.emplace_back(kind == Kind::kTrickling ? new Trickler(Port()) : new Connection(Port()));
-            // One byte of a request, and then nothing.
-            if (kind == Kind::kStalling) {
-                EXPECT_TRUE(others.back()->Send('G'));
+            if (trickles) {
+                others.push_back(std::make_unique<Trickler>(Port(), opening));
+            } else {
+                others.push_back(std::make_unique<Connection>(Port()));
+                if (!opening.empty()) {
+                    EXPECT_TRUE(others.back()->Send(opening));
+                }
             }
         }
         std::this_thread::sleep_for(kPickUp);
@@ -304,6 +313,29 @@ TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirCon
         EXPECT_LT(Clock::now() - asked, kPromptly);
         for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + readTimeout + kPromptly));
     }
+}
+
+TEST_F(LocalServerTest, RefusesAtOnceWhatItWillNotServe) {
+    struct Refused {
+        const char* what;
+        std::string request;
+        const char* status;
+    };
+    std::string shortLines;
+    for (int line = 0; line < 3000; ++line) shortLines += "a: b\r\n";
+    for (const auto& [what, request, status] : {
+             Refused{"many short header lines", "GET /appcfg HTTP/1.1\r\n" + shortLines + "\r\n", "431"},
+             Refused{"a head longer than the limit without its end",
+                     "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a'), "431"},
+         }) {
+        SCOPED_TRACE(what);
+        const Connection connection(Port());
+        ASSERT_TRUE(connection.Send(request));
+        std::string answer;
+        EXPECT_TRUE(connection.ClosedBy(Clock::now() + kPromptly, &answer));
+        EXPECT_THAT(answer, testing::StartsWith(std::string("HTTP/1.1 ") + status + " "));
+    }
+    EXPECT_EQ(Get("/appcfg").status, 200);
 }
 
 TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
