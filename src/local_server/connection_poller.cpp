@@ -1,17 +1,14 @@
 #include "local_server/connection_poller.h"
 
 #include <poll.h>
-#include <strings.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,63 +20,25 @@ void Close(socket_t socket) {
     ::close(socket);
 }
 
-/// Gives the value of the header `line` when it is the header `name`, in any case.
-std::optional<std::string_view> ValueOf(std::string_view line, std::string_view name) {
-    if (line.size() <= name.size() || line[name.size()] != ':' ||
-        strncasecmp(line.data(), name.data(), name.size()) != 0) {
-        return std::nullopt;
-    }
-    std::string_view value = line.substr(name.size() + 1);
-    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-    value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
-    return value;
-}
-
-/// The length of the body that follows `head`, which ends before its blank line. Nothing when the body is chunked or
-/// its length does not read as a number: those are left to the worker to read.
-std::optional<size_t> BodyLength(std::string_view head) {
-    size_t length = 0;
-    // The request line comes first and is passed over.
-    for (size_t end = head.find("\r\n"); end != std::string_view::npos;) {
-        const size_t start = end + 2;
-        end = head.find("\r\n", start);
-        const std::string_view line = head.substr(start, end - start);
-        if (ValueOf(line, "Transfer-Encoding")) return std::nullopt;
-        if (const std::optional<std::string_view> value = ValueOf(line, "Content-Length")) {
-            const auto [last, error] = std::from_chars(value->data(), value->data() + value->size(), length);
-            if (error != std::errc() || last != value->data() + value->size()) return std::nullopt;
-        }
-    }
-    return length;
-}
-
-/// What to do with a connection, as far as its request has arrived.
-struct Verdict {
-    enum Kind { kWait, kServe, kRefuse } kind;
-    /// The status of a refusal.
-    int status = 0;
-};
-
-/// Whether a worker can serve a connection that has sent `received` without waiting for its client: its head has
-/// arrived with the body that follows it. One that cannot be served is refused.
-Verdict Examine(std::string_view received, const ConnectionPoller::Limits& limits) {
-    const size_t headEnd = received.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos || headEnd + 4 > limits.headBytes) {
-        return received.size() >= limits.headBytes ? Verdict{Verdict::kRefuse, 431} : Verdict{Verdict::kWait};
-    }
-    const std::optional<size_t> length = BodyLength(received.substr(0, headEnd));
-    // A body longer than the server takes is refused by the library as it is.
-    const bool ready = !length || *length > limits.bodyBytes || received.size() - (headEnd + 4) >= *length;
-    return {ready ? Verdict::kServe : Verdict::kWait};
-}
-
 const char* ReasonOf(int status) {
     switch (status) {
+        case 413:
+            return "Content Too Large";
+        case 417:
+            return "Expectation Failed";
         case 431:
             return "Request Header Fields Too Large";
+        case 501:
+            return "Not Implemented";
         default:
             return "Bad Request";
     }
+}
+
+/// Sends `text` if the connection has room for it now: a fresh one has room for a few bytes, and one that has none is
+/// not waited for.
+void SendAtOnce(socket_t socket, std::string_view text) {
+    [[maybe_unused]] const ssize_t sent = send(socket, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
 }  // namespace
@@ -104,7 +63,7 @@ ConnectionPoller::~ConnectionPoller() {
 void ConnectionPoller::Add(socket_t socket, Clock::time_point deadline) {
     {
         const std::scoped_lock lock(mutex_);
-        added_.push_back({socket, deadline, {}});
+        added_.push_back({socket, deadline, {}, RequestFrame(limits_)});
     }
     Wake();
 }
@@ -123,9 +82,11 @@ bool ConnectionPoller::Receive(Waiting& connection) const {
     if (got <= 0) return true;
     if (connection.refused) return false;
     connection.received.append(bytes, static_cast<size_t>(got));
-    const Verdict verdict = Examine(connection.received, limits_);
-    if (verdict.kind == Verdict::kRefuse) Refuse(connection, verdict.status);
-    return verdict.kind == Verdict::kServe;
+    const RequestFrame::Verdict verdict = connection.frame.Advance(connection.received);
+    if (verdict.kind == RequestFrame::Verdict::kContinue)
+        SendAtOnce(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (verdict.kind == RequestFrame::Verdict::kRefuse) Refuse(connection, verdict.status);
+    return verdict.kind == RequestFrame::Verdict::kServe;
 }
 
 void ConnectionPoller::Refuse(Waiting& connection, int status) {
@@ -133,9 +94,7 @@ void ConnectionPoller::Refuse(Waiting& connection, int status) {
     const int length =
         std::snprintf(answer, sizeof answer, "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
                       ReasonOf(status));
-    // A fresh connection has room for these few bytes; one that has none is not waited for.
-    [[maybe_unused]] const ssize_t sent =
-        send(connection.socket, answer, static_cast<size_t>(length), MSG_DONTWAIT | MSG_NOSIGNAL);
+    SendAtOnce(connection.socket, std::string_view(answer, static_cast<size_t>(length)));
     ::shutdown(connection.socket, SHUT_WR);
     connection.received = std::string();
     connection.refused = true;
@@ -180,7 +139,7 @@ void ConnectionPoller::Run() {
             const bool due = connection.deadline <= now;
             if (!connection.refused && (ready || (due && !connection.received.empty()))) {
                 // A request still unfinished at its deadline goes too, so that the library answers what came of it.
-                arrived_(connection.socket, connection.deadline, std::move(connection.received));
+                arrived_(connection.socket, std::move(connection.received));
             } else if (ready || due) {
                 Close(connection.socket);
             } else {
@@ -189,7 +148,7 @@ void ConnectionPoller::Run() {
                 ++kept;
             }
         }
-        waiting.resize(kept);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(kept), waiting.end());
     }
     // Handed back, so that the destructor closes them with the ones not yet taken.
     const std::scoped_lock lock(mutex_);

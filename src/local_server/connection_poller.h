@@ -9,22 +9,21 @@
 #include <thread>
 #include <vector>
 
+#include "local_server/request_frame.h"
+
 namespace local_server {
 
 /// Holds accepted connections in one thread and reads their requests, so that a client that is silent or slow to send
-/// costs no worker. A connection goes to `arrived`, with the bytes read from it, once its request head has arrived
-/// with the body its length gives, or once its client ended it; one still unfinished at its deadline goes there too,
-/// and one still silent is closed. A request past the limits is answered at once with its refusal and closed.
+/// costs no worker. A connection goes to `arrived`, with the bytes read from it, once its request has arrived whole,
+/// or once its client ended it; one still unfinished at its deadline goes there too, and one still silent is closed.
+/// A request that the server does not take is answered at once with its refusal and closed; a client that waits for
+/// a continue before it sends its body is answered at once.
 class ConnectionPoller {
 public:
     using Clock = std::chrono::steady_clock;
-    using Arrived = std::function<void(socket_t socket, Clock::time_point deadline, std::string received)>;
+    using Arrived = std::function<void(socket_t socket, std::string received)>;
 
-    struct Limits {
-        /// The request line and the headers together, with the blank line that ends them.
-        size_t headBytes;
-        size_t bodyBytes;
-    };
+    using Limits = RequestFrame::Limits;
 
     ConnectionPoller(Arrived arrived, Limits limits);
     ConnectionPoller(const ConnectionPoller&) = delete;
@@ -41,6 +40,7 @@ private:
         Clock::time_point deadline;
         /// What the client has sent so far.
         std::string received;
+        RequestFrame frame;
         /// Answered with a refusal: what the client still sends is read past until it ends the connection, so that
         /// the refusal is not lost to a reset.
         bool refused = false;

@@ -7,15 +7,14 @@
 
 namespace local_server {
 
-/// One accepted connection as the HTTP server reads and writes it. The bytes `received` from it already are read
-/// first. Every read of the socket fails once its deadline has passed, so that a request has to arrive whole by then;
-/// each write gets `writeTimeout` to find room.
+/// One accepted connection as the HTTP server reads and writes it. What is read is the request `received` from it
+/// already, and nothing past it: its client cannot make the server read on. Each write gets `writeTimeout` to find
+/// room.
 class ConnectionStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    ConnectionStream(socket_t socket, Clock::time_point readDeadline, std::chrono::microseconds writeTimeout,
-                     std::string received);
+    ConnectionStream(socket_t socket, std::chrono::microseconds writeTimeout, std::string received);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -30,12 +29,10 @@ private:
     bool Await(short events, Clock::time_point deadline) const;
 
     socket_t socket_;
-    Clock::time_point readDeadline_;
     std::chrono::microseconds writeTimeout_;
-    /// Headers are read a byte at a time, so reads go through a buffer of their own, which starts with the bytes
-    /// received before.
-    std::string buffer_;
-    size_t bufferStart_ = 0;
+    std::string received_;
+    /// How much of it is read.
+    size_t read_ = 0;
 };
 
 }  // namespace local_server

@@ -36,10 +36,9 @@ public:
     explicit Listener(std::chrono::milliseconds requestReadTimeout)
         : requestReadTimeout_(requestReadTimeout),
           poller_(std::make_unique<ConnectionPoller>(
-              [this](socket_t socket, ConnectionPoller::Clock::time_point deadline, std::string received) {
-                  workers_.enqueue([this, socket, deadline, received = std::move(received)]() mutable {
-                      Serve(socket, deadline, std::move(received));
-                  });
+              [this](socket_t socket, std::string received) {
+                  workers_.enqueue(
+                      [this, socket, received = std::move(received)]() mutable { Serve(socket, std::move(received)); });
               },
               ConnectionPoller::Limits{.headBytes = kMaxHeadBytes, .bodyBytes = kMaxBodyBytes})) {
         // The accepting thread only hands its connections to the poller.
@@ -82,12 +81,11 @@ private:
     }
 
     // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
-    // worker, and with it the shutdown, for as long as it likes.
-    void Serve(socket_t socket, ConnectionStream::Clock::time_point readDeadline, std::string received) {
+    // worker, and with it the shutdown, for as long as it likes: it reads only the request that the poller gathered.
+    void Serve(socket_t socket, std::string received) {
         if (Open(socket)) {
             ConnectionStream stream(
-                socket, readDeadline,
-                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
+                socket, std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
                 std::move(received));
             // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
             bool closed = false;

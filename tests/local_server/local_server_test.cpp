@@ -56,6 +56,21 @@ public:
         return false;
     }
 
+    /// What the server sends by `deadline`, up to `count` bytes.
+    std::string Receive(size_t count, Clock::time_point deadline) const {
+        std::string answer;
+        for (auto now = Clock::now(); now < deadline && answer.size() < count; now = Clock::now()) {
+            pollfd readable{socket_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+            if (poll(&readable, 1, static_cast<int>(left)) <= 0) continue;
+            char reply[256];
+            const ssize_t got = recv(socket_, reply, std::min(sizeof reply, count - answer.size()), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) break;
+            if (got > 0) answer.append(reply, static_cast<size_t>(got));
+        }
+        return answer;
+    }
+
     bool Send(char byte) const { return send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
     bool Send(std::string_view text) const {
         return send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
@@ -151,6 +166,8 @@ private:
     pid_t pid_ = -1;
     std::string firstLine_;
 };
+
+constexpr auto kPost = "POST /notify/init HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
 
 /// Long enough for the server to take up a new connection.
 constexpr auto kPickUp = 200ms;
@@ -256,16 +273,33 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
 
 TEST_F(LocalServerTest, AnswersARequestThatArrivesInPieces) {
     const std::string kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
-    const std::vector<std::vector<std::string>> requests = {
-        {"GET /appcfg HTTP/1.1\r\nHo", "st: 127.0.0.1\r\n", "\r", "\n"},
-        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\n", "notifytoken=t"},
-        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\nnotify", "token=t"},
+    const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    struct Pieces {
+        std::vector<std::string> pieces;
+        /// What the server answers at once to the first piece, before the others are sent.
+        std::string interim;
     };
-    for (const std::vector<std::string>& pieces : requests) {
+    const std::vector<Pieces> requests = {
+        {{"GET /appcfg HTTP/1.1\r\nHo", "st: 127.0.0.1\r\n", "\r", "\n"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\n", "notifytoken=t"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\nnotify", "token=t"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Transfer-Encoding: chunked\r\n\r\n", "d;x=y\r\nnotify",
+          "token=t\r", "\n0\r\n", "\r\n"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Expect: 100-continue\r\nContent-Length: 13\r\n\r\n",
+          "notifytoken=t"},
+         kContinue},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Expect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n",
+          "d\r\nnotifytoken=t\r\n0\r\n\r\n"},
+         kContinue},
+    };
+    for (const auto& [pieces, interim] : requests) {
         SCOPED_TRACE(pieces.front());
         const Connection connection(Port());
         for (const std::string& piece : pieces) {
             ASSERT_TRUE(connection.Send(piece));
+            if (&piece == &pieces.front()) {
+                EXPECT_EQ(connection.Receive(interim.size(), Clock::now() + kPromptly), interim);
+            }
             std::this_thread::sleep_for(kPickUp);
         }
         std::string answer;
@@ -289,7 +323,12 @@ TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirCon
     for (const auto& [clients, kind, opening, trickles, readTimeout] :
          {Crowd{8, "trickling", Trickler::kHead, true, 500ms}, Crowd{100, "silent", "", false, 500ms},
           Crowd{100, "stalling", "G", false, 3s}, Crowd{100, "trickling", Trickler::kHead, true, 3s},
-          Crowd{16, "stalling past the longest head", longHead, false, 3s}}) {
+          Crowd{16, "stalling past the longest head", longHead, false, 3s},
+          Crowd{16, "stalling after a length past the limit", std::string(kPost) + "Content-Length: 2000000\r\n\r\n",
+                false, 3s},
+          Crowd{16, "trickling a chunked body", std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n1000\r\n", true,
+                3s},
+          Crowd{16, "trickling a body without a length", std::string(kPost) + "\r\n", true, 3s}}) {
         SCOPED_TRACE(testing::Message() << clients << " " << kind);
         server_.emplace(folder_, 0, readTimeout);
         client_.emplace(server_->BaseUrl());
@@ -327,6 +366,24 @@ TEST_F(LocalServerTest, RefusesAtOnceWhatItWillNotServe) {
              Refused{"many short header lines", "GET /appcfg HTTP/1.1\r\n" + shortLines + "\r\n", "431"},
              Refused{"a head longer than the limit without its end",
                      "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a'), "431"},
+             Refused{"two lengths", std::string(kPost) + "Content-Length: 13\r\nContent-Length: 0\r\n\r\nnotifytoken=t",
+                     "400"},
+             Refused{"a length that is not a plain number",
+                     std::string(kPost) + "Content-Length: +13\r\n\r\nnotifytoken=t", "400"},
+             Refused{"a length beside a chunked body",
+                     std::string(kPost) + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+             Refused{"a length past the limit", std::string(kPost) + "Content-Length: 2000000\r\n\r\n", "413"},
+             Refused{"a chunked body past the limit",
+                     std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n200000\r\n" + std::string(2 << 20, 'a'),
+                     "413"},
+             Refused{"a chunk size that does not read as one",
+                     std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n 0xd\r\nnotifytoken=t\r\n0\r\n\r\n",
+                     "400"},
+             Refused{"an encoding other than chunks", std::string(kPost) + "Transfer-Encoding: gzip\r\n\r\n", "501"},
+             Refused{"an expectation other than to continue",
+                     std::string(kPost) + "Expect: much\r\nContent-Length: 13\r\n\r\n", "417"},
+             Refused{"an expectation to continue with a length past the limit",
+                     std::string(kPost) + "Expect: 100-continue\r\nContent-Length: 2000000\r\n\r\n", "413"},
          }) {
         SCOPED_TRACE(what);
         const Connection connection(Port());
