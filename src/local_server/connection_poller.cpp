@@ -24,6 +24,8 @@ const char* ReasonOf(int status) {
     switch (status) {
         case 413:
             return "Content Too Large";
+        case 416:
+            return "Range Not Satisfiable";
         case 417:
             return "Expectation Failed";
         case 431:

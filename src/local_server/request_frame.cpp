@@ -69,6 +69,7 @@ RequestFrame::Verdict RequestFrame::ReadHead(std::string& received) {
     int lengths = 0;
     int encodings = 0;
     int expectations = 0;
+    int ranges = 0;
     size_t expectationStart = 0;
     size_t expectationEnd = 0;
     // The request line comes first and is passed over; the head ends with its blank line.
@@ -99,10 +100,14 @@ RequestFrame::Verdict RequestFrame::ReadHead(std::string& received) {
             expectation = value;
             expectationStart = lineStart;
             expectationEnd = end;
+        } else if (SameName(name, "Range")) {
+            // A reply of many ranges would be built whole in memory, and each can be as long as its file.
+            if (value.find(',') != std::string_view::npos) return Refusal(416);
+            ++ranges;
         }
     }
     // The library would take one of two and leave the other.
-    if (lengths > 1 || encodings > 1 || expectations > 1) return Refusal(400);
+    if (lengths > 1 || encodings > 1 || expectations > 1 || ranges > 1) return Refusal(400);
     if (expectations == 1 && !SameName(expectation, "100-continue")) return Refusal(417);
     if (encodings == 1) {
         if (!SameName(encoding, "chunked")) return Refusal(501);

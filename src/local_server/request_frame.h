@@ -7,7 +7,8 @@ namespace local_server {
 
 /// Follows one request as its bytes arrive, to tell when it has arrived whole and whether the server takes it. The
 /// head and the framing of the body are read as the HTTP library reads them, and whatever the two could read
-/// differently is refused, so that the library finds exactly the request that arrived, and nothing past it.
+/// differently is refused, so that the library finds exactly the request that arrived, and nothing past it. A request
+/// asks for one range at most.
 class RequestFrame {
 public:
     struct Limits {

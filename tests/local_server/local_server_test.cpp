@@ -242,6 +242,7 @@ TEST_F(LocalServerTest, OffersTheBuiltInVersionsAndServesFilesWhereTheyPoint) {
     EXPECT_EQ(Get(versions.value("levelBaseUrl", "") + "/klondike/fixedLevels_1.0.0.json").body, "levels");
     EXPECT_EQ(Get(versions.value("commonBaseUrl", "") + "/strip/1.0.0.json").body, "strip");
     EXPECT_EQ(Get("/photo/1.ab").body, std::string("zip\0bytes", 9));
+    EXPECT_EQ(Answer(client_->Get("/photo/1.ab", {{"Range", "bytes=2-4"}})).body, std::string("p\0b", 3));
     EXPECT_EQ(GetJson("/clientconfig")["data"]["adstrategy"]["cooldown"], 30);
 
     Write("server/config/configVersion.json", "{");
@@ -384,6 +385,9 @@ TEST_F(LocalServerTest, RefusesAtOnceWhatItWillNotServe) {
                      std::string(kPost) + "Expect: much\r\nContent-Length: 13\r\n\r\n", "417"},
              Refused{"an expectation to continue with a length past the limit",
                      std::string(kPost) + "Expect: 100-continue\r\nContent-Length: 2000000\r\n\r\n", "413"},
+             Refused{"more than one range", "GET /photo/1.ab HTTP/1.1\r\nRange: bytes=0-1,0-\r\n\r\n", "416"},
+             Refused{"two ranges in two headers",
+                     "GET /photo/1.ab HTTP/1.1\r\nRange: bytes=0-\r\nRange: bytes=0-\r\n\r\n", "400"},
          }) {
         SCOPED_TRACE(what);
         const Connection connection(Port());
