@@ -15,11 +15,6 @@
 namespace local_server {
 namespace {
 
-void Close(socket_t socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
-
 const char* ReasonOf(int status) {
     switch (status) {
         case 413:
@@ -32,6 +27,8 @@ const char* ReasonOf(int status) {
             return "Request Header Fields Too Large";
         case 501:
             return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
         default:
             return "Bad Request";
     }
@@ -45,8 +42,27 @@ void SendAtOnce(socket_t socket, std::string_view text) {
 
 }  // namespace
 
-ConnectionPoller::ConnectionPoller(Arrived arrived, Limits limits)
-    : arrived_(std::move(arrived)), limits_(limits), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+bool ConnectionBudget::Open() {
+    if (connections_.fetch_add(1) < maxConnections_) return true;
+    --connections_;
+    return false;
+}
+
+void ConnectionBudget::Close(socket_t socket, size_t bytes) {
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    Give(bytes);
+    --connections_;
+}
+
+bool ConnectionBudget::Take(size_t bytes) {
+    if (bytes_.fetch_add(bytes) + bytes <= maxBytes_) return true;
+    Give(bytes);
+    return false;
+}
+
+ConnectionPoller::ConnectionPoller(Arrived arrived, Limits limits, ConnectionBudget& budget)
+    : arrived_(std::move(arrived)), limits_(limits), budget_(budget), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw std::runtime_error("The local server cannot wait for its connections");
     polling_ = std::thread([this] { Run(); });
 }
@@ -58,7 +74,7 @@ ConnectionPoller::~ConnectionPoller() {
     }
     Wake();
     polling_.join();
-    for (const Waiting& waiting : added_) Close(waiting.socket);
+    for (const Waiting& waiting : added_) budget_.Close(waiting.socket, waiting.received.size());
     ::close(wakeUp_);
 }
 
@@ -83,21 +99,28 @@ bool ConnectionPoller::Receive(Waiting& connection) const {
     // A connection that its client ended, or that broke, is answered by the worker as far as it can be.
     if (got <= 0) return true;
     if (connection.refused) return false;
+    if (!budget_.Take(static_cast<size_t>(got))) {
+        Refuse(connection, 503);
+        return false;
+    }
     connection.received.append(bytes, static_cast<size_t>(got));
+    const size_t held = connection.received.size();
     const RequestFrame::Verdict verdict = connection.frame.Advance(connection.received);
+    budget_.Give(held - connection.received.size());
     if (verdict.kind == RequestFrame::Verdict::kContinue)
         SendAtOnce(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
     if (verdict.kind == RequestFrame::Verdict::kRefuse) Refuse(connection, verdict.status);
     return verdict.kind == RequestFrame::Verdict::kServe;
 }
 
-void ConnectionPoller::Refuse(Waiting& connection, int status) {
+void ConnectionPoller::Refuse(Waiting& connection, int status) const {
     char answer[128];
     const int length =
         std::snprintf(answer, sizeof answer, "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
                       ReasonOf(status));
     SendAtOnce(connection.socket, std::string_view(answer, static_cast<size_t>(length)));
     ::shutdown(connection.socket, SHUT_WR);
+    budget_.Give(connection.received.size());
     connection.received = std::string();
     connection.refused = true;
 }
@@ -143,7 +166,7 @@ void ConnectionPoller::Run() {
                 // A request still unfinished at its deadline goes too, so that the library answers what came of it.
                 arrived_(connection.socket, std::move(connection.received));
             } else if (ready || due) {
-                Close(connection.socket);
+                budget_.Close(connection.socket, connection.received.size());
             } else {
                 // A connection is not moved onto itself.
                 if (kept != index) waiting[kept] = std::move(connection);

@@ -40,7 +40,7 @@ public:
                   workers_.enqueue(
                       [this, socket, received = std::move(received)]() mutable { Serve(socket, std::move(received)); });
               },
-              ConnectionPoller::Limits{.headBytes = kMaxHeadBytes, .bodyBytes = kMaxBodyBytes})) {
+              ConnectionPoller::Limits{.headBytes = kMaxHeadBytes, .bodyBytes = kMaxBodyBytes}, budget_)) {
         // The accepting thread only hands its connections to the poller.
         new_task_queue = [] { return new RunAtOnce; };
         set_tcp_nodelay(true);
@@ -74,15 +74,21 @@ public:
     }
 
 private:
-    /// Takes a connection that was just accepted.
+    /// Takes a connection that was just accepted, unless as many as the server holds are open: so many clients would
+    /// take the descriptors that the game needs for its files.
     bool process_and_close_socket(socket_t socket) override {
-        poller_->Add(socket, ConnectionPoller::Clock::now() + requestReadTimeout_);
+        if (budget_.Open()) {
+            poller_->Add(socket, ConnectionPoller::Clock::now() + requestReadTimeout_);
+        } else {
+            ::close(socket);
+        }
         return true;
     }
 
     // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
     // worker, and with it the shutdown, for as long as it likes: it reads only the request that the poller gathered.
     void Serve(socket_t socket, std::string received) {
+        const size_t held = received.size();
         if (Open(socket)) {
             ConnectionStream stream(
                 socket, std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
@@ -92,8 +98,7 @@ private:
             process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
             Forget(socket);
         }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
+        budget_.Close(socket, held);
     }
 
     /// Counts the connection among the open ones, unless the server is stopping.
@@ -117,6 +122,8 @@ private:
     }
 
     const std::chrono::milliseconds requestReadTimeout_;
+    /// Outlives the poller and the workers, which close their connections through it.
+    ConnectionBudget budget_{kMaxConnections, kMaxRequestBytes};
     /// Stopped before the workers, which it feeds.
     std::unique_ptr<ConnectionPoller> poller_;
     httplib::ThreadPool workers_{kWorkerThreads};

@@ -9,6 +9,10 @@ namespace local_server {
 
 /// How long a connection has to send its whole request before it is closed.
 inline constexpr std::chrono::milliseconds kRequestReadTimeout = std::chrono::seconds(5);
+/// How many connections the server holds at once; one more is closed as soon as it is accepted.
+inline constexpr size_t kMaxConnections = 128;
+/// The bytes of the requests that all its connections hold together; a request that would pass them is refused.
+inline constexpr size_t kMaxRequestBytes = 32 << 20;
 
 /// Stands in for the game server and its file server, on 127.0.0.1 only. It answers from its own threads from
 /// construction until destruction.

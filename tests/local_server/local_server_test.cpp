@@ -399,6 +399,39 @@ TEST_F(LocalServerTest, RefusesAtOnceWhatItWillNotServe) {
     EXPECT_EQ(Get("/appcfg").status, 200);
 }
 
+TEST_F(LocalServerTest, HoldsNoMoreConnectionsOrBytesThanItTakes) {
+    struct Crowd {
+        const char* what;
+        size_t clients;
+        std::string sent;
+        /// What the one after them is answered at once.
+        std::string answer;
+    };
+    const std::string nearlyAll = std::string(kPost) + "Content-Length: 1000001\r\n\r\n" + std::string(1000000, 'a');
+    for (const auto& [what, clients, sent, answer] :
+         {Crowd{"silent connections", kMaxConnections, "", ""},
+          Crowd{"bodies that stall", kMaxRequestBytes / 1000000, nearlyAll, "HTTP/1.1 503 "}}) {
+        SCOPED_TRACE(what);
+        server_.emplace(folder_, 0, 3s);
+        client_.emplace(server_->BaseUrl());
+        std::vector<std::unique_ptr<Connection>> crowd;
+        for (size_t client = 0; client < clients; ++client) {
+            crowd.push_back(std::make_unique<Connection>(Port()));
+            ASSERT_TRUE(crowd.back()->Send(sent));
+        }
+        std::this_thread::sleep_for(kPickUp);
+        const Connection last(Port());
+        last.Send(sent);
+        std::string answered;
+        EXPECT_TRUE(last.ClosedBy(Clock::now() + kPromptly, &answered));
+        EXPECT_THAT(answered, testing::StartsWith(answer));
+
+        crowd.clear();
+        std::this_thread::sleep_for(kPickUp);
+        EXPECT_EQ(Get("/appcfg").status, 200);
+    }
+}
+
 TEST_F(LocalServerTest, StoppingClosesTheConnectionsThatAreOpen) {
     const Trickler trickler(Port());
     std::this_thread::sleep_for(kPickUp);
