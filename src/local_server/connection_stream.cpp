@@ -28,8 +28,9 @@ void NameEnd(socket_t socket, int (*get)(int, sockaddr*, socklen_t*), std::strin
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(socket_t socket, std::chrono::microseconds writeTimeout, std::string received)
-    : socket_(socket), writeTimeout_(writeTimeout), received_(std::move(received)) {}
+ConnectionStream::ConnectionStream(socket_t socket, Clock::time_point replyDeadline,
+                                   std::chrono::microseconds writeTimeout, std::string received)
+    : socket_(socket), replyDeadline_(replyDeadline), writeTimeout_(writeTimeout), received_(std::move(received)) {}
 
 bool ConnectionStream::Await(short events, Clock::time_point deadline) const {
     for (;;) {
@@ -47,7 +48,7 @@ bool ConnectionStream::is_readable() const {
 }
 
 bool ConnectionStream::is_writable() const {
-    return Await(POLLOUT, Clock::now() + writeTimeout_);
+    return Await(POLLOUT, std::min(Clock::now() + writeTimeout_, replyDeadline_));
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
@@ -58,12 +59,12 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
-    if (!is_writable()) return -1;
-    ssize_t sent = 0;
-    do {
-        sent = send(socket_, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    // What finds no room at once is waited for here: a blocking send would wait for all of it, past the deadline.
+    for (;;) {
+        if (!is_writable()) return -1;
+        const ssize_t sent = send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
+    }
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

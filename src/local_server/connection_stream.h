@@ -9,12 +9,14 @@ namespace local_server {
 
 /// One accepted connection as the HTTP server reads and writes it. What is read is the request `received` from it
 /// already, and nothing past it: its client cannot make the server read on. Each write gets `writeTimeout` to find
-/// room.
+/// room, and none is made after `replyDeadline`, so that a client that reads slowly cannot hold the server for as long
+/// as it likes.
 class ConnectionStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    ConnectionStream(socket_t socket, std::chrono::microseconds writeTimeout, std::string received);
+    ConnectionStream(socket_t socket, Clock::time_point replyDeadline, std::chrono::microseconds writeTimeout,
+                     std::string received);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -29,6 +31,7 @@ private:
     bool Await(short events, Clock::time_point deadline) const;
 
     socket_t socket_;
+    Clock::time_point replyDeadline_;
     std::chrono::microseconds writeTimeout_;
     std::string received_;
     /// How much of it is read.

@@ -33,8 +33,9 @@ class RunAtOnce final : public httplib::TaskQueue {
 /// connection carries one request, which has to arrive whole within the read time-out of its acceptance.
 class LocalServer::Listener : public httplib::Server {
 public:
-    explicit Listener(std::chrono::milliseconds requestReadTimeout)
+    Listener(std::chrono::milliseconds requestReadTimeout, std::chrono::milliseconds replyTimeout)
         : requestReadTimeout_(requestReadTimeout),
+          replyTimeout_(replyTimeout),
           poller_(std::make_unique<ConnectionPoller>(
               [this](socket_t socket, std::string received) {
                   workers_.enqueue(
@@ -91,7 +92,8 @@ private:
         const size_t held = received.size();
         if (Open(socket)) {
             ConnectionStream stream(
-                socket, std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
+                socket, ConnectionStream::Clock::now() + replyTimeout_,
+                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
                 std::move(received));
             // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
             bool closed = false;
@@ -122,6 +124,7 @@ private:
     }
 
     const std::chrono::milliseconds requestReadTimeout_;
+    const std::chrono::milliseconds replyTimeout_;
     /// Outlives the poller and the workers, which close their connections through it.
     ConnectionBudget budget_{kMaxConnections, kMaxRequestBytes};
     /// Stopped before the workers, which it feeds.
@@ -134,8 +137,8 @@ private:
 };
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port,
-                         std::chrono::milliseconds requestReadTimeout)
-    : listener_(std::make_unique<Listener>(requestReadTimeout)) {
+                         std::chrono::milliseconds requestReadTimeout, std::chrono::milliseconds replyTimeout)
+    : listener_(std::make_unique<Listener>(requestReadTimeout, replyTimeout)) {
     AddGameApi(*listener_, dataFolder);
     baseUrl_ = fmt::format("http://{}:{}", kHost, listener_->Start(port));
 }

@@ -318,10 +318,13 @@ TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirCon
         std::string opening;
         bool trickles;
         std::chrono::milliseconds readTimeout;
+        std::chrono::milliseconds replyTimeout = kReplyTimeout;
     };
     const std::string longHead = "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a');
-    // A read time-out past kPromptly shows a request that waits for the crowd's.
-    for (const auto& [clients, kind, opening, trickles, readTimeout] :
+    // Larger than the buffers of the connection: the server has to wait to write the rest.
+    Write("server/large.bin", std::string(8 << 20, 'a'));
+    // A read or reply time-out past kPromptly shows a request that waits for the crowd's.
+    for (const auto& [clients, kind, opening, trickles, readTimeout, replyTimeout] :
          {Crowd{8, "trickling", Trickler::kHead, true, 500ms}, Crowd{100, "silent", "", false, 500ms},
           Crowd{100, "stalling", "G", false, 3s}, Crowd{100, "trickling", Trickler::kHead, true, 3s},
           Crowd{16, "stalling past the longest head", longHead, false, 3s},
@@ -329,9 +332,10 @@ TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirCon
                 false, 3s},
           Crowd{16, "trickling a chunked body", std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n1000\r\n", true,
                 3s},
-          Crowd{16, "trickling a body without a length", std::string(kPost) + "\r\n", true, 3s}}) {
+          Crowd{16, "trickling a body without a length", std::string(kPost) + "\r\n", true, 3s},
+          Crowd{16, "reading nothing of a large reply", "GET /large.bin HTTP/1.1\r\n\r\n", false, 3s, 300ms}}) {
         SCOPED_TRACE(testing::Message() << clients << " " << kind);
-        server_.emplace(folder_, 0, readTimeout);
+        server_.emplace(folder_, 0, readTimeout, replyTimeout);
         client_.emplace(server_->BaseUrl());
         client_->set_read_timeout(5s);
         const auto start = Clock::now();
