@@ -64,6 +64,8 @@ bool ConnectionBudget::Take(size_t bytes) {
 ConnectionPoller::ConnectionPoller(Arrived arrived, Limits limits, ConnectionBudget& budget)
     : arrived_(std::move(arrived)), limits_(limits), budget_(budget), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw std::runtime_error("The local server cannot wait for its connections");
+    // So that taking a connection over needs no memory.
+    added_.reserve(budget.MaxConnections());
     polling_ = std::thread([this] { Run(); });
 }
 
@@ -74,7 +76,7 @@ ConnectionPoller::~ConnectionPoller() {
     }
     Wake();
     polling_.join();
-    for (const Waiting& waiting : added_) budget_.Close(waiting.socket, waiting.received.size());
+    for (const Waiting& waiting : added_) budget_.Close(waiting.socket, waiting.held);
     ::close(wakeUp_);
 }
 
@@ -103,12 +105,14 @@ bool ConnectionPoller::Receive(Waiting& connection) const {
         Refuse(connection, 503);
         return false;
     }
+    connection.held += static_cast<size_t>(got);
     connection.received.append(bytes, static_cast<size_t>(got));
-    const size_t held = connection.received.size();
     const RequestFrame::Verdict verdict = connection.frame.Advance(connection.received);
-    budget_.Give(held - connection.received.size());
-    if (verdict.kind == RequestFrame::Verdict::kContinue)
+    budget_.Give(connection.held - connection.received.size());
+    connection.held = connection.received.size();
+    if (verdict.kind == RequestFrame::Verdict::kContinue) {
         SendAtOnce(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    }
     if (verdict.kind == RequestFrame::Verdict::kRefuse) Refuse(connection, verdict.status);
     return verdict.kind == RequestFrame::Verdict::kServe;
 }
@@ -120,14 +124,18 @@ void ConnectionPoller::Refuse(Waiting& connection, int status) const {
                       ReasonOf(status));
     SendAtOnce(connection.socket, std::string_view(answer, static_cast<size_t>(length)));
     ::shutdown(connection.socket, SHUT_WR);
-    budget_.Give(connection.received.size());
+    budget_.Give(connection.held);
+    connection.held = 0;
     connection.received = std::string();
     connection.refused = true;
 }
 
 void ConnectionPoller::Run() {
+    // No more can wait than the budget lets in, so that waiting needs no memory of its own.
     std::vector<Waiting> waiting;
+    waiting.reserve(budget_.MaxConnections());
     std::vector<pollfd> polled;
+    polled.reserve(budget_.MaxConnections() + 1);
     for (;;) {
         {
             const std::scoped_lock lock(mutex_);
@@ -160,18 +168,27 @@ void ConnectionPoller::Run() {
         size_t kept = 0;
         for (size_t index = 0; index < waiting.size(); ++index) {
             Waiting& connection = waiting[index];
-            const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
-            const bool due = connection.deadline <= now;
-            if (!connection.refused && (ready || (due && !connection.received.empty()))) {
-                // A request still unfinished at its deadline goes too, so that the library answers what came of it.
-                arrived_(connection.socket, std::move(connection.received));
-            } else if (ready || due) {
-                budget_.Close(connection.socket, connection.received.size());
-            } else {
-                // A connection is not moved onto itself.
-                if (kept != index) waiting[kept] = std::move(connection);
-                ++kept;
+            try {
+                const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
+                const bool due = connection.deadline <= now;
+                if (!connection.refused && (ready || (due && !connection.received.empty()))) {
+                    // A request still unfinished at its deadline goes too, so that the library answers what came of
+                    // it.
+                    arrived_(connection.socket, std::move(connection.received));
+                    continue;
+                }
+                if (ready || due) {
+                    budget_.Close(connection.socket, connection.held);
+                    continue;
+                }
+            } catch (...) {
+                // Most likely memory that ran out: the request that needed it fails alone.
+                budget_.Close(connection.socket, connection.held);
+                continue;
             }
+            // A connection is not moved onto itself.
+            if (kept != index) waiting[kept] = std::move(connection);
+            ++kept;
         }
         waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(kept), waiting.end());
     }

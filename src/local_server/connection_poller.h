@@ -27,6 +27,7 @@ public:
     /// Takes `bytes` more for a connection, unless all of them together would hold more than allowed.
     bool Take(size_t bytes);
     void Give(size_t bytes) { bytes_ -= bytes; }
+    size_t MaxConnections() const { return maxConnections_; }
 
 private:
     const size_t maxConnections_;
@@ -64,6 +65,8 @@ private:
         /// What the client has sent so far.
         std::string received;
         RequestFrame frame;
+        /// The bytes that the budget gave it.
+        size_t held = 0;
         /// Answered with a refusal: what the client still sends is read past until it ends the connection, so that
         /// the refusal is not lost to a reset.
         bool refused = false;

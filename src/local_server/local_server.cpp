@@ -90,16 +90,20 @@ private:
     // worker, and with it the shutdown, for as long as it likes: it reads only the request that the poller gathered.
     void Serve(socket_t socket, std::string received) {
         const size_t held = received.size();
-        if (Open(socket)) {
-            ConnectionStream stream(
-                socket, ConnectionStream::Clock::now() + replyTimeout_,
-                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
-                std::move(received));
-            // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
-            bool closed = false;
-            process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
-            Forget(socket);
+        try {
+            if (Open(socket)) {
+                ConnectionStream stream(
+                    socket, ConnectionStream::Clock::now() + replyTimeout_,
+                    std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
+                    std::move(received));
+                // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
+                bool closed = false;
+                process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
+            }
+        } catch (...) {
+            // Most likely memory that ran out: the request that needed it fails alone, and its connection is closed.
         }
+        Forget(socket);
         budget_.Close(socket, held);
     }
 

@@ -11,14 +11,52 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <thread>
 
+namespace {
+
+/// While it is below the largest size, allocations of at least so many bytes fail on every thread but `gTestThread`.
+std::atomic<size_t> gFailingBytes = SIZE_MAX;
+std::atomic<std::thread::id> gTestThread;
+
+}  // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see through the operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t size) {
+    if (size >= gFailingBytes.load(std::memory_order_relaxed) && std::this_thread::get_id() != gTestThread.load()) {
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
 namespace local_server {
 namespace {
+
+/// Makes the server's allocations of at least `bytes` fail while it lives.
+class FailingAllocations {
+public:
+    explicit FailingAllocations(size_t bytes) {
+        gTestThread = std::this_thread::get_id();
+        gFailingBytes = bytes;
+    }
+    FailingAllocations(const FailingAllocations&) = delete;
+    ~FailingAllocations() { gFailingBytes = SIZE_MAX; }
+};
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -432,6 +470,27 @@ TEST_F(LocalServerTest, HoldsNoMoreConnectionsOrBytesThanItTakes) {
 
         crowd.clear();
         std::this_thread::sleep_for(kPickUp);
+        EXPECT_EQ(Get("/appcfg").status, 200);
+    }
+}
+
+TEST_F(LocalServerTest, ARequestThatRunsOutOfMemoryFailsAlone) {
+    struct Failing {
+        const char* what;
+        size_t bytes;
+        std::string request;
+    };
+    for (const auto& [what, bytes, request] :
+         {Failing{"a large body", 256 << 10,
+                  std::string(kPost) + "Content-Length: 900000\r\n\r\n" + std::string(900000, 'a')},
+          Failing{"any request", 0, "GET /appcfg HTTP/1.1\r\n\r\n"}}) {
+        SCOPED_TRACE(what);
+        {
+            const FailingAllocations failing(bytes);
+            const Connection connection(Port());
+            connection.Send(request);
+            EXPECT_TRUE(connection.ClosedBy(Clock::now() + kPromptly));
+        }
         EXPECT_EQ(Get("/appcfg").status, 200);
     }
 }
