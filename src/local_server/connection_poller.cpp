@@ -1,73 +1,71 @@
 #include "local_server/connection_poller.h"
 
 #include <poll.h>
-#include <strings.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 namespace local_server {
 namespace {
 
-void Close(socket_t socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-}
-
-/// Gives the value of the header `line` when it is the header `name`, in any case.
-std::optional<std::string_view> ValueOf(std::string_view line, std::string_view name) {
-    if (line.size() <= name.size() || line[name.size()] != ':' ||
-        strncasecmp(line.data(), name.data(), name.size()) != 0) {
-        return std::nullopt;
+const char* ReasonOf(int status) {
+    switch (status) {
+        case 413:
+            return "Content Too Large";
+        case 416:
+            return "Range Not Satisfiable";
+        case 417:
+            return "Expectation Failed";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 501:
+            return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Bad Request";
     }
-    std::string_view value = line.substr(name.size() + 1);
-    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-    value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
-    return value;
 }
 
-/// The length of the body that follows `head`, which ends before its blank line. Nothing when the body is chunked or
-/// its length does not read as a number: those are left to the worker to read.
-std::optional<size_t> BodyLength(std::string_view head) {
-    size_t length = 0;
-    // The request line comes first and is passed over.
-    for (size_t end = head.find("\r\n"); end != std::string_view::npos;) {
-        const size_t start = end + 2;
-        end = head.find("\r\n", start);
-        const std::string_view line = head.substr(start, end - start);
-        if (ValueOf(line, "Transfer-Encoding")) return std::nullopt;
-        if (const std::optional<std::string_view> value = ValueOf(line, "Content-Length")) {
-            const auto [last, error] = std::from_chars(value->data(), value->data() + value->size(), length);
-            if (error != std::errc() || last != value->data() + value->size()) return std::nullopt;
-        }
-    }
-    return length;
-}
-
-/// Whether a worker can serve a connection that has sent `received` without waiting for its client: its head has
-/// arrived with the body that follows it, or it is longer than the HTTP library takes for a head line, so that the
-/// library refuses it or reads on as it always did.
-bool IsReady(std::string_view received, size_t maxBodyBytes) {
-    const size_t headEnd = received.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) return received.size() > CPPHTTPLIB_HEADER_MAX_LENGTH;
-    const std::optional<size_t> length = BodyLength(received.substr(0, headEnd));
-    // A body longer than the server takes is refused by the library as it is.
-    return !length || *length > maxBodyBytes || received.size() - (headEnd + 4) >= *length;
+/// Sends `text` if the connection has room for it now: a fresh one has room for a few bytes, and one that has none is
+/// not waited for.
+void SendAtOnce(socket_t socket, std::string_view text) {
+    [[maybe_unused]] const ssize_t sent = send(socket, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
 }  // namespace
 
-ConnectionPoller::ConnectionPoller(Arrived arrived, size_t maxBodyBytes)
-    : arrived_(std::move(arrived)), maxBodyBytes_(maxBodyBytes), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+bool ConnectionBudget::Open() {
+    if (connections_.fetch_add(1) < maxConnections_) return true;
+    --connections_;
+    return false;
+}
+
+void ConnectionBudget::Close(socket_t socket, size_t bytes) {
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    Give(bytes);
+    --connections_;
+}
+
+bool ConnectionBudget::Take(size_t bytes) {
+    if (bytes_.fetch_add(bytes) + bytes <= maxBytes_) return true;
+    Give(bytes);
+    return false;
+}
+
+ConnectionPoller::ConnectionPoller(Arrived arrived, Limits limits, ConnectionBudget& budget)
+    : arrived_(std::move(arrived)), limits_(limits), budget_(budget), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wakeUp_ < 0) throw std::runtime_error("The local server cannot wait for its connections");
+    // So that taking a connection over needs no memory.
+    added_.reserve(budget.MaxConnections());
     polling_ = std::thread([this] { Run(); });
 }
 
@@ -78,14 +76,14 @@ ConnectionPoller::~ConnectionPoller() {
     }
     Wake();
     polling_.join();
-    for (const Waiting& waiting : added_) Close(waiting.socket);
+    for (const Waiting& waiting : added_) budget_.Close(waiting.socket, waiting.held);
     ::close(wakeUp_);
 }
 
 void ConnectionPoller::Add(socket_t socket, Clock::time_point deadline) {
     {
         const std::scoped_lock lock(mutex_);
-        added_.push_back({socket, deadline, {}});
+        added_.push_back({socket, deadline, {}, RequestFrame(limits_)});
     }
     Wake();
 }
@@ -102,13 +100,42 @@ bool ConnectionPoller::Receive(Waiting& connection) const {
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     // A connection that its client ended, or that broke, is answered by the worker as far as it can be.
     if (got <= 0) return true;
+    if (connection.refused) return false;
+    if (!budget_.Take(static_cast<size_t>(got))) {
+        Refuse(connection, 503);
+        return false;
+    }
+    connection.held += static_cast<size_t>(got);
     connection.received.append(bytes, static_cast<size_t>(got));
-    return IsReady(connection.received, maxBodyBytes_);
+    const RequestFrame::Verdict verdict = connection.frame.Advance(connection.received);
+    budget_.Give(connection.held - connection.received.size());
+    connection.held = connection.received.size();
+    if (verdict.kind == RequestFrame::Verdict::kContinue) {
+        SendAtOnce(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    if (verdict.kind == RequestFrame::Verdict::kRefuse) Refuse(connection, verdict.status);
+    return verdict.kind == RequestFrame::Verdict::kServe;
+}
+
+void ConnectionPoller::Refuse(Waiting& connection, int status) const {
+    char answer[128];
+    const int length =
+        std::snprintf(answer, sizeof answer, "HTTP/1.1 %d %s\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                      ReasonOf(status));
+    SendAtOnce(connection.socket, std::string_view(answer, static_cast<size_t>(length)));
+    ::shutdown(connection.socket, SHUT_WR);
+    budget_.Give(connection.held);
+    connection.held = 0;
+    connection.received = std::string();
+    connection.refused = true;
 }
 
 void ConnectionPoller::Run() {
+    // No more can wait than the budget lets in, so that waiting needs no memory of its own.
     std::vector<Waiting> waiting;
+    waiting.reserve(budget_.MaxConnections());
     std::vector<pollfd> polled;
+    polled.reserve(budget_.MaxConnections() + 1);
     for (;;) {
         {
             const std::scoped_lock lock(mutex_);
@@ -141,19 +168,29 @@ void ConnectionPoller::Run() {
         size_t kept = 0;
         for (size_t index = 0; index < waiting.size(); ++index) {
             Waiting& connection = waiting[index];
-            const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
-            // A request still unfinished at its deadline goes too, so that the library answers what came of it.
-            if (ready || (connection.deadline <= now && !connection.received.empty())) {
-                arrived_(connection.socket, connection.deadline, std::move(connection.received));
-            } else if (connection.deadline <= now) {
-                Close(connection.socket);
-            } else {
-                // A connection is not moved onto itself.
-                if (kept != index) waiting[kept] = std::move(connection);
-                ++kept;
+            try {
+                const bool ready = failed || (polled[index + 1].revents != 0 && Receive(connection));
+                const bool due = connection.deadline <= now;
+                if (!connection.refused && (ready || (due && !connection.received.empty()))) {
+                    // A request still unfinished at its deadline goes too, so that the library answers what came of
+                    // it.
+                    arrived_(connection.socket, std::move(connection.received));
+                    continue;
+                }
+                if (ready || due) {
+                    budget_.Close(connection.socket, connection.held);
+                    continue;
+                }
+            } catch (...) {
+                // Most likely memory that ran out: the request that needed it fails alone.
+                budget_.Close(connection.socket, connection.held);
+                continue;
             }
+            // A connection is not moved onto itself.
+            if (kept != index) waiting[kept] = std::move(connection);
+            ++kept;
         }
-        waiting.resize(kept);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(kept), waiting.end());
     }
     // Handed back, so that the destructor closes them with the ones not yet taken.
     const std::scoped_lock lock(mutex_);

@@ -11,8 +11,6 @@
 namespace local_server {
 namespace {
 
-constexpr size_t kReadBytes = 4096;
-
 /// Asks the system for one end of the connection, and gives its numeric address and port.
 void NameEnd(socket_t socket, int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
     sockaddr_storage address{};
@@ -30,9 +28,9 @@ void NameEnd(socket_t socket, int (*get)(int, sockaddr*, socklen_t*), std::strin
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(socket_t socket, Clock::time_point readDeadline,
+ConnectionStream::ConnectionStream(socket_t socket, Clock::time_point replyDeadline,
                                    std::chrono::microseconds writeTimeout, std::string received)
-    : socket_(socket), readDeadline_(readDeadline), writeTimeout_(writeTimeout), buffer_(std::move(received)) {}
+    : socket_(socket), replyDeadline_(replyDeadline), writeTimeout_(writeTimeout), received_(std::move(received)) {}
 
 bool ConnectionStream::Await(short events, Clock::time_point deadline) const {
     for (;;) {
@@ -46,38 +44,27 @@ bool ConnectionStream::Await(short events, Clock::time_point deadline) const {
 }
 
 bool ConnectionStream::is_readable() const {
-    return bufferStart_ < buffer_.size() || Await(POLLIN, readDeadline_);
+    return read_ < received_.size();
 }
 
 bool ConnectionStream::is_writable() const {
-    return Await(POLLOUT, Clock::now() + writeTimeout_);
+    return Await(POLLOUT, std::min(Clock::now() + writeTimeout_, replyDeadline_));
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
-    if (bufferStart_ == buffer_.size()) {
-        if (!is_readable()) return -1;
-        buffer_.resize(kReadBytes);
-        bufferStart_ = 0;
-        ssize_t got = 0;
-        do {
-            got = recv(socket_, buffer_.data(), buffer_.size(), 0);
-        } while (got < 0 && errno == EINTR);
-        buffer_.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
-        if (got <= 0) return got;
-    }
-    const size_t taken = std::min(size, buffer_.size() - bufferStart_);
-    std::memcpy(ptr, buffer_.data() + bufferStart_, taken);
-    bufferStart_ += taken;
+    const size_t taken = std::min(size, received_.size() - read_);
+    std::memcpy(ptr, received_.data() + read_, taken);
+    read_ += taken;
     return static_cast<ssize_t>(taken);
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
-    if (!is_writable()) return -1;
-    ssize_t sent = 0;
-    do {
-        sent = send(socket_, ptr, size, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent;
+    // What finds no room at once is waited for here: a blocking send would wait for all of it, past the deadline.
+    for (;;) {
+        if (!is_writable()) return -1;
+        const ssize_t sent = send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return sent;
+    }
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

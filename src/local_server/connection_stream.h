@@ -7,14 +7,15 @@
 
 namespace local_server {
 
-/// One accepted connection as the HTTP server reads and writes it. The bytes `received` from it already are read
-/// first. Every read of the socket fails once its deadline has passed, so that a request has to arrive whole by then;
-/// each write gets `writeTimeout` to find room.
+/// One accepted connection as the HTTP server reads and writes it. What is read is the request `received` from it
+/// already, and nothing past it: its client cannot make the server read on. Each write gets `writeTimeout` to find
+/// room, and none is made after `replyDeadline`, so that a client that reads slowly cannot hold the server for as long
+/// as it likes.
 class ConnectionStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    ConnectionStream(socket_t socket, Clock::time_point readDeadline, std::chrono::microseconds writeTimeout,
+    ConnectionStream(socket_t socket, Clock::time_point replyDeadline, std::chrono::microseconds writeTimeout,
                      std::string received);
 
     bool is_readable() const override;
@@ -30,12 +31,11 @@ private:
     bool Await(short events, Clock::time_point deadline) const;
 
     socket_t socket_;
-    Clock::time_point readDeadline_;
+    Clock::time_point replyDeadline_;
     std::chrono::microseconds writeTimeout_;
-    /// Headers are read a byte at a time, so reads go through a buffer of their own, which starts with the bytes
-    /// received before.
-    std::string buffer_;
-    size_t bufferStart_ = 0;
+    std::string received_;
+    /// How much of it is read.
+    size_t read_ = 0;
 };
 
 }  // namespace local_server

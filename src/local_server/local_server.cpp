@@ -18,6 +18,7 @@ namespace {
 constexpr auto kHost = "127.0.0.1";
 /// Enough for a burst of downloads beside a few clients that are slow to send their requests.
 constexpr size_t kWorkerThreads = 16;
+constexpr size_t kMaxHeadBytes = 8 << 10;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 
 /// Runs each task on the thread that hands it over.
@@ -32,15 +33,15 @@ class RunAtOnce final : public httplib::TaskQueue {
 /// connection carries one request, which has to arrive whole within the read time-out of its acceptance.
 class LocalServer::Listener : public httplib::Server {
 public:
-    explicit Listener(std::chrono::milliseconds requestReadTimeout)
+    Listener(std::chrono::milliseconds requestReadTimeout, std::chrono::milliseconds replyTimeout)
         : requestReadTimeout_(requestReadTimeout),
+          replyTimeout_(replyTimeout),
           poller_(std::make_unique<ConnectionPoller>(
-              [this](socket_t socket, ConnectionPoller::Clock::time_point deadline, std::string received) {
-                  workers_.enqueue([this, socket, deadline, received = std::move(received)]() mutable {
-                      Serve(socket, deadline, std::move(received));
-                  });
+              [this](socket_t socket, std::string received) {
+                  workers_.enqueue(
+                      [this, socket, received = std::move(received)]() mutable { Serve(socket, std::move(received)); });
               },
-              kMaxBodyBytes)) {
+              ConnectionPoller::Limits{.headBytes = kMaxHeadBytes, .bodyBytes = kMaxBodyBytes}, budget_)) {
         // The accepting thread only hands its connections to the poller.
         new_task_queue = [] { return new RunAtOnce; };
         set_tcp_nodelay(true);
@@ -74,27 +75,36 @@ public:
     }
 
 private:
-    /// Takes a connection that was just accepted.
+    /// Takes a connection that was just accepted, unless as many as the server holds are open: so many clients would
+    /// take the descriptors that the game needs for its files.
     bool process_and_close_socket(socket_t socket) override {
-        poller_->Add(socket, ConnectionPoller::Clock::now() + requestReadTimeout_);
+        if (budget_.Open()) {
+            poller_->Add(socket, ConnectionPoller::Clock::now() + requestReadTimeout_);
+        } else {
+            ::close(socket);
+        }
         return true;
     }
 
     // The library's own reading waits afresh for every byte, so a client that trickles its request would hold a
-    // worker, and with it the shutdown, for as long as it likes.
-    void Serve(socket_t socket, ConnectionStream::Clock::time_point readDeadline, std::string received) {
-        if (Open(socket)) {
-            ConnectionStream stream(
-                socket, readDeadline,
-                std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
-                std::move(received));
-            // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
-            bool closed = false;
-            process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
-            Forget(socket);
+    // worker, and with it the shutdown, for as long as it likes: it reads only the request that the poller gathered.
+    void Serve(socket_t socket, std::string received) {
+        const size_t held = received.size();
+        try {
+            if (Open(socket)) {
+                ConnectionStream stream(
+                    socket, ConnectionStream::Clock::now() + replyTimeout_,
+                    std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_),
+                    std::move(received));
+                // Not kept alive: a connection that waits for a second request would hold a worker for nothing.
+                bool closed = false;
+                process_request(stream, /*close_connection=*/true, closed, [](httplib::Request&) {});
+            }
+        } catch (...) {
+            // Most likely memory that ran out: the request that needed it fails alone, and its connection is closed.
         }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
+        Forget(socket);
+        budget_.Close(socket, held);
     }
 
     /// Counts the connection among the open ones, unless the server is stopping.
@@ -118,6 +128,9 @@ private:
     }
 
     const std::chrono::milliseconds requestReadTimeout_;
+    const std::chrono::milliseconds replyTimeout_;
+    /// Outlives the poller and the workers, which close their connections through it.
+    ConnectionBudget budget_{kMaxConnections, kMaxRequestBytes};
     /// Stopped before the workers, which it feeds.
     std::unique_ptr<ConnectionPoller> poller_;
     httplib::ThreadPool workers_{kWorkerThreads};
@@ -128,8 +141,8 @@ private:
 };
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder, int port,
-                         std::chrono::milliseconds requestReadTimeout)
-    : listener_(std::make_unique<Listener>(requestReadTimeout)) {
+                         std::chrono::milliseconds requestReadTimeout, std::chrono::milliseconds replyTimeout)
+    : listener_(std::make_unique<Listener>(requestReadTimeout, replyTimeout)) {
     AddGameApi(*listener_, dataFolder);
     baseUrl_ = fmt::format("http://{}:{}", kHost, listener_->Start(port));
 }

@@ -11,14 +11,52 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <thread>
 
+namespace {
+
+/// While it is below the largest size, allocations of at least so many bytes fail on every thread but `gTestThread`.
+std::atomic<size_t> gFailingBytes = SIZE_MAX;
+std::atomic<std::thread::id> gTestThread;
+
+}  // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see through the operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t size) {
+    if (size >= gFailingBytes.load(std::memory_order_relaxed) && std::this_thread::get_id() != gTestThread.load()) {
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
 namespace local_server {
 namespace {
+
+/// Makes the server's allocations of at least `bytes` fail while it lives.
+class FailingAllocations {
+public:
+    explicit FailingAllocations(size_t bytes) {
+        gTestThread = std::this_thread::get_id();
+        gFailingBytes = bytes;
+    }
+    FailingAllocations(const FailingAllocations&) = delete;
+    ~FailingAllocations() { gFailingBytes = SIZE_MAX; }
+};
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -56,6 +94,21 @@ public:
         return false;
     }
 
+    /// What the server sends by `deadline`, up to `count` bytes.
+    std::string Receive(size_t count, Clock::time_point deadline) const {
+        std::string answer;
+        for (auto now = Clock::now(); now < deadline && answer.size() < count; now = Clock::now()) {
+            pollfd readable{socket_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+            if (poll(&readable, 1, static_cast<int>(left)) <= 0) continue;
+            char reply[256];
+            const ssize_t got = recv(socket_, reply, std::min(sizeof reply, count - answer.size()), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) break;
+            if (got > 0) answer.append(reply, static_cast<size_t>(got));
+        }
+        return answer;
+    }
+
     bool Send(char byte) const { return send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
     bool Send(std::string_view text) const {
         return send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
@@ -65,13 +118,16 @@ private:
     const int socket_;
 };
 
-/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit.
+/// Sends a request that never ends, a byte at a time, as a slow or hostile client does, for at most kTrickleLimit: the
+/// bytes of `start`, then one 'a' after another.
 class Trickler : public Connection {
 public:
     static constexpr auto kByteGap = 20ms;
     static constexpr auto kTrickleLimit = 5s;
+    static constexpr auto kHead = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
-    explicit Trickler(int port) : Connection(port), sending_([this] { Trickle(); }) {}
+    explicit Trickler(int port, std::string start = kHead)
+        : Connection(port), start_(std::move(start)), sending_([this] { Trickle(); }) {}
     ~Trickler() override {
         stop_ = true;
         sending_.join();
@@ -79,14 +135,14 @@ public:
 
 private:
     void Trickle() {
-        const std::string start = "GET /appcfg HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         const auto end = Clock::now() + kTrickleLimit;
         for (size_t sent = 0; !stop_ && Clock::now() < end; ++sent) {
-            if (!Send(sent < start.size() ? start[sent] : 'a')) return;
+            if (!Send(sent < start_.size() ? start_[sent] : 'a')) return;
             std::this_thread::sleep_for(kByteGap);
         }
     }
 
+    const std::string start_;
     std::atomic<bool> stop_ = false;
     std::thread sending_;
 };
@@ -148,6 +204,8 @@ private:
     pid_t pid_ = -1;
     std::string firstLine_;
 };
+
+constexpr auto kPost = "POST /notify/init HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
 
 /// Long enough for the server to take up a new connection.
 constexpr auto kPickUp = 200ms;
@@ -222,6 +280,7 @@ TEST_F(LocalServerTest, OffersTheBuiltInVersionsAndServesFilesWhereTheyPoint) {
     EXPECT_EQ(Get(versions.value("levelBaseUrl", "") + "/klondike/fixedLevels_1.0.0.json").body, "levels");
     EXPECT_EQ(Get(versions.value("commonBaseUrl", "") + "/strip/1.0.0.json").body, "strip");
     EXPECT_EQ(Get("/photo/1.ab").body, std::string("zip\0bytes", 9));
+    EXPECT_EQ(Answer(client_->Get("/photo/1.ab", {{"Range", "bytes=2-4"}})).body, std::string("p\0b", 3));
     EXPECT_EQ(GetJson("/clientconfig")["data"]["adstrategy"]["cooldown"], 30);
 
     Write("server/config/configVersion.json", "{");
@@ -253,16 +312,33 @@ TEST_F(LocalServerTest, HoldsItsPortAloneAndGivesItUpAtOnce) {
 
 TEST_F(LocalServerTest, AnswersARequestThatArrivesInPieces) {
     const std::string kForm = "Content-Type: application/x-www-form-urlencoded\r\n";
-    const std::vector<std::vector<std::string>> requests = {
-        {"GET /appcfg HTTP/1.1\r\nHo", "st: 127.0.0.1\r\n", "\r", "\n"},
-        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\n", "notifytoken=t"},
-        {"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\nnotify", "token=t"},
+    const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    struct Pieces {
+        std::vector<std::string> pieces;
+        /// What the server answers at once to the first piece, before the others are sent.
+        std::string interim;
     };
-    for (const std::vector<std::string>& pieces : requests) {
+    const std::vector<Pieces> requests = {
+        {{"GET /appcfg HTTP/1.1\r\nHo", "st: 127.0.0.1\r\n", "\r", "\n"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\n", "notifytoken=t"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Content-Length: 13\r\n\r\nnotify", "token=t"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Transfer-Encoding: chunked\r\n\r\n", "d;x=y\r\nnotify",
+          "token=t\r", "\n0\r\n", "\r\n"}},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Expect: 100-continue\r\nContent-Length: 13\r\n\r\n",
+          "notifytoken=t"},
+         kContinue},
+        {{"POST /notify/init HTTP/1.1\r\n" + kForm + "Expect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n",
+          "d\r\nnotifytoken=t\r\n0\r\n\r\n"},
+         kContinue},
+    };
+    for (const auto& [pieces, interim] : requests) {
         SCOPED_TRACE(pieces.front());
         const Connection connection(Port());
         for (const std::string& piece : pieces) {
             ASSERT_TRUE(connection.Send(piece));
+            if (&piece == &pieces.front()) {
+                EXPECT_EQ(connection.Receive(interim.size(), Clock::now() + kPromptly), interim);
+            }
             std::this_thread::sleep_for(kPickUp);
         }
         std::string answer;
@@ -273,28 +349,43 @@ TEST_F(LocalServerTest, AnswersARequestThatArrivesInPieces) {
 }
 
 TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirConnections) {
-    enum class Kind { kSilent, kStalling, kTrickling };
-    constexpr const char* kKindNames[] = {"silent", "stalling", "trickling"};
     struct Crowd {
         int clients;
-        Kind kind;
+        const char* kind;
+        /// What each client sends before it stalls, or before it trickles when it does.
+        std::string opening;
+        bool trickles;
         std::chrono::milliseconds readTimeout;
+        std::chrono::milliseconds replyTimeout = kReplyTimeout;
     };
-    // A read time-out past kPromptly shows a request that waits for the crowd's.
-    for (const auto& [clients, kind, readTimeout] :
-         {Crowd{8, Kind::kTrickling, 500ms}, Crowd{100, Kind::kSilent, 500ms}, Crowd{100, Kind::kStalling, 3s},
-          Crowd{100, Kind::kTrickling, 3s}}) {
-        SCOPED_TRACE(testing::Message() << clients << " " << kKindNames[static_cast<int>(kind)]);
-        server_.emplace(folder_, 0, readTimeout);
+    const std::string longHead = "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a');
+    // Larger than the buffers of the connection: the server has to wait to write the rest.
+    Write("server/large.bin", std::string(8 << 20, 'a'));
+    // A read or reply time-out past kPromptly shows a request that waits for the crowd's.
+    for (const auto& [clients, kind, opening, trickles, readTimeout, replyTimeout] :
+         {Crowd{8, "trickling", Trickler::kHead, true, 500ms}, Crowd{100, "silent", "", false, 500ms},
+          Crowd{100, "stalling", "G", false, 3s}, Crowd{100, "trickling", Trickler::kHead, true, 3s},
+          Crowd{16, "stalling past the longest head", longHead, false, 3s},
+          Crowd{16, "stalling after a length past the limit", std::string(kPost) + "Content-Length: 2000000\r\n\r\n",
+                false, 3s},
+          Crowd{16, "trickling a chunked body", std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n1000\r\n", true,
+                3s},
+          Crowd{16, "trickling a body without a length", std::string(kPost) + "\r\n", true, 3s},
+          Crowd{16, "reading nothing of a large reply", "GET /large.bin HTTP/1.1\r\n\r\n", false, 3s, 300ms}}) {
+        SCOPED_TRACE(testing::Message() << clients << " " << kind);
+        server_.emplace(folder_, 0, readTimeout, replyTimeout);
         client_.emplace(server_->BaseUrl());
         client_->set_read_timeout(5s);
         const auto start = Clock::now();
         std::vector<std::unique_ptr<Connection>> others;
         for (int client = 0; client < clients; ++client) {
-            others.emplace_back(kind == Kind::kTrickling ? new Trickler(Port()) : new Connection(Port()));
-            // One byte of a request, and then nothing.
-            if (kind == Kind::kStalling) {
-                EXPECT_TRUE(others.back()->Send('G'));
+            if (trickles) {
+                others.push_back(std::make_unique<Trickler>(Port(), opening));
+            } else {
+                others.push_back(std::make_unique<Connection>(Port()));
+                if (!opening.empty()) {
+                    EXPECT_TRUE(others.back()->Send(opening));
+                }
             }
         }
         std::this_thread::sleep_for(kPickUp);
@@ -303,6 +394,104 @@ TEST_F(LocalServerTest, SlowOrSilentClientsNeitherStarveTheOthersNorKeepTheirCon
         EXPECT_EQ(Get("/appcfg").status, 200);
         EXPECT_LT(Clock::now() - asked, kPromptly);
         for (const auto& other : others) EXPECT_TRUE(other->ClosedBy(start + readTimeout + kPromptly));
+    }
+}
+
+TEST_F(LocalServerTest, RefusesAtOnceWhatItWillNotServe) {
+    struct Refused {
+        const char* what;
+        std::string request;
+        const char* status;
+    };
+    std::string shortLines;
+    for (int line = 0; line < 3000; ++line) shortLines += "a: b\r\n";
+    for (const auto& [what, request, status] : {
+             Refused{"many short header lines", "GET /appcfg HTTP/1.1\r\n" + shortLines + "\r\n", "431"},
+             Refused{"a head longer than the limit without its end",
+                     "GET /appcfg HTTP/1.1\r\nX-Long: " + std::string(9000, 'a'), "431"},
+             Refused{"two lengths", std::string(kPost) + "Content-Length: 13\r\nContent-Length: 0\r\n\r\nnotifytoken=t",
+                     "400"},
+             Refused{"a length that is not a plain number",
+                     std::string(kPost) + "Content-Length: +13\r\n\r\nnotifytoken=t", "400"},
+             Refused{"a length beside a chunked body",
+                     std::string(kPost) + "Content-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+             Refused{"a length past the limit", std::string(kPost) + "Content-Length: 2000000\r\n\r\n", "413"},
+             Refused{"a chunked body past the limit",
+                     std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n200000\r\n" + std::string(2 << 20, 'a'),
+                     "413"},
+             Refused{"a chunk size that does not read as one",
+                     std::string(kPost) + "Transfer-Encoding: chunked\r\n\r\n 0xd\r\nnotifytoken=t\r\n0\r\n\r\n",
+                     "400"},
+             Refused{"an encoding other than chunks", std::string(kPost) + "Transfer-Encoding: gzip\r\n\r\n", "501"},
+             Refused{"an expectation other than to continue",
+                     std::string(kPost) + "Expect: much\r\nContent-Length: 13\r\n\r\n", "417"},
+             Refused{"an expectation to continue with a length past the limit",
+                     std::string(kPost) + "Expect: 100-continue\r\nContent-Length: 2000000\r\n\r\n", "413"},
+             Refused{"more than one range", "GET /photo/1.ab HTTP/1.1\r\nRange: bytes=0-1,0-\r\n\r\n", "416"},
+             Refused{"two ranges in two headers",
+                     "GET /photo/1.ab HTTP/1.1\r\nRange: bytes=0-\r\nRange: bytes=0-\r\n\r\n", "400"},
+         }) {
+        SCOPED_TRACE(what);
+        const Connection connection(Port());
+        ASSERT_TRUE(connection.Send(request));
+        std::string answer;
+        EXPECT_TRUE(connection.ClosedBy(Clock::now() + kPromptly, &answer));
+        EXPECT_THAT(answer, testing::StartsWith(std::string("HTTP/1.1 ") + status + " "));
+    }
+    EXPECT_EQ(Get("/appcfg").status, 200);
+}
+
+TEST_F(LocalServerTest, HoldsNoMoreConnectionsOrBytesThanItTakes) {
+    struct Crowd {
+        const char* what;
+        size_t clients;
+        std::string sent;
+        /// What the one after them is answered at once.
+        std::string answer;
+    };
+    const std::string nearlyAll = std::string(kPost) + "Content-Length: 1000001\r\n\r\n" + std::string(1000000, 'a');
+    for (const auto& [what, clients, sent, answer] :
+         {Crowd{"silent connections", kMaxConnections, "", ""},
+          Crowd{"bodies that stall", kMaxRequestBytes / 1000000, nearlyAll, "HTTP/1.1 503 "}}) {
+        SCOPED_TRACE(what);
+        server_.emplace(folder_, 0, 3s);
+        client_.emplace(server_->BaseUrl());
+        std::vector<std::unique_ptr<Connection>> crowd;
+        for (size_t client = 0; client < clients; ++client) {
+            crowd.push_back(std::make_unique<Connection>(Port()));
+            ASSERT_TRUE(crowd.back()->Send(sent));
+        }
+        std::this_thread::sleep_for(kPickUp);
+        const Connection last(Port());
+        last.Send(sent);
+        std::string answered;
+        EXPECT_TRUE(last.ClosedBy(Clock::now() + kPromptly, &answered));
+        EXPECT_THAT(answered, testing::StartsWith(answer));
+
+        crowd.clear();
+        std::this_thread::sleep_for(kPickUp);
+        EXPECT_EQ(Get("/appcfg").status, 200);
+    }
+}
+
+TEST_F(LocalServerTest, ARequestThatRunsOutOfMemoryFailsAlone) {
+    struct Failing {
+        const char* what;
+        size_t bytes;
+        std::string request;
+    };
+    for (const auto& [what, bytes, request] :
+         {Failing{"a large body", 256 << 10,
+                  std::string(kPost) + "Content-Length: 900000\r\n\r\n" + std::string(900000, 'a')},
+          Failing{"any request", 0, "GET /appcfg HTTP/1.1\r\n\r\n"}}) {
+        SCOPED_TRACE(what);
+        {
+            const FailingAllocations failing(bytes);
+            const Connection connection(Port());
+            connection.Send(request);
+            EXPECT_TRUE(connection.ClosedBy(Clock::now() + kPromptly));
+        }
+        EXPECT_EQ(Get("/appcfg").status, 200);
     }
 }
 
