@@ -5,6 +5,7 @@
 #include "app/config_utility.h"
 #include "app/events.h"
 #include "app/hall_model.h"
+#include "framework/architecture/property.h"
 #include "klondike/game_model.h"
 
 namespace Tovrin::Common {
@@ -16,7 +17,7 @@ void ChangeFreeMagicCommand::HandleModelData() {
 
 void AddSolutionCountCommand::HandleModelData() {
     auto& game = GetModel<GameModel>();
-    ++game.SolutionCount;
+    game.SolutionCount = HeldSum(game.SolutionCount, 1);
     game.SaveSolutionCount();
 }
 

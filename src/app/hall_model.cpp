@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/config_model.h"
+#include "framework/architecture/property.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/utils/time_utils.h"
 
@@ -96,11 +97,13 @@ void HallModel::SetStatisticsThreeCard(const StatisticsData& data) {
 }
 
 void HallModel::InterstitialAdPlayedAdd() {
-    GetModel<HallStorageModel>().SaveInterstitialAdPlayed(++interstitialAdPlayed);
+    interstitialAdPlayed = HeldSum(interstitialAdPlayed, 1);
+    GetModel<HallStorageModel>().SaveInterstitialAdPlayed(interstitialAdPlayed);
 }
 
 void HallModel::PlayerFirstDayPlayedTimeAdd() {
-    GetModel<HallStorageModel>().SavePlayerFirstDayPlayedTime(++firstDayPlayedTime);
+    firstDayPlayedTime = HeldSum(firstDayPlayedTime, 1);
+    GetModel<HallStorageModel>().SavePlayerFirstDayPlayedTime(firstDayPlayedTime);
 }
 
 void HallModel::CheckResetBonusTimeRelateData() {

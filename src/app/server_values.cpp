@@ -1,7 +1,5 @@
 #include "app/server_values.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "framework/utils/text_utils.h"
 
@@ -27,10 +25,8 @@ bool IsUsableServerId(std::string_view key, std::string_view text) {
 }
 
 void ServerValueDetail::WarnRefused(std::string_view key, JsonReader value, std::string_view why) {
-    if (value.IsText()) return Warn(key, value.Text(), why);
-    engine::Json copy;
-    value.CopyTo(copy);
-    Warn(key, copy.dump(-1, ' ', false, engine::Json::error_handler_t::replace), why);
+    Log::Warning("The server sent {} = {}, which is not taken because {}; the value in force stays", key,
+                 value.Describe(), why);
 }
 
 }  // namespace Tovrin::Common

@@ -6,6 +6,7 @@
 #include "app/app_config.h"
 #include "app/server_values.h"
 #include "app/stored_values.h"
+#include "framework/architecture/property.h"
 #include "framework/utils/text_utils.h"
 #include "framework/utils/time_utils.h"
 #include "services/platform.h"
@@ -91,7 +92,8 @@ void UserModel::SetAdsMoneyReportInfo(float money) {
 }
 
 void UserModel::AddAndSaveRewardAdCount() {
-    GetUtility<StorageUtillity>().SaveInt(StorageKeys::RewardAdsCount, ++RewardAdCount);
+    RewardAdCount = HeldSum(RewardAdCount, 1);
+    GetUtility<StorageUtillity>().SaveInt(StorageKeys::RewardAdsCount, RewardAdCount);
 }
 
 bool UserModel::AddAdRewardBg(int unlockId) {

@@ -1,9 +1,13 @@
 #include "host/host_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <ctime>
 #include <map>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "app/server_values.h"
 
@@ -31,12 +35,36 @@ std::string DefaultLocale() {
     return "en_US";
 }
 
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+/// Takes `fewest` to `most` digits from the front of the text, and no more, as a number.
+std::optional<int> TakeNumber(std::string_view& text, std::size_t fewest, std::size_t most) {
+    std::size_t length = 0;
+    while (length < text.size() && length < most && IsDigit(text[length])) ++length;
+    if (length < fewest) return std::nullopt;
+    int number = 0;
+    std::from_chars(text.data(), text.data() + length, number);
+    text.remove_prefix(length);
+    return number;
+}
+
+/// Takes the letter from the front of the text, when it is there.
+bool TakeLetter(std::string_view& text, char letter) {
+    if (text.empty() || text.front() != letter) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
 /// The size as "WIDTHxHEIGHT", each from 240 to 4096.
 std::string ReadSize(const std::string& text, glm::ivec2& size) {
-    static const std::regex pattern("([0-9]{3,4})x([0-9]{3,4})");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return "must look like 720x1280";
-    const glm::ivec2 read{std::stoi(match[1]), std::stoi(match[2])};
+    std::string_view rest = text;
+    const auto width = TakeNumber(rest, 3, 4);
+    const bool separated = width && TakeLetter(rest, 'x');
+    const auto height = separated ? TakeNumber(rest, 3, 4) : std::nullopt;
+    if (!height || !rest.empty()) return "must look like 720x1280";
+    const glm::ivec2 read{*width, *height};
     if (read.x < 240 || read.y < 240 || read.x > 4096 || read.y > 4096) return "each side must be 240 to 4096";
     size = read;
     return "";
@@ -46,15 +74,32 @@ constexpr int kLargestPort = 65535;
 /// The game counts its time in seconds since the start of 1970.
 constexpr int kEarliestYear = 1970;
 
+bool IsHostLetter(char letter) {
+    return IsDigit(letter) || (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z') || letter == '.' ||
+           letter == '-';
+}
+
+/// "http://" or "https://", a host of letters, digits, dots and dashes, an optional port and an optional slash.
 std::string CheckServer(const std::string& text) {
     if (text == "none") return "";
-    static const std::regex pattern("https?://[A-Za-z0-9.-]+(?::([0-9]{1,5}))?/?");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return "must be none or a base URL such as http://127.0.0.1:8080";
-    if (match[1].matched) {
-        const int port = std::stoi(match[1]);
-        if (port < 1 || port > kLargestPort) return fmt::format("its port must be 1 to {}", kLargestPort);
+    constexpr auto kNotAUrl = "must be none or a base URL such as http://127.0.0.1:8080";
+    std::string_view rest = text;
+    const std::string_view scheme = rest.starts_with("https://") ? "https://" : "http://";
+    if (!rest.starts_with(scheme)) return kNotAUrl;
+    rest.remove_prefix(scheme.size());
+    const std::size_t hostLength = std::ranges::find_if_not(rest, IsHostLetter) - rest.begin();
+    if (hostLength == 0) return kNotAUrl;
+    rest.remove_prefix(hostLength);
+    // Without a port the scheme gives one.
+    int port = 1;
+    if (TakeLetter(rest, ':')) {
+        const auto number = TakeNumber(rest, 1, 5);
+        if (!number) return kNotAUrl;
+        port = *number;
     }
+    TakeLetter(rest, '/');
+    if (!rest.empty()) return kNotAUrl;
+    if (port < 1 || port > kLargestPort) return fmt::format("its port must be 1 to {}", kLargestPort);
     return "";
 }
 
@@ -123,19 +168,28 @@ WallClockReading ReadLocalWallClock() {
 }
 
 double ParseWallClock(const std::string& text) {
-    static const std::regex pattern("([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) throw std::invalid_argument("must look like 2024-03-05T10:00:00");
-    if (std::stoi(match[1]) < kEarliestYear) {
-        throw std::invalid_argument(fmt::format("must be in {} or later", kEarliestYear));
+    // Each number of "YYYY-MM-DDTHH:MM:SS" and the letter before it.
+    constexpr std::array<std::pair<char, std::size_t>, 6> kParts{
+        {{'\0', 4}, {'-', 2}, {'-', 2}, {'T', 2}, {':', 2}, {':', 2}}};
+    std::array<int, kParts.size()> numbers{};
+    std::string_view rest = text;
+    for (std::size_t part = 0; part < kParts.size(); ++part) {
+        const auto [before, digits] = kParts[part];
+        const bool follows = part == 0 || TakeLetter(rest, before);
+        const auto number = follows ? TakeNumber(rest, digits, digits) : std::nullopt;
+        if (!number) throw std::invalid_argument("must look like 2024-03-05T10:00:00");
+        numbers[part] = *number;
     }
+    if (!rest.empty()) throw std::invalid_argument("must look like 2024-03-05T10:00:00");
+    const auto [year, month, day, hour, minute, second] = numbers;
+    if (year < kEarliestYear) throw std::invalid_argument(fmt::format("must be in {} or later", kEarliestYear));
     std::tm fields{};
-    fields.tm_year = std::stoi(match[1]) - 1900;
-    fields.tm_mon = std::stoi(match[2]) - 1;
-    fields.tm_mday = std::stoi(match[3]);
-    fields.tm_hour = std::stoi(match[4]);
-    fields.tm_min = std::stoi(match[5]);
-    fields.tm_sec = std::stoi(match[6]);
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
     std::tm normalised = fields;
     const std::time_t seconds = timegm(&normalised);
     if (normalised.tm_mday != fields.tm_mday || normalised.tm_mon != fields.tm_mon || fields.tm_hour > 23 ||

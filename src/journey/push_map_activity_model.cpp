@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/stored_values.h"
+#include "framework/architecture/property.h"
 #include "framework/utils/time_utils.h"
 #include "journey/journey_commands.h"
 #include "journey/journey_queries.h"
@@ -176,7 +177,7 @@ void PushMapActivityModel::CurMapLevelComplete() {
     record.noLimitLevel = std::max(record.noLimitLevel, record.completeLevel) + 1;
     const bool advances = !IsAllLevelComplete();
     if (advances) {
-        ++record.completeLevel;
+        record.completeLevel = HeldSum(record.completeLevel, 1);
         needShowTweenCompleteLevel = true;
     }
     SaveUserData();

@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "app/user_model.h"
 #include "engine/core/log.h"
+#include "framework/architecture/property.h"
 #include "framework/audio/audio_kit.h"
 #include "journey/journey_commands.h"
 #include "journey/journey_queries.h"
@@ -18,7 +19,7 @@ namespace Tovrin::Klondike {
 void GameHintCommand::HandleModelData() {
     auto& game = GetModel<GameModel>();
     if (!IsAuto) {
-        ++game.UseHintCount;
+        game.UseHintCount = HeldSum(game.UseHintCount, 1);
         game.SaveHintCount();
     }
     const bool isStuck = game.NoSolution && game.GameCards[PilesType::Stock].Down.empty();
@@ -62,7 +63,7 @@ void CheckHasVaildStepCommand::HandleModelData() {
     const bool wasStuck = std::exchange(game.NoSolution, !hasSolution_);
     if (hasSolution_) return;
     if (!wasStuck) {
-        ++game.DeadCount;
+        game.DeadCount = HeldSum(game.DeadCount, 1);
         game.SaveDeadCount();
     }
     GetModel<UserModel>().IsLastLevelDeadEnd = true;
@@ -150,7 +151,7 @@ void UseMagicWandCommand::HandleModelData() {
     if (move_->From == PilesType::Waste && move_->IsUp) BringWasteUp(source, 1);
     if (SendQuery<IsCurStripTokenQuery>(card.Token)) tokenCard_ = std::exchange(card.Token, kNoToken);
     game.GameCards.Ensure(move_->To).Up.push_back(card);
-    ++game.UseMagicWandCount;
+    game.UseMagicWandCount = HeldSum(game.UseMagicWandCount, 1);
     game.SaveMagicWandCount();
     game.SaveGameCardsData();
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_fwd.h"
+#include "engine/core/json_reader.h"
 
 namespace Tovrin::Klondike {
 namespace {
@@ -131,7 +132,7 @@ std::string GameCards::ToJson() const {
 
 std::optional<GameCards> GameCards::FromJson(std::string_view text) {
     try {
-        const auto table = Json::parse(text);
+        const auto table = engine::ParseJson(text);
         GameCards cards;
         for (const auto& [name, pile] : table.get_ref<const Json::object_t&>()) {
             const auto known = std::ranges::find(kPileNames, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/architecture/property.h"
 #include "klondike/game_model.h"
 
 /// Commands that set or clear one part of the game model.
@@ -72,7 +73,7 @@ private:
 class AddUndoCountCommand final : public AbstractCommand {
     void HandleModelData() override {
         auto& game = GetModel<GameModel>();
-        ++game.UseUndoCount;
+        game.UseUndoCount = HeldSum(game.UseUndoCount, 1);
         game.SaveUndoCount();
     }
 };

@@ -5,6 +5,7 @@
 #include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "app/stored_values.h"
+#include "framework/architecture/property.h"
 
 namespace Tovrin::Klondike {
 
@@ -37,8 +38,8 @@ bool LevelModel::IsGuideDone() const {
 }
 
 void LevelModel::CountDeal() {
-    ++PlayLevels_Dollar;
-    ++TotalLevels_Dollar;
+    PlayLevels_Dollar = HeldSum(PlayLevels_Dollar, 1);
+    TotalLevels_Dollar = HeldSum(TotalLevels_Dollar, 1);
     SaveTotalLevel();
 }
 

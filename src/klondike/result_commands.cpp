@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/events.h"
+#include "framework/architecture/property.h"
 #include "framework/ui/ui_kit.h"
 #include "framework/utils/storage_utillity.h"
 #include "framework/utils/time_utils.h"
@@ -62,10 +63,10 @@ private:
 };
 
 void CountWin(Win win, StatisticsData& stats) {
-    ++stats.GamesPlayed;
-    ++stats.GamesWon;
+    stats.GamesPlayed = HeldSum(stats.GamesPlayed, 1);
+    stats.GamesWon = HeldSum(stats.GamesWon, 1);
     stats.TotalTimeToWin += win.Seconds;
-    stats.TotalMoves += win.Moves;
+    stats.TotalMoves = HeldSum(stats.TotalMoves, win.Moves);
 }
 
 void UpdateRecordsAndAverages(Win win, StatisticsData& stats) {
@@ -142,7 +143,7 @@ void GameLoseCommand::HandleModelData() {
     const bool draw3 = GetModel<GameModel>().IsDraw3();
     auto& hall = GetModel<HallModel>();
     auto stats = GetStatistics(hall, draw3);
-    ++stats.GamesPlayed;
+    stats.GamesPlayed = HeldSum(stats.GamesPlayed, 1);
     stats.WinRate = Ratio(static_cast<float>(stats.GamesWon), stats.GamesPlayed);
     SetStatistics(hall, draw3, stats);
 }

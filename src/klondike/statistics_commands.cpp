@@ -1,6 +1,7 @@
 #include "klondike/statistics_commands.h"
 
 #include "app/events.h"
+#include "framework/architecture/property.h"
 
 namespace Tovrin::Common {
 
@@ -39,7 +40,8 @@ void DailyCompleteCommand::HandleModelData() {
     if (!isNew) return;
     const auto& storage = GetModel<HallStorageModel>();
     storage.SaveDailyChallenge(hall.DailyChallenge);
-    storage.SaveDailyPassCount(++hall.DailyPassTimes);
+    hall.DailyPassTimes = HeldSum(hall.DailyPassTimes, 1);
+    storage.SaveDailyPassCount(hall.DailyPassTimes);
 }
 
 }  // namespace Tovrin::Common

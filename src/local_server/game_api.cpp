@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/json_reader.h"
+
 namespace local_server {
 namespace {
 
@@ -75,7 +77,11 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 void AddConfiguration(httplib::Server& server, const fs::path& folder) {
     server.Get("/clientconfig", [](const Request&, Response& response) { Succeed(response, ClientConfig()); });
     server.Get("/appcfg", [folder](const Request&, Response& response) {
-        Json versions = Json::parse(ReadFile(folder / "configVersion.json").value_or(""), nullptr, false);
+        Json versions;
+        try {
+            versions = engine::ParseJson(ReadFile(folder / "configVersion.json").value_or(""));
+        } catch (const Json::exception&) {
+        }
         if (!versions.is_object()) return Fail(response, Code::NotFound, "no version record");
         Succeed(response, std::move(versions));
     });

@@ -5,6 +5,7 @@
 #include "app/app_queries.h"
 #include "app/events.h"
 #include "app/web_events.h"
+#include "framework/architecture/property.h"
 #include "klondike/timer_commands.h"
 #include "strip/strip_function.h"
 
@@ -30,7 +31,7 @@ void StripPassLevelCountAddCommand::HandleModelData() {
     const auto& function = StripFunction::Instance();
     if (SendQuery<GetFunTimeAbTestPlanQuery>() != DevicePlan2::planB) return;
     if (record.stripLevelCount >= function.limitLevel) return;
-    const int wins = ++record.stripLevelCount;
+    const int wins = record.stripLevelCount = HeldSum(record.stripLevelCount, 1);
     redChanged_ = strip.CheckStripReadPointData();
     strip.SaveStripUserData();
 

@@ -1,5 +1,7 @@
 #include "table/get_solution_controller.h"
 
+#include <fmt/format.h>
+
 #include "app/app_commands.h"
 #include "app/app_queries.h"
 #include "app/events.h"
@@ -8,11 +10,17 @@
 #include "framework/utils/json_utils.h"
 #include "framework/utils/log_utils.h"
 #include "net/web_manager.h"
+#include "net/web_reply.h"
 #include "services/ads/ad_commands.h"
 #include "table/solution_utility.h"
 #include "ui/tip_panel_data.h"
 
 namespace Tovrin::Klondike {
+namespace {
+
+constexpr const char* kSolutionPath = "/solution/klondike";
+
+}  // namespace
 
 void GetSolutionController::OnInit() {
     RegisterEvent(this, &GetSolutionController::OnGetSolution);
@@ -20,7 +28,7 @@ void GetSolutionController::OnInit() {
 
 void GetSolutionController::OnGetSolution(const WebGetSolutionEvent& e) {
     curLevelId = e.levelid;
-    WebCommand request{"/solution/klondike", [this](const std::string& reply) { OnGetSolutionComplete(reply); }, {}};
+    WebCommand request{kSolutionPath, [this](const std::string& reply) { OnGetSolutionComplete(reply); }, {}};
     request.variables.InputInt("drawcount", e.drawcount);
     request.variables.InputString("levelid", e.levelid);
     WebManager::Instance().Get(request, ENUM_LOADING_TYPE::loading_delay);
@@ -28,19 +36,29 @@ void GetSolutionController::OnGetSolution(const WebGetSolutionEvent& e) {
 
 void GetSolutionController::OnGetSolutionComplete(const std::string& jsonResult) {
     if (curLevelId.empty()) return;
-    WebResult<GameSolutionEvent> result;
+    // The client has logged the request that failed.
+    if (IsFailedRequest(jsonResult)) return ShowFailure();
     if (jsonResult.empty()) {
-        LogUtils::LogError("The solution reply is empty");
+        LogUtils::LogError(fmt::format("The reply to {} is empty", kSolutionPath));
         return ShowFailure();
     }
-    if (!JsonUtils::FormJson(jsonResult, result)) {
-        LogUtils::LogError("The solution reply cannot be read: " + Excerpt(jsonResult));
+    WebResult<GameSolutionEvent> result;
+    try {
+        result = JsonUtils::FormJson<WebResult<GameSolutionEvent>>(jsonResult);
+    } catch (const JsonError& error) {
+        LogUtils::LogError(
+            fmt::format("The reply to {} cannot be read ({}): {}", kSolutionPath, error.what(), Excerpt(jsonResult)));
         return ShowFailure();
     }
-    if (result.code != 0) return ShowFailure();
+    if (result.code != 0) {
+        LogUtils::LogError(fmt::format("The reply to {} refuses the solution with code {}: {}", kSolutionPath,
+                                       result.code, Excerpt(result.reason)));
+        return ShowFailure();
+    }
     // Nothing is hidden before the steps are known to be readable, so a bad reply leaves the game in view.
     if (!result.data || !SolutionUtility::Parse(result.data->solution)) {
-        LogUtils::LogError("The solution reply holds no readable solution: " + Excerpt(jsonResult));
+        LogUtils::LogError(
+            fmt::format("The reply to {} holds no readable solution: {}", kSolutionPath, Excerpt(jsonResult)));
         return ShowFailure();
     }
     GameSolutionEvent solution = std::move(*result.data);

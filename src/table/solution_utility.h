@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct SolutionCommand {
     int Repeat = 1;
 };
 
+/// The most steps that a solution may have: a few times the longest that the game ships.
+inline constexpr std::size_t kMaxSolutionSteps = 500;
+
 /// Reads the server's solution strings, such as "SW3bAH1": a draw of three, then twice one card from the first column
 /// to the first foundation.
 class SolutionUtility final : public IUtility {
@@ -30,7 +34,8 @@ public:
     static std::vector<std::string> CommandsSplit(const std::string& target);
     /// Throws, after logging the step, when the step cannot be read.
     static SolutionCommand CommandSplit(const std::string& command);
-    /// Every step of the string, or nothing when one of them cannot be read.
+    /// Every step of the string, or nothing when one of them cannot be read, when there is none, or when there are more
+    /// than kMaxSolutionSteps.
     static std::optional<std::vector<SolutionCommand>> Parse(const std::string& solution);
 };
 

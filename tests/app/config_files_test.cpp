@@ -245,6 +245,11 @@ protected:
 };
 
 TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOneWarningAndTheValueInForceStays) {
+    const std::string manyOnes = [] {
+        std::string text = "[1";
+        for (int one = 1; one < 100'000; ++one) text += ",1";
+        return text + "]";
+    }();
     const std::vector<SentValue> refused = {
         {"adstrategy", "cooldown", "-1e30"},
         {"adstrategy", "bringToFrontThreshold", "1e39"},
@@ -264,6 +269,10 @@ TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOne
         {"funs", "funTimeTest", "4294967296"},
         {"", "update", "7"},
         {"", "update", "4294967297"},
+        // Whole values are described by their type and start alone.
+        {"adstrategy", "cooldown", std::string(60, '[') + std::string(60, ']')},
+        {"adstrategy", "cooldown", manyOnes},
+        {"funs", "bonusTest", R"({"a":")" + std::string(100'000, 'a') + R"("})"},
     };
     for (const SentValue& value : refused) {
         // A reply whose update cannot be read asks for none.

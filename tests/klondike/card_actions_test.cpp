@@ -1,6 +1,7 @@
 #include <limits>
 #include <regex>
 
+#include "app/app_commands.h"
 #include "rules_fixture.h"
 
 namespace Tovrin::Klondike::Testing {
@@ -99,6 +100,25 @@ TEST_F(CardActions, CountersOfMovesAndDrawsStopAtTheirLargestValue) {
     EXPECT_EQ(Store().GetInt("GameMoves"), kLargest);
     EXPECT_EQ(Game().ValidMoves.Value(), kLargest);
     EXPECT_EQ(Game().ClickOpenCardCount.Value(), kLargest);
+}
+
+TEST_F(CardActions, CountersOfDealsUndoesAndSolutionsStopAtTheirLargestValue) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Cards() = Table({{Stock, "5c 4c |"}, {Waste, "9d | 8d 7d Ah"}, {Table1, "2c"}});
+    Levels().TotalLevels_Dollar = kLargest;
+    Levels().PlayLevels_Dollar = kLargest;
+    Game().UseUndoCount = kLargest;
+    Game().SolutionCount = kLargest;
+    Levels().CountDeal();
+    Move(Waste, Table1);
+    ASSERT_TRUE(Undo());
+    SendCommand<AddSolutionCountCommand>();
+    EXPECT_EQ(Levels().TotalLevels_Dollar, kLargest);
+    EXPECT_EQ(Store().GetInt("TotalLevels"), kLargest);
+    EXPECT_EQ(Levels().PlayLevels_Dollar, kLargest);
+    EXPECT_EQ(Game().UseUndoCount, kLargest);
+    EXPECT_EQ(Game().SolutionCount, kLargest);
+    EXPECT_EQ(Store().GetInt("SolutionCount"), kLargest);
 }
 
 TEST_F(CardActions, RefusedMovesAndTapsChangeNothing) {

@@ -501,5 +501,53 @@ TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy
     }
 }
 
+// A value nested 100,000 deep, first among the members of a reply or a downloaded file, on every route: the text is
+// refused whole with a short warning that says why, and the game goes on.
+TEST_F(WebClientTest, AValueNestedTooDeepIsRefusedWholeOnEveryRoute) {
+    constexpr int kDeep = 100'000;
+    const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
+    const std::string text = R"({"deep":)" + deep + R"(,"code":0,"reason":"","data":{"cooldown":1,"levels":[]}})";
+    const std::vector<std::pair<std::string, std::function<void()>>> routes = {
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }},
+        {"/solution/klondike",
+         [this] {
+             SendEvent(WebGetSolutionEvent{1, "IDpV4GJmMBeoHZa5TCnU1Wc8fO39kYAg6dl0X"});
+         }},
+        {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
+         }},
+        {"/static/common/strip/9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
+         }},
+        {"/account/login", [this] { SendEvent<WebUserLoginEvent>(); }},
+        {"/event/report/", [this] { SendEvent(WebPostReportEvent{"GameStart"}); }},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    SendCommand<LoadVersionConfigCommand>();
+    for (const auto& [name, ask] : routes) {
+        SCOPED_TRACE(name);
+        AnswerWith([&](const Request& request) -> std::optional<Reply> {
+            if (!request.target.starts_with(name)) return std::nullopt;
+            return Reply{200, text};
+        });
+        warnings.clear();
+        ask();
+        Pass(0.5f);
+        EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+            return line.find("nests deeper than 64") != std::string::npos;
+        })) << ::testing::PrintToString(warnings);
+        for (const std::string& line : warnings) EXPECT_LT(line.size(), 1000u);
+        UIKit::CloseAllPanel();
+        TakeRequests();
+    }
+    EXPECT_EQ(GetModel<UserModel>().Sessionid, "");
+}
+
 }  // namespace
 }  // namespace Tovrin::Common::Testing

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/core/file.h"
+#include "net/serving.h"
 #include "play/recording_server.h"
 #include "play/table_hand.h"
 
@@ -86,6 +88,41 @@ TEST(Daily, OfflineTheSolutionButtonSaysThereIsNoNetwork) {
     EXPECT_FALSE(ShowsPanel(after, "common/prefab/prefab_no_network.prefab"));
     EXPECT_EQ(after.at("cards"), cards) << "the table is as it was";
     EXPECT_EQ(after.at("faults"), nlohmann::json::array());
+}
+
+// A server that gives no solution to replay, in each way it can: the solution button shows the no-network panel, and
+// the log says so in one line.
+TEST(Daily, ASolutionReplyWithoutStepsSaysThereIsNoNetwork) {
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / fmt::format("klondike-solution-{}.log", getpid());
+    for (const std::string reply : {R"({"code":0,"reason":"","data":{"levelid":"x","solution":""}})",
+                                    R"({"code":0,"reason":"","data":{"levelid":"x","solution":"12"}})",
+                                    R"({"code":2,"reason":"no such deal"})"}) {
+        SCOPED_TRACE(reply);
+        httplib::Server server;
+        const auto answer = [&reply](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.path == "/solution/klondike" ? reply : R"({"code":0})", "application/json");
+        };
+        server.Get(".*", answer);
+        server.Post(".*", answer);
+        const fixtures::Serving serving(server);
+        DriverProcess driver({"--server", serving.BaseUrl(), "--device-id", "0123456789abcdef"}, log);
+        StartFirstDeal(driver);
+        TapButton(driver, "solution");
+        driver.Send("wait 2");
+        const auto scene = driver.Send("scene");
+        EXPECT_TRUE(ShowsPanel(scene, "common/prefab/prefab_no_network.prefab"));
+        EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+        EXPECT_EQ(driver.Finish(), 0);
+        const std::string logged = engine::ReadFile(log).value_or("");
+        std::size_t lines = 0;
+        for (std::size_t at = logged.find("/solution/klondike"); at != std::string::npos;
+             at = logged.find("/solution/klondike", at + 1)) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, 1u) << logged;
+    }
+    std::filesystem::remove(log);
 }
 
 }  // namespace

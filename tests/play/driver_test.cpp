@@ -68,6 +68,8 @@ TEST(Driver, ABadFlagOrAFolderInUseEndsTheRunWithASentence) {
          std::vector<std::pair<std::string, std::string>>{{"--size", "huge"},
                                                           {"--server", "http://127.0.0.1:99999"},
                                                           {"--server", "http://127.0.0.1:0"},
+                                                          {"--server", "http://" + std::string(131000, 'h') + "!"},
+                                                          {"--server", "http://https://h"},
                                                           {"--now", "0000-01-01T00:00:00"},
                                                           {"--now", "1969-12-31T23:59:59"},
                                                           {"--device-id", "device\nid"},

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/game_architecture.h"
 #include "app/resource_tables.h"
 #include "engine/scene/scene.h"
@@ -28,8 +30,15 @@ TEST(SolutionUtilityTest, ReadsStepsAndRefusesWhatItCannotRead) {
     EXPECT_EQ((*steps)[1].Repeat, 3);
     EXPECT_EQ((*steps)[3].Repeat, 2);
     EXPECT_EQ(SolutionUtility::CommandsSplit("SW1AH"), (std::vector<std::string>{"SW1", "AH"}));
-    for (const char* bad : {"SW", "XY1", "S1", "ZAB1", "SW0", "SW99999999999", "AAAB1"}) {
-        EXPECT_FALSE(SolutionUtility::Parse(bad)) << bad;
+    std::string longest;
+    for (std::size_t step = 0; step < kMaxSolutionSteps; ++step) longest += "zAB12";
+    const auto read = SolutionUtility::Parse(longest);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), kMaxSolutionSteps);
+    for (const std::string& bad :
+         std::vector<std::string>{"SW", "XY1", "S1", "ZAB1", "SW0", "SW99999999999", "AAAB1", "", "12", "AB012",
+                                  "SW" + std::string(30'000, '1'), longest + "SW1"}) {
+        EXPECT_FALSE(SolutionUtility::Parse(bad)) << bad.substr(0, 20);
     }
 }
 
@@ -139,19 +148,47 @@ TEST_F(SolutionTest, PausesChangesSpeedAndStartsAgain) {
     EXPECT_TRUE(Table().GetNode().IsActiveSelf());
 }
 
+// A reply that gives no solution to replay shows the no-network panel with one line in the log, and counts no solution.
 TEST_F(SolutionTest, ABadReplyLeavesTheTableInPlaceAndAnImpossibleStepEndsTheReplay) {
     const SolvedDeal solved = FirstShippedLine("draw1.txt");
     Deal(solved.Deal);
-    for (const std::string& reply :
-         {Reply(R"({"levelid":"x","solution":"SWX"})"), std::string(R"({"code":0})"),
-          std::string(R"({"code":-10001,"reason":"offline"})"), std::string("rubbish"), std::string()}) {
-        Answer(solved.Deal, reply);
-        EXPECT_TRUE(Table().GetNode().IsActiveSelf()) << reply;
-        EXPECT_FALSE(Menu()) << reply;
-        EXPECT_TRUE(UIKit::GetPanel(PrefabRes::NO_NETWORK_PANEL)) << "the player hears of it: " << reply;
+    std::string manySteps;
+    for (int step = 0; step < 1'000'000; ++step) manySteps += "SW1";
+    const struct {
+        std::string Reply;
+        std::size_t Lines;
+    } cases[] = {
+        {Reply(R"({"levelid":"x","solution":"SWX"})"), 1},
+        {Reply(R"({"levelid":"x","solution":""})"), 1},
+        {Reply(R"({"levelid":"x","solution":"12"})"), 1},
+        {Reply(R"({"levelid":"x","solution":"SW)" + std::string(30'000, '1') + R"("})"), 1},
+        {Reply(R"({"levelid":"x","solution":")" + manySteps + R"("})"), 1},
+        {R"({"code":0})", 1},
+        {R"({"code":3,"reason":"no such deal","data":{"levelid":"x","solution":"SW1"}})", 1},
+        // The client has said why its request failed.
+        {R"({"code":-10001,"reason":"offline"})", 0},
+        {"rubbish", 1},
+        {"", 1},
+    };
+    // The reports of the panel fail too, here, without a server.
+    std::vector<std::string> lines;
+    Log::Listen([&lines](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning && !line.starts_with("The request /event/")) lines.emplace_back(line);
+    });
+    const int solutionsBefore = Game().SolutionCount;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Reply.substr(0, 60));
+        lines.clear();
+        Answer(solved.Deal, each.Reply);
+        EXPECT_TRUE(Table().GetNode().IsActiveSelf());
+        EXPECT_FALSE(Menu());
+        EXPECT_TRUE(UIKit::GetPanel(PrefabRes::NO_NETWORK_PANEL)) << "the player hears of it";
+        EXPECT_EQ(lines.size(), each.Lines) << ::testing::PrintToString(lines);
+        for (const std::string& line : lines) EXPECT_THAT(line, ::testing::HasSubstr("/solution/klondike"));
         UIKit::ClosePanel(PrefabRes::NO_NETWORK_PANEL);
         Wait(0.5f);
     }
+    EXPECT_EQ(Game().SolutionCount, solutionsBefore);
     // Steps of another deal soon ask for cards that are not there.
     Answer(solved.Deal, Reply(R"({"levelid":"","solution":"AB5SW1"})"));
     WaitForEnd(10);

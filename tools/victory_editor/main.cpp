@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "anim_editor.h"
+#include "engine/core/json_reader.h"
 #include "framework/utils/json_utils.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool SetField(AnimEditorMono& editor, const std::string& field, const std::strin
     try {
         nlohmann::ordered_json record = nlohmann::ordered_json::parse(JsonUtils::ToJson(editor.animData));
         if (!record.contains(field)) return false;
-        record[field] = nlohmann::ordered_json::parse(value);
+        record[field] = engine::ParseJson(value);
         CardsCongratulationAnimData changed;
         if (!JsonUtils::FormJson(record.dump(), changed)) return false;
         editor.animData = changed;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/time.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/fields.h"
@@ -67,7 +68,7 @@ void Pose(std::vector<Bone>& bones, const Clip& clip, float time) {
 }  // namespace
 
 void Read(const FieldValue& value, SkeletonDataPtr& into) {
-    const Json json = Json::parse(value.As<std::shared_ptr<TextAsset>>()->Text);
+    const Json json = ParseJson(value.As<std::shared_ptr<TextAsset>>()->Text);
     const FieldValue file(json, value.Owner());
     SkeletonData data;
     const std::string fileName = std::filesystem::path(value.As<std::string>()).filename();

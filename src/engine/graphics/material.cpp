@@ -5,12 +5,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/json_fwd.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
 Material::Material(std::string_view json) {
     try {
-        const Json file = Json::parse(json);
+        const Json file = ParseJson(json);
         Brightness = file.value("Brightness", Brightness);
         Additive = file.value("Additive", Additive);
         texturePath_ = file.value("Texture", texturePath_);

@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/json_fwd.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/graphics/picture_header.h"
 
@@ -35,7 +36,7 @@ Texture::Texture(Bitmap pixels) : pixels_(std::move(pixels)), pixelSize_(Vec2(pi
 
 void Texture::ReadMeta(std::string_view meta) {
     try {
-        const Json json = Json::parse(meta);
+        const Json json = ParseJson(meta);
         const auto [left, top, right, bottom] = json.value("border", std::array<float, 4>{});
         Edges = {left, top, right, bottom};
         if (const float density = json.value("density", 1.0f); density > 0.0f) Density = density;

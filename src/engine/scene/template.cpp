@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tree_builder.h"
 
@@ -47,7 +48,7 @@ Node* Template::Instantiate(Node* parent) const {
 
 const Json& Template::Expanded(int depth) const {
     if (depth > kMaxIncludeDepth) throw std::runtime_error("'" + Name + "' includes itself");
-    if (!expanded_) expanded_ = std::make_shared<const Json>(Expand(Json::parse(text_), depth));
+    if (!expanded_) expanded_ = std::make_shared<const Json>(Expand(ParseJson(text_), depth));
     return *expanded_;
 }
 

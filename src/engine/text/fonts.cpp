@@ -11,6 +11,7 @@
 #include "engine/core/device.h"
 #include "engine/core/file.h"
 #include "engine/core/json_fwd.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ void Fonts::Prefer(const std::string& language) {
 
 std::vector<std::string> Fonts::ReadOrder(const char* weight) const {
     try {
-        const Json index = Json::parse(ReadFile(FontFile("fonts.json")).value_or(""));
+        const Json index = ParseJson(ReadFile(FontFile("fonts.json")).value_or(""));
         auto order = index.at(weight).get<std::vector<std::string>>();
         const Json preferred = index.value("preferred", Json::object()).value(language_, Json::object());
         if (preferred.contains(weight)) order.insert(order.begin(), preferred.at(weight).get<std::string>());

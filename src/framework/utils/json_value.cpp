@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/json_reader.h"
 #include "framework/utils/json_fields.h"
 #include "framework/utils/text_utils.h"
 
@@ -42,7 +43,7 @@ std::string_view TakeName(std::string_view& names) {
 void JsonReader::Parse(std::string_view text, const std::function<void(JsonReader)>& read) {
     engine::Json json;
     try {
-        json = engine::Json::parse(text);
+        json = engine::ParseJson(text);
     } catch (const engine::Json::exception& error) {
         throw JsonError(error.what());
     }
@@ -95,6 +96,10 @@ std::string JsonReader::Text() const {
 
 void JsonReader::CopyTo(engine::Json& json) const {
     json = json_;
+}
+
+std::string JsonReader::Describe() const {
+    return IsText() ? Excerpt(json_.get_ref<const std::string&>()) : engine::DescribeJson(json_);
 }
 
 std::optional<JsonReader> JsonReader::Member(std::string_view name) const {

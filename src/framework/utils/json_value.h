@@ -36,6 +36,8 @@ public:
     double Number() const;
     std::string Text() const;
     void CopyTo(engine::Json& json) const;
+    /// The type and the start of the value, for one line of the log; a long or deep value is not walked whole.
+    std::string Describe() const;
 
     /// The member of that name, or else one whose name differs only in case.
     std::optional<JsonReader> Member(std::string_view name) const;
