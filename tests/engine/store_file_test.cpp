@@ -59,7 +59,7 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
         fs::create_directories(folder_);
         errors_.clear();
         write(File());
-        const std::optional<std::string> bytes = ReadFile(File());
+        const std::optional<std::string> bytes = ReadFile(File(), SIZE_MAX);
         {
             StoreFile store(File());
             EXPECT_TRUE(store.Read().empty());
@@ -67,7 +67,7 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
         }
         EXPECT_THAT(errors_, testing::ElementsAre(testing::AllOf(testing::HasSubstr(File().string()),
                                                                  testing::HasSubstr("store.db.damaged-1"))));
-        EXPECT_TRUE(ReadFile(File().string() + ".damaged-1") == bytes) << "set aside, not lost";
+        EXPECT_TRUE(ReadFile(File().string() + ".damaged-1", SIZE_MAX) == bytes) << "set aside, not lost";
         EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
     }
 }
@@ -148,6 +148,41 @@ TEST_F(StoreFileTest, AStoreThatIsAFolderIsNamedOnceAndTheGamePlaysWithoutSaving
                              "Cannot read {} (it is a folder); the game plays from its defaults and saves nothing",
                              File().string())));
     EXPECT_TRUE(fs::is_empty(File()));
+}
+
+TEST_F(StoreFileTest, AJournalThatIsNoFileIsNamedOnceWithoutWaitingOnItAndTheStoreIsLeftAsItWas) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        errors_.clear();
+        {
+            StoreFile store(File());
+            store.Read();
+            store.Write({"Score"}, {{"Score", 7}});
+        }
+        const fs::path journal = File().string() + suffix;
+        ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0);
+        auto reading = std::async(std::launch::async, [this] {
+            StoreFile store(File());
+            const KeyValueStore::Values values = store.Read();
+            store.Write({"Score"}, {{"Score", 8}});
+            return values;
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "reading the store waits on its journal";
+            const int both = open(journal.c_str(), O_RDWR | O_NONBLOCK);
+            EXPECT_EQ(write(both, "let go", 6), 6);
+            close(both);
+        }
+        EXPECT_TRUE(reading.get().empty());
+        EXPECT_THAT(errors_,
+                    testing::ElementsAre(fmt::format(
+                        "Cannot read {} ({} is a named pipe); the game plays from its defaults and saves nothing",
+                        File().string(), journal.string())));
+        fs::remove(journal);
+        EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
+    }
 }
 
 }  // namespace

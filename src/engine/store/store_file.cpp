@@ -91,22 +91,14 @@ bool IsUnwritable(int error) {
     return error == EROFS || error == ENOSPC || error == EDQUOT || error == EACCES;
 }
 
-/// What the path is when it is there but no plain file, such as a named pipe, whose opening waits for its other end.
-std::optional<const char*> NotAFile(const fs::path& path) {
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        default:
-            return std::nullopt;
+/// Why the store or one of the files that SQLite keeps beside it, which SQLite would open and wait on, is no file.
+std::optional<std::string> NotFiles(const fs::path& file) {
+    if (const auto kind = NotAFile(file)) return fmt::format("it is {}", *kind);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string beside = file.string() + suffix;
+        if (const auto kind = NotAFile(beside)) return fmt::format("{} is {}", beside, *kind);
     }
+    return std::nullopt;
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -151,7 +143,7 @@ StoreFile::StoreFile(fs::path file)
 }
 
 KeyValueStore::Values StoreFile::Read() {
-    if (const auto kind = NotAFile(file_)) return Unreadable(fmt::format("it is {}", *kind));
+    if (const auto why = NotFiles(file_)) return Unreadable(*why);
     try {
         return OpenAndRead();
     } catch (const SqlError& error) {
