@@ -2,9 +2,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <future>
 #include <limits>
@@ -183,6 +185,73 @@ TEST_F(StoreFileTest, AJournalThatIsNoFileIsNamedOnceWithoutWaitingOnItAndTheSto
         fs::remove(journal);
         EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
     }
+}
+
+/// Makes every file of this process stop growing past `bytes`, as a nearly full disk does, for its lifetime: a write
+/// past it fails, without the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t signal_;
+};
+
+TEST_F(StoreFileTest, TheJournalStaysShortHoweverManySavesThereAre) {
+    constexpr std::uintmax_t kLongestJournal = 320 << 10;
+    constexpr int kSaves = 1000;
+    const std::string move(1000, 'm');
+    StoreFile store(File());
+    store.Read();
+    std::uintmax_t longest = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        store.Write({"Moves" + std::to_string(save % 50)}, {{"Moves" + std::to_string(save % 50), move}});
+        longest = std::max(longest, fs::file_size(File().string() + "-wal"));
+    }
+    EXPECT_LE(longest, kLongestJournal);
+}
+
+TEST_F(StoreFileTest, ADiskWithRoomForTheStoreButNotItsJournalTakesEverySave) {
+    constexpr rlim_t kRoom = 96 << 10;
+    constexpr int kSaves = 400;
+    const std::string move(1000, 'm');
+    {
+        StoreFile store(File());
+        store.Read();
+        const FileSizeLimit limit(kRoom);
+        for (int save = 0; save < kSaves; ++save) {
+            ASSERT_NO_THROW(store.Write({"Moves", "Count"}, {{"Moves", move + std::to_string(save)}, {"Count", save}}))
+                << "save " << save;
+        }
+    }
+    EXPECT_EQ(StoreFile(File()).Read(),
+              (KeyValueStore::Values{{"Moves", move + std::to_string(kSaves - 1)}, {"Count", kSaves - 1}}));
+}
+
+TEST_F(StoreFileTest, AStoreInAFolderOfAVeryLongPathIsSavedAndReadBack) {
+    fs::path deep = folder_;
+    while (deep.string().size() < 600) deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    const fs::path file = deep / "store.db";
+    {
+        StoreFile store(file);
+        EXPECT_TRUE(store.Read().empty());
+        store.Write({"Score"}, {{"Score", 7}});
+    }
+    EXPECT_EQ(StoreFile(file).Read(), (KeyValueStore::Values{{"Score", 7}}));
+    EXPECT_THAT(errors_, testing::IsEmpty());
+    EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 }  // namespace

@@ -636,6 +636,38 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
     }
 }
 
+// A first start on a full disk: the game plays without saving, and leaves neither an empty device id nor an empty
+// store, which the next start, with room, would call damaged; that start keeps what it plays.
+TEST(DamagedInput, FirstStartOnAFullDisk) {
+    const CaseFolder folder("first-full");
+    SmallDisk disk(folder.Path());
+    if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    disk.Fill();
+    BriefPlay full(data, "");
+    full.deviceId_.clear();
+    std::vector<std::string> leftEmpty;
+    full.afterQuit_ = [&] {
+        for (const char* name : {"device-id", "store.db"}) {
+            std::error_code missing;
+            if (fs::file_size(data / name, missing) == 0 && !missing) leftEmpty.emplace_back(name);
+        }
+        disk.Empty();
+    };
+    const Outcome first = full.Play(false);
+    ASSERT_EQ(first.Fault, "") << first.Log;
+    EXPECT_GT(LinesOf(first.Log, "error:"), 0) << first.Log;
+    EXPECT_THAT(leftEmpty, testing::IsEmpty());
+
+    BriefPlay roomy(data, "");
+    roomy.deviceId_.clear();
+    const Outcome next = roomy.Play(false);
+    ASSERT_EQ(next.Fault, "") << next.Log;
+    EXPECT_EQ(next.Log.find("damaged"), std::string::npos) << next.Log;
+    EXPECT_FALSE(next.Store.empty());
+}
+
 /// The launcher that runs the game bound by permissions: none for an ordinary user; root gives up the rights that let
 /// it read and write past them. None at all when root cannot.
 std::optional<std::vector<std::string>> BoundByPermissions() {
