@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/game_architecture.h"
 #include "engine/assets/resources.h"
+#include "engine/core/file.h"
 #include "engine/net/http.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -23,6 +23,9 @@ constexpr const char* kStoreFile = "store.db";
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr const char* kStartScene = "LoadingScene";
 constexpr int kDeviceIdLength = 32;
+/// The longest id that the file may hold, with its line's end.
+constexpr std::size_t kLongestKeptDeviceId = 64;
+constexpr std::uintmax_t kDeviceIdFileBytes = kLongestKeptDeviceId + 2;
 /// Beside the program in a build folder; below share/ of the prefix in an installed game.
 constexpr const char* kBuiltContent = "data";
 constexpr const char* kInstalledContent = "../share/klondike/data";
@@ -35,7 +38,7 @@ std::string NewDeviceId() {
 }
 
 bool IsUsableDeviceId(const std::string& id) {
-    return !id.empty() && id.size() <= 64 &&
+    return !id.empty() && id.size() <= kLongestKeptDeviceId &&
            id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_") ==
                std::string::npos;
 }
@@ -52,21 +55,17 @@ std::filesystem::path ContentFolder() {
 std::string DeviceIdFor(const std::filesystem::path& dataDir, const std::string& given) {
     if (!given.empty()) return given;
     const std::filesystem::path file = dataDir / kDeviceIdFile;
-    std::string id;
-    if (std::ifstream in(file); in && std::getline(in, id) && IsUsableDeviceId(id)) return id;
-    if (std::error_code unseen; std::filesystem::exists(file, unseen))
+    // What is there but no file is named by the reader.
+    if (const std::optional<std::string> kept = engine::ReadFile(file, kDeviceIdFileBytes)) {
+        const std::string id = kept->substr(0, kept->find_first_of("\r\n"));
+        if (IsUsableDeviceId(id)) return id;
         engine::Log::Error("{} is damaged; the device gets a new id", file.string());
-    id = NewDeviceId();
-    const std::filesystem::path temporary = file.string() + ".new";
-    std::error_code failed;
-    if (std::ofstream out(temporary); out) {
-        out << id << '\n';
-        out.close();
-        std::filesystem::rename(temporary, file, failed);
-    } else {
-        failed.assign(errno, std::generic_category());
+    } else if (std::error_code unseen; std::filesystem::is_regular_file(file, unseen)) {
+        engine::Log::Error("{} cannot be read; the device gets a new id", file.string());
     }
-    if (failed) engine::Log::Error("Cannot keep the device id in {}: {}", file.string(), failed.message());
+    const std::string id = NewDeviceId();
+    if (const std::error_code failed = engine::TryWriteFileAtomically(file, id + "\n"))
+        engine::Log::Error("Cannot keep the device id in {}: {}", file.string(), failed.message());
     return id;
 }
 
@@ -85,14 +84,15 @@ GameRun::GameRun(const HostOptions& options, std::function<double()> wallClock, 
     engine::DeviceInfo& device = config.Device;
     device.DataFolder = options.DataDir;
     device.ContentFolder = ContentFolder();
-    device.Id = DeviceIdFor(options.DataDir, options.DeviceId);
     device.Locale = options.Locale;
     device.ScreenSize = options.Size;
     device.LocalTime = std::move(wallClock);
     device.UtcOffsetSeconds = utcOffsetSeconds;
     engine_.emplace(std::move(config));
 
+    // The store locks the folder, so that a second game that is refused it keeps its own device id out of it.
     engine::Store().Open(options.DataDir / kStoreFile);
+    Device().Id = DeviceIdFor(options.DataDir, options.DeviceId);
     ConnectServer(options);
 }
 

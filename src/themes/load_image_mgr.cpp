@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/events.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
@@ -31,8 +32,8 @@ bool IsTakenAddress(std::string_view url) {
     return !refusal;
 }
 
-HttpRequestPtr Fetch(const std::string& url, float timeout) {
-    if (IsFileUrl(url)) return Http().GetFile(url.substr(kFileScheme.size()));
+HttpRequestPtr Fetch(const std::string& url, float timeout, std::uintmax_t cachedLimit) {
+    if (IsFileUrl(url)) return Http().GetFile(url.substr(kFileScheme.size()), cachedLimit);
     return Http().Send({.Url = url, .TimeoutSeconds = timeout});
 }
 
@@ -151,7 +152,7 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
 }
 
 Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index) {
-    const auto transfer = Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds); });
+    const auto transfer = Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds, kLargestAssetFile); });
     const Waiting waiting(*this, transfer);
     Log::Info("当前的 request  {}", url);
     co_await Follow(transfer, downloadAction, index);
@@ -221,7 +222,7 @@ Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, Progress
 
 Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
                                           ProgressAction downloadAction, int index) {
-    const auto transfer = Join(url, [&url] { return Fetch(url, kBundleTimeoutSeconds); });
+    const auto transfer = Join(url, [&url] { return Fetch(url, kBundleTimeoutSeconds, kLargestBundleFile); });
     const Waiting waiting(*this, transfer);
     co_await Follow(transfer, downloadAction, index);
 
@@ -250,7 +251,7 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
 
 Routine LoadImageMgr::LoadAbFromLocal(std::string path, BundleEnd downloadEnd) {
     const std::string file = IsFileUrl(path) ? path.substr(kFileScheme.size()) : path;
-    const HttpRequestPtr request = Http().GetFile(file);
+    const HttpRequestPtr request = Http().GetFile(file, kLargestBundleFile);
     co_await WaitUntil([&request] { return request->IsDone(); });
     BundlePtr bundle =
         request->Succeeded() ? Bundle::FromBytes(request->Body(), std::filesystem::path(file).filename()) : nullptr;

@@ -75,7 +75,7 @@ TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever)
     EXPECT_THAT(GetModel<LevelModel>().LevelConfig["fixedLevels"].data, ElementsAre(kDeal));
     EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1");
     EXPECT_EQ(HeldLevels().at("randomLevels"), "1.0.0");
-    EXPECT_EQ(engine::ReadFile(ConfigFolder() / "fixedLevels.json"), newer);
+    EXPECT_EQ(engine::ReadFile(ConfigFolder() / "fixedLevels.json", SIZE_MAX), newer);
     EXPECT_EQ(GetModel<ConfigModel>().Version.timestamp, kServerTimestamp);
 
     Relaunch();
@@ -86,7 +86,8 @@ TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever)
 
 TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNothing) {
     const std::string stripFile =
-        engine::ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "content/config/common/strip.json").value_or("");
+        engine::ReadFile(std::filesystem::path(KLONDIKE_SOURCE_DIR) / "content/config/common/strip.json", SIZE_MAX)
+            .value_or("");
     files[std::string(kLevelFolder) + "fixedLevels_2.0.0.json"] = {200, "<html>Welcome to the hotel wifi</html>"};
     files[std::string(kLevelFolder) + "randomLevels_2.0.0.json"] = {200, R"({"version":"2.0.0"})"};
     files[std::string(kLevelFolder) + "dailyLevels_2.0.0.json"] = {200, R"({"version":"2.0.0","data":["short"]})"};

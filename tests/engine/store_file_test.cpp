@@ -2,9 +2,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <future>
 #include <limits>
@@ -59,7 +61,7 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
         fs::create_directories(folder_);
         errors_.clear();
         write(File());
-        const std::optional<std::string> bytes = ReadFile(File());
+        const std::optional<std::string> bytes = ReadFile(File(), SIZE_MAX);
         {
             StoreFile store(File());
             EXPECT_TRUE(store.Read().empty());
@@ -67,7 +69,7 @@ TEST_F(StoreFileTest, AFileWithoutTheTableOfValuesIsKeptAsideAndAFreshOneTakesIt
         }
         EXPECT_THAT(errors_, testing::ElementsAre(testing::AllOf(testing::HasSubstr(File().string()),
                                                                  testing::HasSubstr("store.db.damaged-1"))));
-        EXPECT_TRUE(ReadFile(File().string() + ".damaged-1") == bytes) << "set aside, not lost";
+        EXPECT_TRUE(ReadFile(File().string() + ".damaged-1", SIZE_MAX) == bytes) << "set aside, not lost";
         EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
     }
 }
@@ -148,6 +150,108 @@ TEST_F(StoreFileTest, AStoreThatIsAFolderIsNamedOnceAndTheGamePlaysWithoutSaving
                              "Cannot read {} (it is a folder); the game plays from its defaults and saves nothing",
                              File().string())));
     EXPECT_TRUE(fs::is_empty(File()));
+}
+
+TEST_F(StoreFileTest, AJournalThatIsNoFileIsNamedOnceWithoutWaitingOnItAndTheStoreIsLeftAsItWas) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        errors_.clear();
+        {
+            StoreFile store(File());
+            store.Read();
+            store.Write({"Score"}, {{"Score", 7}});
+        }
+        const fs::path journal = File().string() + suffix;
+        ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0);
+        auto reading = std::async(std::launch::async, [this] {
+            StoreFile store(File());
+            const KeyValueStore::Values values = store.Read();
+            store.Write({"Score"}, {{"Score", 8}});
+            return values;
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "reading the store waits on its journal";
+            const int both = open(journal.c_str(), O_RDWR | O_NONBLOCK);
+            EXPECT_EQ(write(both, "let go", 6), 6);
+            close(both);
+        }
+        EXPECT_TRUE(reading.get().empty());
+        EXPECT_THAT(errors_,
+                    testing::ElementsAre(fmt::format(
+                        "Cannot read {} ({} is a named pipe); the game plays from its defaults and saves nothing",
+                        File().string(), journal.string())));
+        fs::remove(journal);
+        EXPECT_EQ(StoreFile(File()).Read(), (KeyValueStore::Values{{"Score", 7}}));
+    }
+}
+
+/// Makes every file of this process stop growing past `bytes`, as a nearly full disk does, for its lifetime: a write
+/// past it fails, without the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t signal_;
+};
+
+TEST_F(StoreFileTest, TheJournalStaysShortHoweverManySavesThereAre) {
+    constexpr std::uintmax_t kLongestJournal = 320 << 10;
+    constexpr int kSaves = 1000;
+    const std::string move(1000, 'm');
+    StoreFile store(File());
+    store.Read();
+    std::uintmax_t longest = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        store.Write({"Moves" + std::to_string(save % 50)}, {{"Moves" + std::to_string(save % 50), move}});
+        longest = std::max(longest, fs::file_size(File().string() + "-wal"));
+    }
+    EXPECT_LE(longest, kLongestJournal);
+}
+
+TEST_F(StoreFileTest, ADiskWithRoomForTheStoreButNotItsJournalTakesEverySave) {
+    constexpr rlim_t kRoom = 96 << 10;
+    constexpr int kSaves = 400;
+    const std::string move(1000, 'm');
+    {
+        StoreFile store(File());
+        store.Read();
+        const FileSizeLimit limit(kRoom);
+        for (int save = 0; save < kSaves; ++save) {
+            ASSERT_NO_THROW(store.Write({"Moves", "Count"}, {{"Moves", move + std::to_string(save)}, {"Count", save}}))
+                << "save " << save;
+        }
+    }
+    EXPECT_EQ(StoreFile(File()).Read(),
+              (KeyValueStore::Values{{"Moves", move + std::to_string(kSaves - 1)}, {"Count", kSaves - 1}}));
+}
+
+TEST_F(StoreFileTest, AStoreInAFolderOfAVeryLongPathIsSavedAndReadBack) {
+    fs::path deep = folder_;
+    while (deep.string().size() < 600) deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    const fs::path file = deep / "store.db";
+    {
+        StoreFile store(file);
+        EXPECT_TRUE(store.Read().empty());
+        store.Write({"Score"}, {{"Score", 7}});
+    }
+    EXPECT_EQ(StoreFile(file).Read(), (KeyValueStore::Values{{"Score", 7}}));
+    EXPECT_THAT(errors_, testing::IsEmpty());
+    EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 }  // namespace

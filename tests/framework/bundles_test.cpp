@@ -152,7 +152,8 @@ TEST_F(BundlesTest, ADownloadedBundleThatCannotBeOpenedIsKeptAsideAndTheShippedO
         }
 
         EXPECT_FALSE(std::filesystem::exists(downloaded)) << "the next run would fall for it again";
-        EXPECT_EQ(engine::ReadFile(downloaded.string() + ".damaged-1"), kDamagedBytes) << "set aside, not lost";
+        EXPECT_EQ(engine::ReadFile(downloaded.string() + ".damaged-1", SIZE_MAX), kDamagedBytes)
+            << "set aside, not lost";
         EXPECT_THAT(errors,
                     testing::Contains(testing::AllOf(testing::HasSubstr(bundle), testing::HasSubstr("kept as"))));
     }

@@ -114,7 +114,7 @@ TEST(Daily, ASolutionReplyWithoutStepsSaysThereIsNoNetwork) {
         EXPECT_TRUE(ShowsPanel(scene, "common/prefab/prefab_no_network.prefab"));
         EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
         EXPECT_EQ(driver.Finish(), 0);
-        const std::string logged = engine::ReadFile(log).value_or("");
+        const std::string logged = engine::ReadFile(log, SIZE_MAX).value_or("");
         std::size_t lines = 0;
         for (std::size_t at = logged.find("/solution/klondike"); at != std::string::npos;
              at = logged.find("/solution/klondike", at + 1)) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <random>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/file.h"
@@ -141,7 +143,7 @@ public:
         driver_.reset();
         if (afterQuit_) afterQuit_();
         if (outcome.Fault.empty()) outcome.Fault = StoredTableFault(folder_);
-        outcome.Log = engine::ReadFile(log).value_or("");
+        outcome.Log = engine::ReadFile(log, SIZE_MAX).value_or("");
         fs::remove(log);
         if (fs::exists(folder_ / "store.db")) outcome.Store = ReadStore(folder_);
         return outcome;
@@ -399,7 +401,7 @@ TEST(DamagedInput, DownloadedFiles) {
         const CaseFolder folder("file");
         fs::copy(PlayedFolder(), folder.Path(), fs::copy_options::recursive);
         const fs::path file = folder.Path() / damaged.File;
-        WriteFile(file, Damaged(engine::ReadFile(file).value_or(""), damaged.How, random));
+        WriteFile(file, Damaged(engine::ReadFile(file, SIZE_MAX).value_or(""), damaged.How, random));
 
         const Outcome outcome = BriefPlay(folder.Path(), SoundServer()).Play(true);
         ASSERT_EQ(outcome.Fault, "") << outcome.Log;
@@ -486,7 +488,7 @@ struct DamagedBundle {
 };
 
 std::string HalfOf(const fs::path& file) {
-    const std::string bytes = engine::ReadFile(file).value_or("");
+    const std::string bytes = engine::ReadFile(file, SIZE_MAX).value_or("");
     return bytes.substr(0, bytes.size() / 2);
 }
 
@@ -496,7 +498,7 @@ std::string LanguagesWithHalfOf(const fs::path& folder, const std::string& cut) 
     for (const auto& file : fs::directory_iterator(folder)) {
         const std::string name = file.path().filename().string();
         entries.emplace_back("assets/assetspackage/language/" + name,
-                             name == cut ? HalfOf(file.path()) : engine::ReadFile(file.path()).value_or(""));
+                             name == cut ? HalfOf(file.path()) : engine::ReadFile(file.path(), SIZE_MAX).value_or(""));
     }
     return fixtures::StoredZip(entries);
 }
@@ -508,7 +510,7 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
     const fs::path content = KLONDIKE_DATA_DIR;
     const std::string photoBundle =
         fixtures::StoredZip({{"assets/assetspackage/photo_7/photo_7.png",
-                              engine::ReadFile(content / "server/themes/bg_2.png").value_or("")}});
+                              engine::ReadFile(content / "server/themes/bg_2.png", SIZE_MAX).value_or("")}});
     const std::vector<DamagedBundle> cases{
         {"common.ab", HalfOf(content / "AssetBundles/common.ab"), "en_US", "Moves",
          "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
@@ -537,7 +539,7 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
         const nlohmann::json scene = ReachTable(driver);
         EXPECT_EQ(driver.Send("quit").at("ok"), true);
         EXPECT_EQ(driver.Finish(), 0);
-        const std::string logged = engine::ReadFile(log).value_or("");
+        const std::string logged = engine::ReadFile(log, SIZE_MAX).value_or("");
         fs::remove(log);
 
         EXPECT_FALSE(scene.at("cards").empty()) << "no deal";
@@ -545,7 +547,8 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
         EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
         EXPECT_NE(logged.find(damaged.Logged), std::string::npos) << logged;
         EXPECT_FALSE(fs::exists(bundle)) << "the next start would fall for it again";
-        EXPECT_TRUE(engine::ReadFile(bundle.string() + ".damaged-1") == damaged.Bytes) << "set aside, not lost";
+        EXPECT_TRUE(engine::ReadFile(bundle.string() + ".damaged-1", SIZE_MAX) == damaged.Bytes)
+            << "set aside, not lost";
     }
 }
 
@@ -626,11 +629,43 @@ TEST(DamagedInput, FullOrReadOnlyDataFolder) {
         if (damaged) {
             const std::string said = fmt::format("error: Cannot read {} (", store.string());
             EXPECT_NE(outcome.Log.find(said), std::string::npos) << outcome.Log;
-            EXPECT_EQ(engine::ReadFile(store), noise) << "left as it is";
+            EXPECT_EQ(engine::ReadFile(store, SIZE_MAX), noise) << "left as it is";
         }
         EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
         EXPECT_EQ(outcome.Store.size(), before.size());
     }
+}
+
+// A first start on a full disk: the game plays without saving, and leaves neither an empty device id nor an empty
+// store, which the next start, with room, would call damaged; that start keeps what it plays.
+TEST(DamagedInput, FirstStartOnAFullDisk) {
+    const CaseFolder folder("first-full");
+    SmallDisk disk(folder.Path());
+    if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    disk.Fill();
+    BriefPlay full(data, "");
+    full.deviceId_.clear();
+    std::vector<std::string> leftEmpty;
+    full.afterQuit_ = [&] {
+        for (const char* name : {"device-id", "store.db"}) {
+            std::error_code missing;
+            if (fs::file_size(data / name, missing) == 0 && !missing) leftEmpty.emplace_back(name);
+        }
+        disk.Empty();
+    };
+    const Outcome first = full.Play(false);
+    ASSERT_EQ(first.Fault, "") << first.Log;
+    EXPECT_GT(LinesOf(first.Log, "error:"), 0) << first.Log;
+    EXPECT_THAT(leftEmpty, testing::IsEmpty());
+
+    BriefPlay roomy(data, "");
+    roomy.deviceId_.clear();
+    const Outcome next = roomy.Play(false);
+    ASSERT_EQ(next.Fault, "") << next.Log;
+    EXPECT_EQ(next.Log.find("damaged"), std::string::npos) << next.Log;
+    EXPECT_FALSE(next.Store.empty());
 }
 
 /// The launcher that runs the game bound by permissions: none for an ordinary user; root gives up the rights that let
@@ -708,6 +743,66 @@ TEST(DamagedInput, DataFolderClosedByItsPermissions) {
     EXPECT_EQ(outcome.Log.find("filesystem error"), std::string::npos) << outcome.Log;
     EXPECT_EQ(ChangedValues(before, outcome.Store, {}), "");
     EXPECT_EQ(outcome.Store.size(), before.size());
+}
+
+/// Runs the game with a deadline, so that a start that hangs fails the test.
+const std::vector<std::string> kWithinDeadline{"/usr/bin/timeout", "20"};
+
+/// The log of a run, taken from its file.
+std::string TakeLog(const fs::path& log) {
+    std::string logged = engine::ReadFile(log, SIZE_MAX).value_or("");
+    fs::remove(log);
+    return logged;
+}
+
+// A device id that is a named pipe or a link to an endless source: the game starts at once without reading it, names
+// it, and keeps a new id in its place.
+TEST(DamagedInput, DeviceIdThatIsNoFile) {
+    const std::vector<std::tuple<const char*, std::function<void(const fs::path&)>, const char*>> cases{
+        {"named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "a named pipe"},
+        {"link to zeros", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, "a device"},
+        {"link to noise", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }, "a device"},
+    };
+    for (const auto& [name, make, kind] : cases) {
+        SCOPED_TRACE(name);
+        const CaseFolder folder("device-id");
+        const fs::path data = folder.Path() / "data";
+        const fs::path file = data / "device-id";
+        fs::create_directories(data);
+        make(file);
+        const fs::path log = folder.Path() / "log";
+        {
+            DriverProcess driver({"--data-dir", data.string(), "--server", "none"}, log, kWithinDeadline);
+            EXPECT_NO_THROW(driver.Send("scene"));
+            EXPECT_EQ(driver.Finish(), 0);
+        }
+        const std::string logged = TakeLog(log);
+        EXPECT_NE(logged.find(fmt::format("{} is {}, not a file, and is not read", file.string(), kind)),
+                  std::string::npos)
+            << logged;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_THAT(engine::ReadFile(file, SIZE_MAX).value_or(""), testing::MatchesRegex("[0-9a-f]{32}\n"));
+    }
+}
+
+// Two games started on a fresh folder: the second is refused it before it leaves anything there, its device id
+// included.
+TEST(DamagedInput, ASecondGameLeavesNothingInTheFolderOfTheFirst) {
+    const CaseFolder folder("second");
+    const fs::path data = folder.Path() / "data";
+    const fs::path log = folder.Path() / "log";
+    DriverProcess first({"--data-dir", data.string(), "--server", "none", "--device-id", "0123456789abcdef"});
+    first.Send("scene");
+    {
+        DriverProcess second({"--data-dir", data.string(), "--server", "none"}, log, kWithinDeadline);
+        EXPECT_NE(second.Finish(), 0);
+    }
+    const std::string logged = TakeLog(log);
+    EXPECT_NE(logged.find(fmt::format("Another game is already running on the folder {}.", data.string())),
+              std::string::npos)
+        << logged;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "device-id")));
+    EXPECT_EQ(first.Finish(), 0);
 }
 
 }  // namespace

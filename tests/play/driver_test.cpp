@@ -54,7 +54,7 @@ TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {
         TapButton(driver, "Start");
         driver.Send("wait 5");
         ASSERT_EQ(driver.Send("shot " + shot.string()).at("ok"), true);
-        pictures.push_back(engine::ReadFile(shot).value_or(""));
+        pictures.push_back(engine::ReadFile(shot, SIZE_MAX).value_or(""));
         std::filesystem::remove(shot);
     }
     EXPECT_GT(pictures[0].size(), 10000u);
@@ -77,7 +77,7 @@ TEST(Driver, ABadFlagOrAFolderInUseEndsTheRunWithASentence) {
                                                           {"--device-id", std::string(131071, 'd')}}) {
         SCOPED_TRACE(flag + " " + value.substr(0, 20));
         EXPECT_EQ(DriverProcess({flag, value}, log).Finish(), 105);
-        EXPECT_THAT(engine::ReadFile(log).value_or(""), testing::StartsWith(flag + ": "));
+        EXPECT_THAT(engine::ReadFile(log, SIZE_MAX).value_or(""), testing::StartsWith(flag + ": "));
     }
     std::filesystem::remove(log);
     // The edges of what is taken.

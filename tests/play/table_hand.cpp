@@ -184,7 +184,7 @@ void UseTheWand(DriverProcess& driver) {
 
 engine::Bitmap Screenshot(DriverProcess& driver, const std::filesystem::path& file) {
     driver.Send("shot " + file.string());
-    const auto bytes = engine::ReadFile(file);
+    const auto bytes = engine::ReadFile(file, SIZE_MAX);
     std::filesystem::remove(file);
     return bytes ? engine::Bitmap::Decode(*bytes) : engine::Bitmap{};
 }

@@ -69,7 +69,7 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
     EXPECT_FALSE(Cache().CheckIsDownloading(url));
     EXPECT_EQ(first.progress.back(), 1.0f);
     EXPECT_THAT(ended, ElementsAre(url));
-    EXPECT_TRUE(ReadFile(file).value().starts_with("\x89PNG"));
+    EXPECT_TRUE(ReadFile(file, SIZE_MAX).value().starts_with("\x89PNG"));
 
     Outcome& again = LoadPicture(url);
     EXPECT_EQ(again.calls, 1) << "a picture in memory arrives before the routine yields";
@@ -96,7 +96,7 @@ TEST_F(DownloadCacheTest, APictureArrivesDecodedOnAWorkerAndIsStoredAsItCame) {
         Wait(0.2f);
         ASSERT_EQ(outcome.calls, 1);
         EXPECT_TRUE(outcome.texture->IsPrepared()) << "its texels wait to be sent";
-        EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(Bad(file), ".png")), served);
+        EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(Bad(file), ".png"), SIZE_MAX), served);
     }
     Relaunch(true);
     Outcome& cached = LoadPicture(Bad("photo.jpg"));
@@ -138,7 +138,7 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
     ASSERT_EQ(face.calls, 1);
     EXPECT_TRUE(image.texture->IsValid());
     EXPECT_NE(face.bundle->Load<TextAsset>("config.json"), nullptr);
-    EXPECT_TRUE(Texture(ReadFile(pictureFile).value()).IsValid());
+    EXPECT_TRUE(Texture(ReadFile(pictureFile, SIZE_MAX).value()).IsValid());
 
     Relaunch(true);
     WriteFileAtomically(bundleFile, "PK\x03\x04 cut short");
@@ -231,8 +231,8 @@ TEST_F(DownloadCacheTest, ABundleIsCachedAsItCameAndCountsAsDownloadingUntilLoad
     EXPECT_EQ(joined.bundle, first.bundle) << "one transfer, one bundle";
     EXPECT_TRUE(downloadingAtTheEnd);
     EXPECT_FALSE(Cache().CheckIsDownloading(url));
-    EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(url, ".ab")),
-              ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bgbundle_44.ab"));
+    EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(url, ".ab"), SIZE_MAX),
+              ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bgbundle_44.ab", SIZE_MAX));
 
     Outcome& broken = LoadBundle(Bad("half.ab"));
     Wait(0.2f);
@@ -285,7 +285,7 @@ TEST_F(DownloadCacheTest, OnePictureIsOneDownloadForEveryCardAndADamagedFileIsTo
     EXPECT_EQ(*healed, kCards);
     EXPECT_EQ(badRequests, 2) << "the damaged file is fetched once";
     EXPECT_EQ(lines.size(), 2u) << "what is wrong, and what is done about it, once each";
-    EXPECT_TRUE(Texture(ReadFile(LoadImageMgr::CachedFile(damaged, ".png")).value()).IsValid());
+    EXPECT_TRUE(Texture(ReadFile(LoadImageMgr::CachedFile(damaged, ".png"), SIZE_MAX).value()).IsValid());
 }
 
 /// A cached back that cannot even be removed, as when a folder stands in its place, is told of once for all the cards

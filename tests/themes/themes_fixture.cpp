@@ -34,7 +34,8 @@ constexpr std::uint32_t kHugeSide = 20000;
 ThemesTest::ThemesTest() {
     std::string folder = testing::TempDir() + "themes_XXXXXX";
     dataFolder = mkdtemp(folder.data());
-    const std::string picture = ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png").value();
+    const std::string picture =
+        ReadFile(std::filesystem::path(KLONDIKE_DATA_DIR) / "server/themes/bg_2.png", SIZE_MAX).value();
     backPng = picture;
     Bitmap photo = Bitmap::Blank(kPhotoWidth, kPhotoHeight);
     for (std::size_t at = 0; at < photo.Pixels.size(); ++at) photo.Pixels[at] = static_cast<std::uint8_t>(at * 7);

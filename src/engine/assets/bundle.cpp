@@ -81,7 +81,7 @@ Unpacked UnpackBytes(std::string_view bytes) {
 }
 
 Unpacked ReadAndUnpack(const std::filesystem::path& file) {
-    const auto bytes = ReadFile(file);
+    const auto bytes = ReadFile(file, kLargestBundleFile);
     return bytes ? UnpackBytes(*bytes) : Unpacked{.Unreadable = true};
 }
 

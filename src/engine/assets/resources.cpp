@@ -34,12 +34,12 @@ std::vector<AssetPtr> ResourceFolder::Matches(std::string_view path) {
 
 AssetPtr ResourceFolder::Read(const std::string& name, Entry& entry) {
     if (AssetPtr loaded = entry.Loaded.lock()) return loaded;
-    std::optional<std::string> bytes = ReadFile(entry.File);
+    std::optional<std::string> bytes = ReadFile(entry.File, kLargestAssetFile);
     if (!bytes) {
         Log::Error("Cannot read {}", entry.File.string());
         return nullptr;
     }
-    const std::string sidecar = ReadFile(entry.File.string().append(kSidecarSuffix)).value_or("");
+    const std::string sidecar = ReadFile(entry.File.string().append(kSidecarSuffix), kLargestAssetFile).value_or("");
     AssetPtr asset = MakeAsset(name, std::move(*bytes), sidecar);
     entry.Loaded = asset;
     return asset;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,13 +9,21 @@
 
 namespace engine {
 
-/// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The one door through which the game reads a file. It takes a regular file, or a link to one, of at most `limit`
+/// bytes; anything else at the path, such as a named pipe, a device or a folder, is refused without being waited on,
+/// as is a file larger than `limit`, with one line in the log that names the path. Nothing, without a line, when the
+/// file is missing or cannot be opened, which the caller tells of.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t limit);
 
-/// Writes under a temporary name and renames, so the file is never seen half written. Missing folders are made.
-/// A failure is logged and leaves the old file as it was.
+/// What stands at the path when it is there but is no regular file nor a link to one ("a named pipe", "a folder"),
+/// found without opening it; nothing for a regular file or a missing one. For files that a library opens itself.
+std::optional<const char*> NotAFile(const std::filesystem::path& path);
+
+/// Writes under a temporary name, FILE.part, made anew whatever stood there, and renames, so the file is never seen
+/// half written. Missing folders are made. A failure, a short write included, is logged and leaves the old file as
+/// it was.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
-/// The same, with why it failed: no error when the file was written.
+/// The same, with why it failed, which it leaves to the caller to tell: no error when the file was written.
 std::error_code TryWriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 /// Whether a failed write may pass once the disk has room again.
 bool IsDiskFull(const std::error_code& error);

@@ -181,9 +181,9 @@ HttpRequestPtr HttpClient::Send(HttpOptions options) {
     return transfer.Request;
 }
 
-HttpRequestPtr HttpClient::GetFile(const std::filesystem::path& file) {
+HttpRequestPtr HttpClient::GetFile(const std::filesystem::path& file, std::uintmax_t limit) {
     Transfer& transfer = pool_->Transfers.emplace_back(file.string());
-    std::optional<std::string> bytes = ReadFile(file);
+    std::optional<std::string> bytes = ReadFile(file, limit);
     transfer.Outcome = bytes ? "" : "Cannot read " + file.string();
     transfer.Received = std::move(bytes).value_or("");
     return transfer.Request;

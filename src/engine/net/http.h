@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,8 +71,8 @@ public:
 
     HttpRequestPtr Send(HttpOptions options);
     HttpRequestPtr Get(std::string url) { return Send({.Url = std::move(url)}); }
-    /// Reads one of the game's own files, in the shape of a transfer.
-    HttpRequestPtr GetFile(const std::filesystem::path& file);
+    /// Reads one of the game's own files of at most `limit` bytes, in the shape of a transfer.
+    HttpRequestPtr GetFile(const std::filesystem::path& file, std::uintmax_t limit);
 
     /// Sends what is addressed to the placeholder origin to this server. Until then such requests fail.
     void SetServer(std::string baseUrl);

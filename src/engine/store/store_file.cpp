@@ -1,7 +1,9 @@
 #include "engine/store/store_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <limits>
@@ -16,6 +18,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 struct SqlError : std::runtime_error {
     explicit SqlError(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), Code(sqlite3_errcode(database)) {}
@@ -91,35 +95,69 @@ bool IsUnwritable(int error) {
     return error == EROFS || error == ENOSPC || error == EDQUOT || error == EACCES;
 }
 
-/// What the path is when it is there but no plain file, such as a named pipe, whose opening waits for its other end.
-std::optional<const char*> NotAFile(const fs::path& path) {
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        default:
-            return std::nullopt;
+/// Why the store or one of the files that SQLite keeps beside it, which SQLite would open and wait on, is no file.
+std::optional<std::string> NotFiles(const fs::path& file) {
+    if (const auto kind = NotAFile(file)) return fmt::format("it is {}", *kind);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string beside = file.string() + suffix;
+        if (const auto kind = NotAFile(beside)) return fmt::format("{} is {}", beside, *kind);
     }
+    return std::nullopt;
 }
 
 void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqlError(database);
 }
 
+/// The journal is folded into the store each time it holds 64 pages, some 30 saves of a deal, and is then cut back to
+/// their size: it never takes more than about 256 KB of the disk, which the store needs on a nearly full one.
+constexpr const char* kJournal =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 64; "
+    "PRAGMA journal_size_limit = 262144";
+/// The longest that SQLite adds to the store's name for the files beside it.
+constexpr std::size_t kLongestSuffix = std::string_view("-journal").size();
+constexpr const char* kShortNames = "klondike-short-names";
+
+/// SQLite turns every name into a full path, with its links resolved, and gives up on one longer than its limit. The
+/// files of a store in a folder of a long path are named through a descriptor of that folder, which this file system
+/// layer keeps as it is.
+int KeepName(sqlite3_vfs* vfs, const char* name, int room, char* full) {
+    // The ordinary layer's own functions take the same data as this one.
+    sqlite3_vfs* ordinary = sqlite3_vfs_find(nullptr);
+    if (name[0] != '/') return ordinary->xFullPathname(vfs, name, room, full);
+    if (std::strlen(name) >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+    std::strcpy(full, name);
+    return SQLITE_OK;
+}
+
+/// Removes the files that opening a store that was not there made, which hold nothing: left as they are, the next
+/// start would call the empty store damaged.
+void RemoveMade(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + suffix, ignored);
+}
+
+const char* ShortNames() {
+    static sqlite3_vfs shortNames = [] {
+        sqlite3_vfs* ordinary = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs made = *ordinary;
+        made.pNext = nullptr;
+        made.zName = kShortNames;
+        made.xFullPathname = KeepName;
+        return made;
+    }();
+    static const bool registered = sqlite3_vfs_register(&shortNames, 0) == SQLITE_OK;
+    return registered ? kShortNames : nullptr;
+}
+
 }  // namespace
 
 StoreFile::StoreFile(fs::path file)
-    : file_(std::move(file)), lock_(nullptr, std::fclose), database_(nullptr, sqlite3_close) {
+    : file_(std::move(file)), name_(file_.string()), lock_(nullptr, std::fclose), database_(nullptr, sqlite3_close) {
     const fs::path folder = file_.parent_path();
     std::error_code error;
     fs::create_directories(folder, error);
+    NameShortly();
     const std::string lock = file_.string() + ".lock";
     if (const auto kind = NotAFile(lock)) {
         throw std::runtime_error(
@@ -150,12 +188,47 @@ StoreFile::StoreFile(fs::path file)
         throw std::runtime_error(fmt::format("Another game is already running on the folder {}.", folder.string()));
 }
 
+void StoreFile::NameShortly() {
+    // SQLite measures the path with its links resolved.
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(file_, error);
+    const std::size_t length = (error ? file_ : full).string().size();
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (length + kLongestSuffix < longest) return;
+    folder_ = ::open(file_.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string name = fmt::format("/proc/self/fd/{}/{}", folder_, file_.filename().string());
+    vfs_ = ShortNames();
+    if (folder_ >= 0 && vfs_ && fs::is_directory(fs::path(name).parent_path(), error)) {
+        name_ = std::move(name);
+        return;
+    }
+    unnamable_ = fmt::format("its path is {} bytes, longer than the {} that the store's files can have", length,
+                             longest - kLongestSuffix - 1);
+}
+
+StoreFile::~StoreFile() {
+    database_.reset();
+    if (folder_ >= 0) ::close(folder_);
+}
+
+sqlite3* StoreFile::Open(int flags) const {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(name_.c_str(), &database, flags, vfs_);
+    return database;
+}
+
 KeyValueStore::Values StoreFile::Read() {
-    if (const auto kind = NotAFile(file_)) return Unreadable(fmt::format("it is {}", *kind));
+    if (!unnamable_.empty()) return Unreadable(unnamable_);
+    if (const auto why = NotFiles(file_)) return Unreadable(*why);
+    const bool existed = fs::exists(file_);
     try {
         return OpenAndRead();
     } catch (const SqlError& error) {
-        if (!error.MeansDamage()) return ReadWithoutWriting(error.what());
+        if (!existed) {
+            database_.reset();
+            RemoveMade(file_);
+        }
+        if (!existed || !error.MeansDamage()) return ReadWithoutWriting(error.what());
         std::error_code failure;
         const fs::path kept = SetAside(failure);
         if (failure) {
@@ -169,10 +242,10 @@ KeyValueStore::Values StoreFile::Read() {
 
 namespace {
 
-/// Every value of a database opened read-only at `uri`.
-KeyValueStore::Values ReadOnly(const std::string& uri) {
+/// Every value of a database opened read-only at `uri`, through the file system layer `vfs`.
+KeyValueStore::Values ReadOnly(const std::string& uri, const char* vfs) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int opened = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> reader(database, sqlite3_close);
     if (opened != SQLITE_OK) throw SqlError(database);
     return ReadValues(database);
@@ -189,7 +262,7 @@ KeyValueStore::Values StoreFile::ReadWithoutWriting(const std::string& why) {
     std::error_code missing;
     const bool journal = fs::file_size(file_.string() + "-wal", missing) > 0 && !missing;
     try {
-        return ReadOnly("file:" + file_.string() + (journal ? "" : "?immutable=1"));
+        return ReadOnly("file:" + name_ + (journal ? "" : "?immutable=1"), vfs_);
     } catch (const SqlError& error) {
         if (!journal) return Unreadable(error.what());
     }
@@ -199,7 +272,7 @@ KeyValueStore::Values StoreFile::ReadWithoutWriting(const std::string& why) {
     try {
         Log::Error("The journal of {} cannot be read; the game plays from the values before it and saves nothing",
                    file_.string());
-        return ReadOnly("file:" + file_.string() + "?immutable=1");
+        return ReadOnly("file:" + name_ + "?immutable=1", vfs_);
     } catch (const SqlError& error) {
         return Unreadable(error.what());
     }
@@ -213,14 +286,18 @@ KeyValueStore::Values StoreFile::Unreadable(const std::string& why) {
 }
 
 void StoreFile::OpenForWriting() {
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open(file_.c_str(), &database);
+    const bool existed = fs::exists(file_);
+    sqlite3* database = Open(kReadWrite);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> writer(database, sqlite3_close);
     try {
-        if (opened != SQLITE_OK) throw SqlError(database);
+        if (sqlite3_errcode(database) != SQLITE_OK) throw SqlError(database);
         Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-        Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        Execute(database, kJournal);
     } catch (const SqlError& error) {
+        if (!existed) {
+            writer.reset();
+            RemoveMade(file_);
+        }
         throw std::runtime_error(fmt::format("Cannot save to {}: {}", file_.string(), error.what()));
     }
     database_ = std::move(writer);
@@ -231,10 +308,9 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
     // Opening makes the file when it is missing; one that was there already must hold the values. One that cannot be
     // written to is read without writing.
     const bool existed = fs::exists(file_);
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open(file_.c_str(), &database);
+    sqlite3* database = Open(kReadWrite);
     database_.reset(database);
-    if (opened != SQLITE_OK) throw SqlError(database);
+    if (sqlite3_errcode(database) != SQLITE_OK) throw SqlError(database);
 
     // Until the file has proved sound, closing it must not fold its journal into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -244,7 +320,7 @@ KeyValueStore::Values StoreFile::OpenAndRead() {
     }
     Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     KeyValueStore::Values values = ReadValues(database);
-    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(database, kJournal);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
 }
@@ -267,6 +343,21 @@ void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Va
     if (!database_) OpenForWriting();
     sqlite3* database = database_.get();
     try {
+        WriteOnce(keys, values);
+    } catch (const SqlError&) {
+        // The journal may hold the room that the store needs: folded into the store and cut off, it gives it back.
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        try {
+            WriteOnce(keys, values);
+        } catch (const SqlError& error) {
+            throw std::runtime_error(fmt::format("Cannot save to {}: {}", file_.string(), error.what()));
+        }
+    }
+}
+
+void StoreFile::WriteOnce(const std::set<std::string>& keys, const KeyValueStore::Values& values) {
+    sqlite3* database = database_.get();
+    try {
         Execute(database, "BEGIN IMMEDIATE");
         Statement put(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         Statement erase(database, "DELETE FROM prefs WHERE key = ?");
@@ -278,9 +369,9 @@ void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Va
             statement.Step();
         }
         Execute(database, "COMMIT");
-    } catch (const SqlError& error) {
+    } catch (const SqlError&) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw std::runtime_error(fmt::format("Cannot save to {}: {}", file_.string(), error.what()));
+        throw;
     }
 }
 

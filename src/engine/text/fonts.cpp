@@ -19,6 +19,8 @@ namespace {
 
 /// FreeType counts in sixty-fourths of a pixel.
 constexpr float kSubpixels = 64.0f;
+/// The most bytes of the list of fonts, a few hundred in use.
+constexpr std::uintmax_t kLargestFontIndex = 1 << 20;
 
 std::filesystem::path FontFile(const std::string& name) {
     return Device().ContentFolder / "Resources" / "fonts" / name;
@@ -115,7 +117,7 @@ void Fonts::Prefer(const std::string& language) {
 
 std::vector<std::string> Fonts::ReadOrder(const char* weight) const {
     try {
-        const Json index = ParseJson(ReadFile(FontFile("fonts.json")).value_or(""));
+        const Json index = ParseJson(ReadFile(FontFile("fonts.json"), kLargestFontIndex).value_or(""));
         auto order = index.at(weight).get<std::vector<std::string>>();
         const Json preferred = index.value("preferred", Json::object()).value(language_, Json::object());
         if (preferred.contains(weight)) order.insert(order.begin(), preferred.at(weight).get<std::string>());

@@ -80,8 +80,9 @@ bool SafeWriteAllBytes(const Path& outFile, std::string_view outBytes) {
 }
 
 std::optional<std::string> SafeReadAllText(const Path& inFile) {
-    if (!FileExists(inFile)) return std::nullopt;
-    auto text = ReadFile(inFile);
+    // Whatever is there is read, so that one that is no file is named by the reader.
+    if (std::error_code missing; !fs::exists(inFile, missing)) return std::nullopt;
+    auto text = ReadFile(inFile, kLargestTextFile);
     if (!text)
         Log::Error("SafeReadAllText failed! path = {} with err = {}", inFile.string(), "the file cannot be read");
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ namespace Tovrin::Framework::FileUtils {
 using Path = std::filesystem::path;
 
 inline constexpr std::string_view AssetsFolderName = "Assets";
+/// The most bytes of a text file, a configuration or a list: many times the largest that the server sends.
+inline constexpr std::uintmax_t kLargestTextFile = 8 << 20;
 
 bool FileExists(const Path& name);
 bool DirectoryExists(const Path& dir);
