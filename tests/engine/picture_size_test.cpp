@@ -113,5 +113,51 @@ TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {
     }
 }
 
+/// Every cut of a header that the reader knows, from no bytes to all of them, is read without a throw and without a
+/// read past its end (which the sanitizers would catch): no size until the header that states it is whole, and then
+/// either none or the one stated. A picture made of such bytes is damaged, and says so, whoever asks.
+TEST(PictureSizeTest, EveryCutOfAHeaderIsReadWithoutAThrow) {
+    constexpr std::uint32_t kWidth = 300, kHeight = 200;
+    constexpr std::size_t kPngHeaderEnd = 8 + 4 + 4 + 13 + 4;
+    const auto frameEnd = [](const std::string& jpeg) {
+        const std::size_t frame = jpeg.find("\xFF\xC0");
+        return frame + 2 +
+               (std::size_t{static_cast<std::uint8_t>(jpeg[frame + 2])} << 8 |
+                static_cast<std::uint8_t>(jpeg[frame + 3]));
+    };
+    const std::string jpeg = fixtures::JpegDeclaring(kWidth, kHeight);
+    const std::string hiding = fixtures::JpegHidingItsFrame(kWidth, kHeight);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t sizeWholeAt;
+    } headers[] = {
+        {"png", fixtures::PngDeclaring(kWidth, kHeight), kPngHeaderEnd},
+        {"png with a private chunk first", fixtures::PngWithAPrivateChunkFirst(kWidth, kHeight), std::string::npos},
+        {"jpeg", jpeg, frameEnd(jpeg)},
+        {"jpeg hiding its frame", hiding, frameEnd(hiding)},
+    };
+    for (const auto& [name, whole, sizeWholeAt] : headers) {
+        for (std::size_t length = 0; length <= whole.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << name << " cut to " << length << " bytes");
+            // A copy of its own, so that a read past the cut is a read past the block.
+            const auto cut = std::make_unique<char[]>(length);
+            std::copy_n(whole.data(), length, cut.get());
+            std::optional<DeclaredSize> size;
+            ASSERT_NO_THROW(size = DeclaredPictureSize({cut.get(), length}));
+            if (length < sizeWholeAt) {
+                EXPECT_FALSE(size);
+            } else if (size) {
+                EXPECT_EQ(size->Width, kWidth);
+                EXPECT_EQ(size->Height, kHeight);
+            }
+            if (size) continue;
+            Texture picture(std::string(cut.get(), length));
+            EXPECT_NO_THROW(EXPECT_EQ(picture.PixelSize(), Vec2{1.0f}));
+            EXPECT_NO_THROW(EXPECT_FALSE(picture.IsValid()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

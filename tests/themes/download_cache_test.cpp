@@ -319,9 +319,9 @@ TEST_F(DownloadCacheTest, AFailedDownloadIsOneWarningWithItsAddressAndWhy) {
         const char* Why;
     };
     const std::vector<Case> cases{
-        {Bad("missing.png"), false, "HTTP status 404"},  {Bad("page.png"), false, "not a picture"},
-        {Closed("back.png"), false, "Couldn't connect"}, {Bad("missing.ab"), true, "HTTP status 404"},
-        {Bad("half.ab"), true, "not a usable bundle"},
+        {Bad("missing.png"), false, "HTTP status 404"}, {Bad("page.png"), false, "not a picture"},
+        {Bad("stub.png"), false, "not a picture"},      {Closed("back.png"), false, "Couldn't connect"},
+        {Bad("missing.ab"), true, "HTTP status 404"},   {Bad("half.ab"), true, "not a usable bundle"},
     };
     const auto lines = std::make_shared<std::vector<std::string>>();
     Log::Listen([lines](Log::Level level, std::string_view line) {

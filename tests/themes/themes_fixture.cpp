@@ -67,6 +67,10 @@ ThemesTest::ThemesTest() {
                               "application/octet-stream");
         });
     }
+    bad_.Get("/stub.png", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(std::string("\x89PNG\r\n\x1A\n\0\0", 10), "image/png");
+    });
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("<html><body>Welcome!</body></html>", "text/html");

@@ -70,7 +70,9 @@ std::optional<DeclaredSize> DeclaredJpegSize(std::string_view bytes) {
 }  // namespace
 
 std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature) || bytes.substr(kFirstChunkTypeAt, kPngHeader.size()) != kPngHeader)
+    // Any bytes at all may come here: too few to hold the first chunk's type are no PNG to read.
+    if (!bytes.starts_with(kPngSignature) || bytes.size() < kFirstChunkTypeAt + kPngHeader.size() ||
+        bytes.substr(kFirstChunkTypeAt, kPngHeader.size()) != kPngHeader)
         return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopPng, IgnorePng);
     if (!png) return std::nullopt;
