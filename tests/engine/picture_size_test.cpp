@@ -100,6 +100,24 @@ TEST(PictureSizeDeathTest, MemoryRunningOutLosesThePictureAndNotTheGame) {
         testing::ExitedWithCode(0), "");
 }
 
+/// Layout asks for a picture's size on the frame's own thread, so it comes from the header and decodes nothing:
+/// pictures whose pixels are broken answer the size they state, and are found damaged only when they are decoded.
+TEST(PictureSizeTest, AskingForThePixelSizeDecodesNothing) {
+    Engine engine;
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
+    });
+    for (const std::string& bytes : {fixtures::JpegDeclaring(640, 480), fixtures::PngDeclaring(640, 480)}) {
+        told.clear();
+        const Texture picture(bytes);
+        EXPECT_EQ(picture.PixelSize(), (Vec2{640, 480}));
+        EXPECT_THAT(told, testing::IsEmpty()) << "nothing was decoded";
+        EXPECT_FALSE(picture.IsValid());
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
 TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {
     EXPECT_EQ(DeclaredPictureSize(fixtures::PngDeclaring(300, 20000))->Height, 20000u);
     EXPECT_EQ(DeclaredPictureSize(fixtures::JpegDeclaring(640, 480))->Width, 640u);

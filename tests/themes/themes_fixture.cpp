@@ -1,5 +1,6 @@
 #include "themes_fixture.h"
 
+#include <chrono>
 #include <thread>
 
 #include "app/game_architecture.h"
@@ -173,6 +174,16 @@ void ThemesTest::Wait(float seconds) {
         Workers::Shared().AwaitIdle();
         engine_->Step(kFrame);
     }
+}
+
+double ThemesTest::Step(float seconds) {
+    double longest = 0;
+    for (float stepped = 0; stepped < seconds; stepped += kFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine_->Step(kFrame);
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return longest;
 }
 
 }  // namespace Tovrin::Common::Testing

@@ -28,6 +28,9 @@ protected:
     void Relaunch(bool offline = false);
     /// Frames of 1/60 s, each after the transfers started so far have had their chance to end.
     void Wait(float seconds);
+    /// Frames of 1/60 s as a window steps them, waiting for no transfer and no worker; the real time that the longest
+    /// one took.
+    double Step(float seconds);
     /// A node of the scene whose components run the routines of a test.
     Node& Owner() { return *owner_; }
 
