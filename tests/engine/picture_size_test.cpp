@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/declared_pictures.h"
@@ -116,6 +117,21 @@ TEST(PictureSizeTest, AskingForThePixelSizeDecodesNothing) {
         EXPECT_FALSE(picture.IsValid());
         EXPECT_EQ(told.size(), 1u);
     }
+}
+
+/// Text chunks before the pixels are passed over, not inflated: reading the size of a picture whose forty text chunks
+/// each inflate to 7 MB costs about what reading its bytes does.
+TEST(PictureSizeTest, TheSizeOfAPngIsReadWithoutInflatingItsText) {
+    constexpr int kChunks = 40;
+    constexpr std::size_t kInflated = 7'000'000;
+    constexpr auto kLongest = std::chrono::milliseconds(250);
+    const std::string png = fixtures::PngWithCompressedText(kChunks, kInflated);
+    const auto start = std::chrono::steady_clock::now();
+    const auto size = DeclaredPictureSize(png);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->Width, 16u);
+    EXPECT_LT(took, kLongest);
 }
 
 TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {

@@ -83,6 +83,9 @@ std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
         return std::nullopt;
     }
     png_set_read_fn(png, &source, ReadPng);
+    // Every chunk but those that make the picture is passed over unread: text and profiles are never inflated, so
+    // what reading the header costs is only that of the bytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     const DeclaredSize size{png_get_image_width(png, info), png_get_image_height(png, info)};
     png_destroy_read_struct(&png, &info, nullptr);
