@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "app/app_queries.h"
 #include "app/config_utility.h"
@@ -145,12 +146,25 @@ void PushMapImageLoadManager::Reduce(Node& target) {
         reduced_.push_front({texture, pixels.share(), texture->Density / static_cast<float>(factor), nullptr});
         if (reduced_.size() > kReducedKept) reduced_.pop_back();
     }
+    PutReducedWhenMade(target, full);
+}
+
+void PushMapImageLoadManager::PutReducedWhenMade(Node& target, SpritePtr full) {
     tween::After(target, kReducedDelay, WhileAlive(this, [this, shown = Handle<Node>(&target), full] {
                      auto* image = shown ? shown->Get<Image>() : nullptr;
                      // By now the object may show something else.
                      if (!image || image->Sprite != full) return;
+                     // The frame never waits for the worker: the picture itself stays until its copy is made.
+                     if (IsReducing(*full->GetTexture())) return PutReducedWhenMade(*shown, full);
                      if (SpritePtr copy = TakeReduced(*full->GetTexture())) image->Sprite = copy;
                  }));
+}
+
+bool PushMapImageLoadManager::IsReducing(const Texture& source) const {
+    const auto copy =
+        std::ranges::find_if(reduced_, [&](const Reduced& c) { return c.source.lock().get() == &source; });
+    return copy != reduced_.end() && !copy->sprite && copy->pixels.valid() &&
+           copy->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 SpritePtr PushMapImageLoadManager::TakeReduced(const Texture& source) {

@@ -76,6 +76,10 @@ private:
     static void PutSprite(Node& target, const SpritePtr& sprite);
     /// Starts the reduced copy of what the target shows now, and puts it there once its time has come.
     void Reduce(Node& target);
+    /// Puts the reduced copy of what the target shows in its place once the copy has been made.
+    void PutReducedWhenMade(Node& target, SpritePtr full);
+    /// Whether the reduced copy of that picture is still being made.
+    bool IsReducing(const Texture& source) const;
     SpritePtr TakeReduced(const Texture& source);
 
     /// A reduced copy, ready or still being made, of the picture it was made from.

@@ -19,6 +19,10 @@ constexpr float kImageTimeoutSeconds = 10;
 constexpr float kBundleTimeoutSeconds = 15;
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCacheFolder = "Local/Images";
+/// A picture is kept under the extension of its kind; older builds kept a JPEG under the PNG's, where it is still read.
+constexpr std::string_view kPictureExtension = ".png";
+constexpr std::string_view kJpegExtension = ".jpg";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
 
 bool IsFileUrl(std::string_view url) {
     return url.starts_with(kFileScheme);
@@ -92,7 +96,14 @@ std::filesystem::path LoadImageMgr::GetLocalPath() {
 }
 
 std::filesystem::path LoadImageMgr::CachedFile(const std::string& url, std::string_view extension) {
-    return GetLocalPath() / (Md5Hex(url) + std::string(extension));
+    const std::filesystem::path folder = GetLocalPath();
+    if (extension == kPictureExtension) {
+        std::error_code error;
+        if (std::filesystem::path jpeg = folder / (Md5Hex(url) + std::string(kJpegExtension));
+            std::filesystem::exists(jpeg, error))
+            return jpeg;
+    }
+    return folder / (Md5Hex(url) + std::string(extension));
 }
 
 std::shared_ptr<LoadImageMgr::Transfer> LoadImageMgr::Join(const std::string& key,
@@ -130,7 +141,7 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
     // The texture is delivered, kept and stored before the transfer announces its end, so that whoever hears
     // `ResDownloadEndEvent` finds it in memory and on the disk.
     bool delivered = false;
-    const std::filesystem::path file = CachedFile(url, ".png");
+    const std::filesystem::path file = CachedFile(url, kPictureExtension);
     if (std::filesystem::exists(file)) {
         co_await DownloadImage(
             FileUrl(file),
@@ -190,7 +201,9 @@ bool LoadImageMgr::Save2LocalPath(const std::string& name, const TexturePtr& tex
     try {
         // Kept as it came, as bundles are, so that storing it decodes nothing; the reader tells a JPEG by its bytes.
         const auto encoded = texture->Encoded();
-        return WriteFileAtomically(GetLocalPath() / (name + ".png"), encoded ? *encoded : texture->EncodePng());
+        const bool jpeg = encoded && encoded->starts_with(kJpegStart);
+        return WriteFileAtomically(GetLocalPath() / (name + std::string(jpeg ? kJpegExtension : kPictureExtension)),
+                                   encoded ? *encoded : texture->EncodePng());
     } catch (const std::exception& error) {
         Log::Error("Cannot store the picture {}: {}", name, error.what());
         return false;

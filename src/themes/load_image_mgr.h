@@ -66,7 +66,8 @@ public:
 
     /// The cache folder, made when missing.
     static std::filesystem::path GetLocalPath();
-    /// Where the download of an address is kept, with its extension (".png" or ".ab").
+    /// Where the download of an address is kept, with its extension (".png" or ".ab"). A picture asked for by ".png"
+    /// is the JPEG's ".jpg" file when that is there.
     static std::filesystem::path CachedFile(const std::string& url, std::string_view extension);
     /// Its "file://" address.
     static std::string FileUrl(const std::filesystem::path& file) { return "file://" + file.string(); }
@@ -84,8 +85,8 @@ private:
     Routine DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
                                 ProgressAction downloadAction, int index);
     Routine LoadAbFromLocal(std::string path, BundleEnd downloadEnd);
-    /// Stores the picture's file as it came, or one made in memory as PNG. False, with the error logged, when it cannot
-    /// be written.
+    /// Stores the picture's file as it came, a JPEG under ".jpg", or one made in memory as PNG. False, with the error
+    /// logged, when it cannot be written.
     bool Save2LocalPath(const std::string& name, const TexturePtr& texture) const;
 
     /// The transfer in flight under this key, or a new one made by `start`.

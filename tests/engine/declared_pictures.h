@@ -37,6 +37,42 @@ inline std::string PngWithAPrivateChunkFirst(std::uint32_t width, std::uint32_t 
     return PngDeclaring(width, height, PngChunk("prVt", BigEndian(1, 4) + BigEndian(1, 4)));
 }
 
+/// A zlib stream of a few bytes for every 258 zeros that it inflates to, as a compressed text chunk made to stall a
+/// reader would hold.
+inline std::string ZlibOfZeros(std::size_t zeros) {
+    constexpr std::size_t kLongestCopy = 258;
+    constexpr std::uint32_t kAdlerBase = 65521;
+    std::string stream = "\x78\x01";
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](std::uint32_t value, int bits) {
+        pending |= value << pendingBits;
+        for (pendingBits += bits; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            stream.push_back(static_cast<char>(pending & 0xFF));
+    };
+    // Huffman codes go most significant bit first.
+    const auto code = [&](std::uint32_t value, int bits) {
+        for (int bit = bits - 1; bit >= 0; --bit) put(value >> bit & 1, 1);
+    };
+    put(1, 1), put(1, 2);  // the last block, with the fixed codes
+    code(0x30, 8);         // a zero
+    std::size_t made = 1;
+    for (; made + kLongestCopy <= zeros; made += kLongestCopy) code(0xC5, 8), code(0, 5);  // 258 more, from 1 back
+    code(0, 7);                                                                            // the block's end
+    if (pendingBits > 0) put(0, 8 - pendingBits);
+    return stream + BigEndian(static_cast<std::uint32_t>(made % kAdlerBase) << 16 | 1, 4);
+}
+
+/// A PNG of 16 x 16 pixels whose header is followed by compressed text chunks, each of which inflates to megabytes.
+inline std::string PngWithCompressedText(int chunks, std::size_t inflatedBytes) {
+    const std::string text = std::string("Comment\0\0", 9) + ZlibOfZeros(inflatedBytes);
+    std::string before;
+    for (int chunk = 0; chunk < chunks; ++chunk) before += PngChunk("zTXt", text);
+    const std::string png = PngDeclaring(16, 16);
+    constexpr std::size_t kAfterHeader = 8 + 12 + 13;
+    return png.substr(0, kAfterHeader) + before + png.substr(kAfterHeader);
+}
+
 /// A JPEG's markers up to the start of its scan, with an application segment before its frame header, which states
 /// this size.
 inline std::string JpegDeclaring(std::uint32_t width, std::uint32_t height) {

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/declared_pictures.h"
@@ -100,6 +101,39 @@ TEST(PictureSizeDeathTest, MemoryRunningOutLosesThePictureAndNotTheGame) {
         testing::ExitedWithCode(0), "");
 }
 
+/// Layout asks for a picture's size on the frame's own thread, so it comes from the header and decodes nothing:
+/// pictures whose pixels are broken answer the size they state, and are found damaged only when they are decoded.
+TEST(PictureSizeTest, AskingForThePixelSizeDecodesNothing) {
+    Engine engine;
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
+    });
+    for (const std::string& bytes : {fixtures::JpegDeclaring(640, 480), fixtures::PngDeclaring(640, 480)}) {
+        told.clear();
+        const Texture picture(bytes);
+        EXPECT_EQ(picture.PixelSize(), (Vec2{640, 480}));
+        EXPECT_THAT(told, testing::IsEmpty()) << "nothing was decoded";
+        EXPECT_FALSE(picture.IsValid());
+        EXPECT_EQ(told.size(), 1u);
+    }
+}
+
+/// Text chunks before the pixels are passed over, not inflated: reading the size of a picture whose forty text chunks
+/// each inflate to 7 MB costs about what reading its bytes does.
+TEST(PictureSizeTest, TheSizeOfAPngIsReadWithoutInflatingItsText) {
+    constexpr int kChunks = 40;
+    constexpr std::size_t kInflated = 7'000'000;
+    constexpr auto kLongest = std::chrono::milliseconds(250);
+    const std::string png = fixtures::PngWithCompressedText(kChunks, kInflated);
+    const auto start = std::chrono::steady_clock::now();
+    const auto size = DeclaredPictureSize(png);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->Width, 16u);
+    EXPECT_LT(took, kLongest);
+}
+
 TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {
     EXPECT_EQ(DeclaredPictureSize(fixtures::PngDeclaring(300, 20000))->Height, 20000u);
     EXPECT_EQ(DeclaredPictureSize(fixtures::JpegDeclaring(640, 480))->Width, 640u);
@@ -110,6 +144,52 @@ TEST(PictureSizeTest, ReadsTheSizeFromPngAndJpegHeaders) {
          {fixtures::PngDeclaring(300, 200).substr(0, 20), fixtures::JpegDeclaring(640, 480).substr(0, 24),
           fixtures::PngWithAPrivateChunkFirst(300, 200), std::string("GIF89a")}) {
         EXPECT_FALSE(DeclaredPictureSize(cut));
+    }
+}
+
+/// Every cut of a header that the reader knows, from no bytes to all of them, is read without a throw and without a
+/// read past its end (which the sanitizers would catch): no size until the header that states it is whole, and then
+/// either none or the one stated. A picture made of such bytes is damaged, and says so, whoever asks.
+TEST(PictureSizeTest, EveryCutOfAHeaderIsReadWithoutAThrow) {
+    constexpr std::uint32_t kWidth = 300, kHeight = 200;
+    constexpr std::size_t kPngHeaderEnd = 8 + 4 + 4 + 13 + 4;
+    const auto frameEnd = [](const std::string& jpeg) {
+        const std::size_t frame = jpeg.find("\xFF\xC0");
+        return frame + 2 +
+               (std::size_t{static_cast<std::uint8_t>(jpeg[frame + 2])} << 8 |
+                static_cast<std::uint8_t>(jpeg[frame + 3]));
+    };
+    const std::string jpeg = fixtures::JpegDeclaring(kWidth, kHeight);
+    const std::string hiding = fixtures::JpegHidingItsFrame(kWidth, kHeight);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t sizeWholeAt;
+    } headers[] = {
+        {"png", fixtures::PngDeclaring(kWidth, kHeight), kPngHeaderEnd},
+        {"png with a private chunk first", fixtures::PngWithAPrivateChunkFirst(kWidth, kHeight), std::string::npos},
+        {"jpeg", jpeg, frameEnd(jpeg)},
+        {"jpeg hiding its frame", hiding, frameEnd(hiding)},
+    };
+    for (const auto& [name, whole, sizeWholeAt] : headers) {
+        for (std::size_t length = 0; length <= whole.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << name << " cut to " << length << " bytes");
+            // A copy of its own, so that a read past the cut is a read past the block.
+            const auto cut = std::make_unique<char[]>(length);
+            std::copy_n(whole.data(), length, cut.get());
+            std::optional<DeclaredSize> size;
+            ASSERT_NO_THROW(size = DeclaredPictureSize({cut.get(), length}));
+            if (length < sizeWholeAt) {
+                EXPECT_FALSE(size);
+            } else if (size) {
+                EXPECT_EQ(size->Width, kWidth);
+                EXPECT_EQ(size->Height, kHeight);
+            }
+            if (size) continue;
+            Texture picture(std::string(cut.get(), length));
+            EXPECT_NO_THROW(EXPECT_EQ(picture.PixelSize(), Vec2{1.0f}));
+            EXPECT_NO_THROW(EXPECT_FALSE(picture.IsValid()));
+        }
     }
 }
 

@@ -1,8 +1,11 @@
+#include <future>
 #include <numeric>
 #include <set>
+#include <thread>
 
 #include "../themes/themes_fixture.h"
 #include "engine/core/file.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
 #include "framework/resources/asset_bundle_download.h"
@@ -379,6 +382,39 @@ TEST_F(PhotoLoaderTest, AMapPhotoGivesWayToAReducedCopyMadeOnce) {
     Loader().LoadReducedSprite("2", PushMapImageType::Photo, second);
     Wait(0.5f);
     EXPECT_EQ(Shown(second), reduced) << "one copy serves every object";
+}
+
+/// The reduced copy is made on a worker, and no frame waits for it: while every worker is busy, the frames go on at
+/// their pace with the photo itself in place, and the copy takes its place once it has been made.
+TEST_F(PhotoLoaderTest, NoFrameWaitsForAReducedCopy) {
+    constexpr Vec2 kOnTheMap{164, 178};
+    // More than there are workers, so that every one of them is held.
+    constexpr int kHeldJobs = 8;
+    constexpr float kHeldSeconds = 1.0f;
+    constexpr double kLongestFrame = 0.5;
+    Loader().LoadSprite("2", PushMapImageType::Photo, Picture());
+    Wait(0.05f);
+    const TexturePtr full = Asset("photo_2/photo_2.png");
+    ASSERT_NE(full, nullptr);
+
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < kHeldJobs; ++job) Workers::Shared().Submit<int>([released] { return released.wait(), 0; });
+    std::thread releaser([&release, kHeldSeconds] {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kHeldSeconds));
+        release.set_value();
+    });
+    Node& onMap = Picture();
+    onMap.SetSizeDelta(kOnTheMap);
+    Loader().LoadReducedSprite("2", PushMapImageType::Photo, onMap);
+    const double longest = Step(0.5f);
+    const TexturePtr shownMeanwhile = Shown(onMap);
+    releaser.join();
+    EXPECT_LT(longest, kLongestFrame) << "a frame waited for the worker";
+    EXPECT_EQ(shownMeanwhile, full) << "the photo itself stays while its copy is made";
+    Wait(0.5f);
+    EXPECT_NE(Shown(onMap), full);
+    EXPECT_EQ(Shown(onMap)->PixelSize(), glm::floor(full->PixelSize() / 2.0f));
 }
 
 }  // namespace

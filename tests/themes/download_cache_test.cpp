@@ -89,21 +89,31 @@ TEST_F(DownloadCacheTest, StoresADownloadAsPngAndServesItFromMemoryThenFromTheFi
 /// A picture is decoded on a worker before it is handed over, so that the frame that shows it only sends it to the GPU,
 /// and it is stored as it came, so that a JPEG is not decoded again to be stored.
 TEST_F(DownloadCacheTest, APictureArrivesDecodedOnAWorkerAndIsStoredAsItCame) {
-    const std::pair<std::string, std::string> cases[] = {{"back.png", backPng}, {"photo.jpg", photoJpeg}};
-    for (const auto& [file, served] : cases) {
+    const struct {
+        std::string file, served, extension;
+    } cases[] = {{"back.png", backPng, ".png"}, {"photo.jpg", photoJpeg, ".jpg"}};
+    for (const auto& [file, served, extension] : cases) {
         SCOPED_TRACE(file);
         Outcome& outcome = LoadPicture(Bad(file));
         Wait(0.2f);
         ASSERT_EQ(outcome.calls, 1);
         EXPECT_TRUE(outcome.texture->IsPrepared()) << "its texels wait to be sent";
-        EXPECT_EQ(ReadFile(LoadImageMgr::CachedFile(Bad(file), ".png"), SIZE_MAX), served);
+        EXPECT_EQ(ReadFile(dataFolder / "Local/Images" / (Md5Hex(Bad(file)) + extension), SIZE_MAX), served)
+            << "kept under the name of its kind";
+        EXPECT_EQ(LoadImageMgr::CachedFile(Bad(file), ".png").extension(), extension);
     }
+    // A JPEG that an older build kept under the PNG's name is still found.
+    const std::string older = Bad("photo.jpg?older");
+    WriteFileAtomically(dataFolder / "Local/Images" / (Md5Hex(older) + ".png"), photoJpeg);
     Relaunch(true);
-    Outcome& cached = LoadPicture(Bad("photo.jpg"));
-    Wait(0.1f);
-    ASSERT_EQ(cached.calls, 1);
-    EXPECT_TRUE(cached.texture->IsPrepared());
-    EXPECT_EQ(cached.texture->PixelSize(), (Vec2{64, 48}));
+    for (const std::string& url : {Bad("photo.jpg"), older}) {
+        SCOPED_TRACE(url);
+        Outcome& cached = LoadPicture(url);
+        Wait(0.1f);
+        ASSERT_EQ(cached.calls, 1);
+        EXPECT_TRUE(cached.texture->IsPrepared());
+        EXPECT_EQ(cached.texture->PixelSize(), (Vec2{64, 48}));
+    }
 }
 
 TEST_F(DownloadCacheTest, NeverKeepsWhatIsNotAPicture) {
@@ -319,9 +329,9 @@ TEST_F(DownloadCacheTest, AFailedDownloadIsOneWarningWithItsAddressAndWhy) {
         const char* Why;
     };
     const std::vector<Case> cases{
-        {Bad("missing.png"), false, "HTTP status 404"},  {Bad("page.png"), false, "not a picture"},
-        {Closed("back.png"), false, "Couldn't connect"}, {Bad("missing.ab"), true, "HTTP status 404"},
-        {Bad("half.ab"), true, "not a usable bundle"},
+        {Bad("missing.png"), false, "HTTP status 404"}, {Bad("page.png"), false, "not a picture"},
+        {Bad("stub.png"), false, "not a picture"},      {Closed("back.png"), false, "Couldn't connect"},
+        {Bad("missing.ab"), true, "HTTP status 404"},   {Bad("half.ab"), true, "not a usable bundle"},
     };
     const auto lines = std::make_shared<std::vector<std::string>>();
     Log::Listen([lines](Log::Level level, std::string_view line) {

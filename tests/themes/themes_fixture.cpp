@@ -1,5 +1,6 @@
 #include "themes_fixture.h"
 
+#include <chrono>
 #include <thread>
 
 #include "app/game_architecture.h"
@@ -68,6 +69,10 @@ ThemesTest::ThemesTest() {
                               "application/octet-stream");
         });
     }
+    bad_.Get("/stub.png", [this](const httplib::Request&, httplib::Response& reply) {
+        ++badRequests;
+        reply.set_content(std::string("\x89PNG\r\n\x1A\n\0\0", 10), "image/png");
+    });
     bad_.Get("/page.png", [this](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content("<html><body>Welcome!</body></html>", "text/html");
@@ -170,6 +175,16 @@ void ThemesTest::Wait(float seconds) {
         Workers::Shared().AwaitIdle();
         engine_->Step(kFrame);
     }
+}
+
+double ThemesTest::Step(float seconds) {
+    double longest = 0;
+    for (float stepped = 0; stepped < seconds; stepped += kFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine_->Step(kFrame);
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return longest;
 }
 
 }  // namespace Tovrin::Common::Testing

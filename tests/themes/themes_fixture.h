@@ -28,13 +28,17 @@ protected:
     void Relaunch(bool offline = false);
     /// Frames of 1/60 s, each after the transfers started so far have had their chance to end.
     void Wait(float seconds);
+    /// Frames of 1/60 s as a window steps them, waiting for no transfer and no worker; the real time that the longest
+    /// one took.
+    double Step(float seconds);
     /// A node of the scene whose components run the routines of a test.
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
     /// a picture that states 20000 x 20000 pixels as "huge.png", one that hides it from a careless reader as
     /// "hidden.jpg", one with a private chunk before its header as "private.png", and a bundle of each ("huge.ab",
-    /// "hidden.ab", "private.ab"); "to-file.ab" sends the client to a file address, and "loop.ab" to itself.
+    /// "hidden.ab", "private.ab"), and a PNG's signature with two bytes after it as "stub.png"; "to-file.ab" sends the
+    /// client to a file address, and "loop.ab" to itself.
     static std::string Themes(const std::string& file) { return "http://game.invalid/themes/" + file; }
     std::string Bad(const std::string& file) const;
     /// What the bad server answers to "back.png" and to "photo.jpg", a small JPEG.

@@ -11,8 +11,12 @@
 #include "app/enums.h"
 #include "app/events.h"
 #include "app/hall_model.h"
+#include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "framework/architecture/capabilities.h"
+#include "framework/resources/asset_bundle_utility.h"
+#include "journey/push_map_activity_model.h"
+#include "journey/push_map_image_load_manager.h"
 #include "klondike/game_cards.h"
 #include "themes/load_image_mgr.h"
 #include "themes/theme_commands.h"
@@ -42,6 +46,11 @@ constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 /// Real seconds that a downloaded background is given to arrive, and game time that it is watched once it has.
 constexpr double kLongestArrival = 20;
 constexpr double kShownSeconds = 1;
+/// The levels on either side of the journey's own whose photos the map shows when it opens, and the game time that
+/// they are watched once they have arrived: long enough for their reduced copies to take their place.
+constexpr int kPhotoLevelsAround = 12;
+constexpr double kPhotoShownSeconds = 3;
+constexpr const char* kJourneyMapButton = "btn_pushMap";
 
 /// The buttons, by name or handler, that lead from the table to a deal of each mode, in the order a player taps them.
 /// One that does not show is passed over: the strip's help shows only on a first visit, and its first Play fetches
@@ -157,6 +166,39 @@ FrameClock ShowDownloadedBackground(GameBench& game, int nth, const std::string&
     while (!arrived.contains(url) && FrameClock::Now() - start < kLongestArrival) frames.Add(game.Frame());
     if (!arrived.contains(url)) return {};
     game.Run(kShownSeconds, &frames);
+    return frames;
+}
+
+FrameClock ShowDownloadedMapPhotos(GameBench& game, int levelsWon,
+                                   const std::function<std::string(const std::string&, const std::string&)>& serve) {
+    namespace common = Tovrin::Common;
+    struct Player : Tovrin::Framework::ICanUseArchitecture {};
+    game.Relaunch(GameBench::JourneyOpenAt(levelsWon));
+    Player player;
+    const auto& journey = player.GetModel<common::PushMapActivityModel>();
+    auto& photos = common::PushMapImageLoadManager::Instance().photoConfig.data;
+    std::vector<std::filesystem::path> awaited;
+    for (int level = levelsWon - kPhotoLevelsAround; level <= levelsWon + kPhotoLevelsAround; ++level) {
+        const auto id = journey.GetLevelImg(level);
+        const auto photo = id ? photos.find(*id) : photos.end();
+        if (photo == photos.end() || photo->second.photoAbUrl.empty()) continue;
+        const std::string bundle = photo->second.photoAbName + Tovrin::Framework::AssetBundleConfig::AssetBundleSuffix;
+        awaited.push_back(Tovrin::Framework::AssetBundleUtility::GetPersistentDataPath(bundle));
+        std::filesystem::remove(awaited.back());
+        photo->second.photoAbUrl = serve(photo->second.photoAbName, *id);
+    }
+    FrameClock frames;
+    if (awaited.empty() || !game.TapButton(kJourneyMapButton, &frames)) return {};
+    const auto arrived = [&awaited] {
+        return std::ranges::all_of(awaited, [](const auto& file) { return std::filesystem::exists(file); });
+    };
+    const double start = FrameClock::Now();
+    while (!arrived() && FrameClock::Now() - start < kLongestArrival) frames.Add(game.Frame());
+    if (!arrived()) return {};
+    // Every frame counts, drawn or not: what is timed is the main thread's own work while the photos arrive.
+    for (double shown = 0; shown < kPhotoShownSeconds; shown += 1.0 / 60) frames.Add(game.Frame());
+    const nlohmann::json panels = game.Scene().at("panels");
+    if (std::ranges::find(panels, common::PrefabRes::PUSH_MAP_PANEL) == panels.end()) return {};
     return frames;
 }
 

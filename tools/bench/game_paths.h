@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bench/game_bench.h"
@@ -38,6 +39,13 @@ engine::KeyValueStore::Values ChosenBackground(int id);
 /// choice in the themes panel would, and times every frame until it has arrived and been shown for a second. No frames
 /// when it did not arrive.
 FrameClock ShowDownloadedBackground(GameBench& game, int nth, const std::string& url);
+
+/// Relaunches with the journey open at `levelsWon`, has the downloaded photos of the levels around it fetched anew from
+/// the address that `serve` gives for each photo bundle's name and photo id, opens the map and times every frame from
+/// the tap, drawn or not, until they have all arrived and a few seconds after. No frames when none was asked for or the
+/// map did not open.
+FrameClock ShowDownloadedMapPhotos(GameBench& game, int levelsWon,
+                                   const std::function<std::string(const std::string&, const std::string&)>& serve);
 
 /// This process's resident set now, in megabytes.
 double ResidentMegabytes();

@@ -13,6 +13,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/platform/gl_window.h"
 #include "engine/store/key_value_store.h"
+#include "engine/stored_zip.h"
 #include "klondike/commands_stack_utility.h"
 #include "local_server/local_server.h"
 
@@ -106,9 +107,16 @@ struct ArrivingPictures {
     ArrivingPictures()
         : folder(std::filesystem::temp_directory_path() / fmt::format("klondike-pictures-{}", getpid())) {
         engine::WriteFileAtomically(folder / "server" / "tall.png", Pattern(kTallWidth, kTallHeight).EncodePng());
-        engine::WriteFileAtomically(folder / "server" / "large.jpg",
-                                    Pattern(kLargeSide, kLargeSide).EncodeJpeg(kLargeQuality));
+        engine::WriteFileAtomically(folder / "server" / "large.jpg", largeJpeg);
         server.emplace(folder);
+    }
+    /// A journey photo bundle of this name whose photo and shadow are the large JPEG, as the server would send one.
+    std::string PhotoBundle(const std::string& name, const std::string& id) const {
+        const std::string inside = "assets/assetspackage/" + name + "/";
+        engine::WriteFileAtomically(folder / "server" / (name + ".ab"),
+                                    fixtures::StoredZip({{inside + "photo_" + id + ".png", largeJpeg},
+                                                         {inside + "photo_shadow_" + id + ".png", largeJpeg}}));
+        return server->BaseUrl() + "/" + name + ".ab";
     }
     ~ArrivingPictures() {
         server.reset();
@@ -116,8 +124,14 @@ struct ArrivingPictures {
     }
 
     std::filesystem::path folder;
+    std::string largeJpeg = Pattern(kLargeSide, kLargeSide).EncodeJpeg(kLargeQuality);
     std::optional<local_server::LocalServer> server;
 };
+
+const ArrivingPictures& Pictures() {
+    static const ArrivingPictures pictures;
+    return pictures;
+}
 
 /// The game that the start figure launched, which the later figures play on.
 GameBench& LaunchedGame() {
@@ -386,12 +400,26 @@ void DealsMemory(benchmark::State& state) {
     state.counters["strip"] = dealt[Mode::Strip];
 }
 
+/// The worst frame from the opening of the journey map whose photos around the player's level are downloaded, each a
+/// large JPEG, to a few seconds after they show.
+void ArrivingMapPhotoFrame(benchmark::State& state) {
+    GameBench& game = LaunchedGame();
+    FrameClock frames;
+    for (auto _ : state) {
+        frames = ShowDownloadedMapPhotos(game, kMapLevelsWon, [](const std::string& name, const std::string& id) {
+            return Pictures().PhotoBundle(name, id);
+        });
+    }
+    if (frames.Empty()) state.SkipWithError("the map photos did not arrive");
+    Report(state, frames.Empty() ? 0 : frames.Worst(), Shared().floor.Frame, 3);
+    state.counters["frames"] = frames.Count();
+}
+
 /// The worst frame from the choice of a background that is downloaded to a second after it shows.
 void ArrivingPictureFrame(benchmark::State& state, int nth, const std::string& file, double goal) {
     GameBench& game = LaunchedGame();
-    static const ArrivingPictures pictures;
     FrameClock frames;
-    for (auto _ : state) frames = ShowDownloadedBackground(game, nth, pictures.server->BaseUrl() + "/" + file);
+    for (auto _ : state) frames = ShowDownloadedBackground(game, nth, Pictures().server->BaseUrl() + "/" + file);
     if (frames.Empty()) state.SkipWithError(("the background " + file + " did not arrive").c_str());
     Report(state, frames.Empty() ? 0 : frames.Worst(), Shared().floor.Frame, goal);
     state.counters["frames"] = frames.Count();
@@ -428,7 +456,8 @@ int main(int argc, char** argv) {
              {"frame/fish_swimming", FishFrame},
              // Then the downloaded backgrounds, which change the player's choice again.
              {"frame/worst_background_arriving_png_1080x1920", ArrivingPngFrame},
-             {"frame/worst_background_arriving_jpeg_4096", ArrivingJpegFrame}}) {
+             {"frame/worst_background_arriving_jpeg_4096", ArrivingJpegFrame},
+             {"frame/worst_map_photo_arriving_jpeg_4096", ArrivingMapPhotoFrame}}) {
         benchmark::RegisterBenchmark(name, figure)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

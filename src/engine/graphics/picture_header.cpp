@@ -70,7 +70,9 @@ std::optional<DeclaredSize> DeclaredJpegSize(std::string_view bytes) {
 }  // namespace
 
 std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature) || bytes.substr(kFirstChunkTypeAt, kPngHeader.size()) != kPngHeader)
+    // Any bytes at all may come here: too few to hold the first chunk's type are no PNG to read.
+    if (!bytes.starts_with(kPngSignature) || bytes.size() < kFirstChunkTypeAt + kPngHeader.size() ||
+        bytes.substr(kFirstChunkTypeAt, kPngHeader.size()) != kPngHeader)
         return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopPng, IgnorePng);
     if (!png) return std::nullopt;
@@ -81,6 +83,9 @@ std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
         return std::nullopt;
     }
     png_set_read_fn(png, &source, ReadPng);
+    // Every chunk but those that make the picture is passed over unread: text and profiles are never inflated, so
+    // what reading the header costs is only that of the bytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     const DeclaredSize size{png_get_image_width(png, info), png_get_image_height(png, info)};
     png_destroy_read_struct(&png, &info, nullptr);

@@ -13,13 +13,6 @@
 namespace engine {
 namespace {
 
-/// A PNG states its size at a fixed place, so layout need not decode it.
-std::optional<Vec2> PngSize(std::string_view bytes) {
-    const auto size = DeclaredPngSize(bytes);
-    if (!size) return std::nullopt;
-    return Vec2{static_cast<float>(std::max(size->Width, 1u)), static_cast<float>(std::max(size->Height, 1u))};
-}
-
 /// The pictures prepared for frames to come, oldest first.
 struct PreparedAhead {
     std::vector<std::weak_ptr<Texture>> Pictures;
@@ -28,7 +21,7 @@ struct PreparedAhead {
 }  // namespace
 
 Texture::Texture(std::string encoded, std::string_view meta)
-    : encoded_(std::make_shared<const std::string>(std::move(encoded))), pixelSize_(PngSize(*encoded_)) {
+    : encoded_(std::make_shared<const std::string>(std::move(encoded))) {
     if (!meta.empty()) ReadMeta(meta);
 }
 
@@ -80,14 +73,18 @@ void Texture::RefuseOversized() const {
     if (valid_ || sizeChecked_ || !encoded_ || !pixels_.Pixels.empty()) return;
     sizeChecked_ = true;
     const auto size = DeclaredPictureSize(*encoded_);
-    if (!size)
+    if (!size) {
         Log::Error("The picture '{}' is damaged: its size cannot be read", Name);
-    else if (size->Width <= kMaxPictureSide && size->Height <= kMaxPictureSide)
+    } else if (size->Width <= kMaxPictureSide && size->Height <= kMaxPictureSide) {
+        // What layout asks for, known without decoding anything.
+        pixelSize_ =
+            Vec2{static_cast<float>(std::max(size->Width, 1u)), static_cast<float>(std::max(size->Height, 1u))};
         return;
-    else
+    } else {
         Log::Warning(
             "The picture '{}' is {} x {} pixels, more than the {} a side that can be shown, and is not decoded", Name,
             size->Width, size->Height, kMaxPictureSide);
+    }
     valid_ = false;
     // What it shows is one transparent texel, and nobody is to size a copy by the header or decode its bytes.
     pixelSize_ = Vec2{1.0f};
@@ -159,7 +156,7 @@ Texels Texture::TakeTexels() const {
 }
 
 std::string Texture::EncodePng() const {
-    if (version_ == 0 && pixels_.Pixels.empty() && PngSize(*encoded_) && IsValid()) return *encoded_;
+    if (version_ == 0 && pixels_.Pixels.empty() && DeclaredPngSize(*encoded_) && IsValid()) return *encoded_;
     return Pixels().EncodePng();
 }
 

@@ -35,7 +35,7 @@ public:
 
     /// Decodes it to find out, unless its texels are being made: then it waits for them, and keeps them.
     bool IsValid() const;
-    /// In texels.
+    /// In texels. A file's is the size that its header states, so asking decodes nothing.
     Vec2 PixelSize() const;
     /// In design pixels.
     Vec2 Size() const { return PixelSize() / Density; }
@@ -81,7 +81,8 @@ private:
     void SettlePrepared() const;
     /// Still only its file's bytes, which a worker may decode.
     bool IsEncoded() const;
-    /// A file that states a size beyond what can be shown is taken as damaged before anything decodes it.
+    /// A file that states a size beyond what can be shown is taken as damaged before anything decodes it; any other
+    /// has the size that it states.
     void RefuseOversized() const;
 
     /// Shared with the worker that decodes it, which may outlive the texture.
