@@ -42,3 +42,27 @@ function(klondike_tests name)
         KLONDIKE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KLONDIKE_DATA_DIR="${CMAKE_BINARY_DIR}/data")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# klondike_fuzz_target(DOOR LIBRARIES ...): the fuzz target tests/fuzz/DOOR_fuzz.cpp, as the program fuzz-DOOR.
+# Under KLONDIKE_FUZZ it is a libFuzzer program, which tools/fuzz.sh runs. Otherwise it is linked with a main that
+# replays the committed cases, and the test fuzz.DOOR replays the files of tests/fuzz/DOOR/ (not of its subfolders:
+# tests/fuzz/DOOR/pending/ holds the findings whose mend has not landed).
+# The target sees KLONDIKE_SOURCE_DIR and KLONDIKE_DATA_DIR, the built content.
+function(klondike_fuzz_target door)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LIBRARIES")
+    set(folder ${PROJECT_SOURCE_DIR}/tests/fuzz)
+    set(name fuzz-${door})
+    if(KLONDIKE_FUZZ)
+        klondike_program(${name} SOURCES ${folder}/${door}_fuzz.cpp LIBRARIES ${arg_LIBRARIES})
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzz-targets ${name})
+    else()
+        klondike_program(${name} SOURCES ${folder}/${door}_fuzz.cpp ${folder}/replay_main.cpp LIBRARIES ${arg_LIBRARIES})
+        add_test(NAME fuzz.${door} COMMAND ${name} ${folder}/${door})
+        set_tests_properties(fuzz.${door} PROPERTIES TIMEOUT 600)
+    endif()
+    add_dependencies(${name} content)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        KLONDIKE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KLONDIKE_DATA_DIR="${CMAKE_BINARY_DIR}/data")
+endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config ccache mold clang-format python3
+    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache mold clang-format python3
     libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libpng-dev libjpeg-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     xvfb xdotool
     libfreetype-dev libharfbuzz-dev libharfbuzz-bin fonts-noto-core fonts-noto-cjk librsvg2-bin lame

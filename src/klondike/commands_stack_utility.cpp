@@ -1,7 +1,5 @@
 #include "klondike/commands_stack_utility.h"
 
-#include <ranges>
-
 #include "app/stored_values.h"
 #include "klondike/score_commands.h"
 #include "klondike/undo_commands.h"
@@ -69,15 +67,17 @@ void CommandsStackUtility::RecoverStack() {
     const auto& storage = GetUtility<StorageUtillity>();
     const auto newestFirst = LoadJsonOrDefault<std::vector<UndoGroup>>(storage, GameUndoStack);
     closedGroups_.clear();
-    for (const auto& group : std::views::reverse(newestFirst)) closedGroups_.push_back(JsonUtils::ToJson(group));
+    for (auto group = newestFirst.rbegin(); group != newestFirst.rend(); ++group) {
+        closedGroups_.push_back(JsonUtils::ToJson(*group));
+    }
     openGroup_ = LoadJsonOrDefault<std::optional<UndoGroup>>(storage, GameUndoCurStack);
 }
 
 void CommandsStackUtility::SaveStack() const {
     std::string text = "[";
-    for (const auto& group : std::views::reverse(closedGroups_)) {
+    for (auto group = closedGroups_.rbegin(); group != closedGroups_.rend(); ++group) {
         if (text.size() > 1) text += ',';
-        text += group;
+        text += *group;
     }
     GetUtility<StorageUtillity>().SaveString(GameUndoStack, text += ']');
 }

@@ -8,7 +8,7 @@
 namespace deals {
 namespace {
 
-using enum TargetKind;
+using enum Tovrin::Common::PushMapTaskTargetType;
 constexpr std::array kTargetsInOrderOfArrival = {
     CountToFoundation, CardToFlip, NumToFoundation,        ClearTableColumn, CardToFoundation,     NumToFlip,
     ColorToFoundation, SuitToFlip, CountColorToFoundation, ColorToFlip,      TwoCardsToFoundation, FinishGame};

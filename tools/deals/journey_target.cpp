@@ -66,7 +66,7 @@ Target RandomTarget(TargetKind kind, Random& random) {
     const uint64_t ofRank = CardsWith(ValueOf, ValueOf(card));
     const uint64_t ofColor = CardsWith(ColorOf, color);
 
-    using enum TargetKind;
+    using enum Tovrin::Common::PushMapTaskTargetType;
     const bool flips = kind == NumToFlip || kind == CardToFlip || kind == ColorToFlip || kind == SuitToFlip;
     const auto set = flips ? &Snapshot::faceUp : &Snapshot::home;
     const auto counted = [&](uint64_t wanted, int count, std::vector<int> parameters) {

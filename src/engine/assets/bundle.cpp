@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include <future>
-#include <ranges>
 #include <stdexcept>
 
 #include "engine/assets/asset_files.h"
@@ -143,8 +142,9 @@ BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::strin
 }
 
 std::vector<std::string> Bundle::AssetNames() const {
-    const auto names = std::views::keys(assets_);
-    return {names.begin(), names.end()};
+    std::vector<std::string> names;
+    for (const auto& entry : assets_) names.push_back(entry.first);
+    return names;
 }
 
 std::vector<AssetPtr> Bundle::Matches(std::string_view path) const {
@@ -161,8 +161,9 @@ std::vector<AssetPtr> Bundle::Matches(std::string_view path) const {
 
 AssetPtr Bundle::FindInOpen(std::string_view path) {
     const std::string wanted = std::string(kPackageFolder) + FoldCase(path);
-    for (const auto& open : std::views::reverse(Global<OpenBundles>().OldestFirst)) {
-        const BundlePtr bundle = open.lock();
+    const auto& oldestFirst = Global<OpenBundles>().OldestFirst;
+    for (auto open = oldestFirst.rbegin(); open != oldestFirst.rend(); ++open) {
+        const BundlePtr bundle = open->lock();
         if (bundle && bundle->assets_.contains(wanted)) return bundle->assets_.at(wanted);
     }
     return nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -59,8 +58,8 @@ void Timeline::Show(float position) {
         position = std::max(progress * Duration, 0.0f);
     }
     const std::vector<Part> parts = Parts;
-    for (const Part& part : parts | std::views::reverse) {
-        if (position + kTimeTolerance < part.At && IsAlive()) part.Inner->Rewind();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        if (position + kTimeTolerance < part->At && IsAlive()) part->Inner->Rewind();
     }
     for (const Part& part : parts) {
         if (position + kTimeTolerance >= part.At && IsAlive()) part.Inner->Play(std::max(position - part.At, 0.0f));

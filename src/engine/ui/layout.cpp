@@ -1,7 +1,6 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/fields.h"
 #include "engine/ui/graphic.h"
@@ -26,8 +25,8 @@ void Layout::Describe(Fields& fields) {
 
 void Layout::Rebuild(Node& root) {
     const auto layouts = root.GetAllInChildren<Layout>(false);
-    for (Layout* layout : layouts | std::views::reverse) {
-        if (layout->IsEnabled()) layout->Apply();
+    for (auto layout = layouts.rbegin(); layout != layouts.rend(); ++layout) {
+        if ((*layout)->IsEnabled()) (*layout)->Apply();
     }
 }
 

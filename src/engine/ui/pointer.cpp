@@ -1,7 +1,5 @@
 #include "engine/ui/pointer.h"
 
-#include <ranges>
-
 #include "engine/core/fault.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -54,15 +52,15 @@ void Notify(const Handle<Node>& node, void (Handler::*method)(Parameter), const 
 
 PickOrder::PickOrder() {
     const std::vector<Camera*> cameras = Camera::All();
-    for (const Camera* camera : cameras | std::views::reverse) views_.push_back({camera, std::nullopt});
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) views_.push_back({*camera, std::nullopt});
 }
 
 const std::vector<const Graphic*>& PickOrder::OrderOf(const View& view) const {
     if (!view.FrontFirst) {
         view.FrontFirst.emplace();
         const std::vector<Drawable*> order = DrawOrder(view.Lens->Draws);
-        for (Drawable* drawable : order | std::views::reverse) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(drawable)) view.FrontFirst->push_back(graphic);
+        for (auto drawable = order.rbegin(); drawable != order.rend(); ++drawable) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(*drawable)) view.FrontFirst->push_back(graphic);
         }
     }
     return *view.FrontFirst;
