@@ -1,5 +1,7 @@
 #include "play/driver_process.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 extern char** environ;
@@ -19,6 +23,23 @@ namespace {
 
 /// Seconds the start may take to reach a table, with its downloads and whatever stands before the table.
 constexpr int kLongestStartSeconds = 20;
+/// How often the watch looks at the driver.
+constexpr auto kWatchEvery = std::chrono::milliseconds(20);
+
+long long SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// The peak of a process's resident memory, as its status in /proc tells it, in megabytes.
+double PeakMegabytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    }
+    return 0;
+}
+
 /// Long enough for a move's flight to land.
 constexpr const char* kSettleAfterTap = "wait 0.8";
 
@@ -71,6 +92,7 @@ DriverProcess::DriverProcess(std::vector<std::string> flags, const std::filesyst
 
 DriverProcess::~DriverProcess() {
     if (pid_ > 0) Finish();
+    StopWatching();
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
 }
 
@@ -81,18 +103,71 @@ void DriverProcess::Post(const std::string& command) {
 }
 
 nlohmann::json DriverProcess::Send(const std::string& command) {
+    sentAt_ = SteadyNanoseconds();
     Post(command);
     char* line = nullptr;
     std::size_t capacity = 0;
     const ssize_t length = getline(&line, &capacity, out_);
+    sentAt_ = 0;
     const std::unique_ptr<char, decltype(&free)> owned(line, &free);
-    if (length <= 1) throw std::runtime_error("the driver gave no reply to " + command);
+    if (length <= 1) {
+        const std::string verdict = Verdict();
+        throw std::runtime_error(verdict.empty() ? "the driver gave no reply to " + command
+                                                 : verdict + ", during " + command);
+    }
     return nlohmann::json::parse(line, line + length);
 }
 
+void DriverProcess::Watch(double mostMegabytes, double mostSeconds) {
+    StopWatching();
+    watching_ = true;
+    watcher_ = std::thread([this, pid = pid_, mostMegabytes, mostSeconds] {
+        const auto mostNanoseconds = static_cast<long long>(mostSeconds * 1e9);
+        while (watching_) {
+            std::string verdict;
+            const long long sent = sentAt_;
+            if (const double peak = PeakMegabytesOf(pid); peak > mostMegabytes) {
+                verdict = fmt::format("the driver's memory reached {:.0f} MB, over {:g} MB", peak, mostMegabytes);
+            } else if (sent != 0 && SteadyNanoseconds() - sent > mostNanoseconds) {
+                verdict = fmt::format("the driver gave no reply for {:g} s", mostSeconds);
+            }
+            if (!verdict.empty()) {
+                {
+                    const std::lock_guard lock(verdictMutex_);
+                    verdict_ = verdict;
+                }
+                kill(pid, SIGKILL);
+                return;
+            }
+            std::this_thread::sleep_for(kWatchEvery);
+        }
+    });
+}
+
+void DriverProcess::StopWatching() {
+    watching_ = false;
+    if (watcher_.joinable()) watcher_.join();
+}
+
+std::string DriverProcess::Verdict() const {
+    const std::lock_guard lock(verdictMutex_);
+    return verdict_;
+}
+
+double DriverProcess::PeakMegabytes() const {
+    return pid_ > 0 ? PeakMegabytesOf(pid_) : 0;
+}
+
 int DriverProcess::Finish() {
+    // The watch goes on while the driver ends, which may hang too, and stops before the process is reaped, so that it
+    // never signals another process of the same id.
+    sentAt_ = SteadyNanoseconds();
     if (in_) fclose(in_);
     in_ = nullptr;
+    siginfo_t ended{};
+    waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOWAIT);
+    StopWatching();
+    sentAt_ = 0;
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;

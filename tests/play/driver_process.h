@@ -2,10 +2,13 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace play {
@@ -31,11 +34,27 @@ public:
     void Kill();
     bool IsRunning() const { return pid_ > 0; }
 
+    /// From now on, ends the driver at once when the peak of its memory passes `mostMegabytes` or when one command
+    /// goes unanswered for `mostSeconds`, so that a game that eats the machine or freezes is a fault, not a hang.
+    void Watch(double mostMegabytes, double mostSeconds);
+    /// Why the watch ended the driver, or an empty text.
+    std::string Verdict() const;
+    /// The peak of the driver's resident memory so far, in megabytes; 0 once it has finished.
+    double PeakMegabytes() const;
+
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
 private:
+    void StopWatching();
+
     std::filesystem::path dataDir_;
     pid_t pid_ = -1;
+    std::thread watcher_;
+    std::atomic<bool> watching_ = false;
+    /// When the command in flight was sent, in nanoseconds of the steady clock, or 0.
+    std::atomic<long long> sentAt_ = 0;
+    mutable std::mutex verdictMutex_;
+    std::string verdict_;
     FILE* in_ = nullptr;
     FILE* out_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/core/file.h"
@@ -42,6 +43,37 @@ TEST(Driver, AnswersEveryLineAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
     EXPECT_EQ(driver.Send("quit").at("ok"), true);
     EXPECT_EQ(driver.Finish(), 0);
+}
+
+TEST(Driver, TellsTheMainThreadsWorstFrameSinceTheLastAsk) {
+    DriverProcess driver({"--server", "none"});
+    driver.Send("cpu");
+    driver.Send("wait 1");
+    const auto second = driver.Send("cpu");
+    EXPECT_EQ(second.at("frames"), 60);
+    EXPECT_GT(second.at("worst").get<double>(), 0);
+    EXPECT_LT(second.at("worst").get<double>(), 0.25);
+    const auto again = driver.Send("cpu");
+    EXPECT_EQ(again.at("frames"), 0);
+    EXPECT_EQ(again.at("worst").get<double>(), 0);
+}
+
+TEST(Driver, AWatchedDriverPastItsMemoryOrTimeIsEndedAndSaysWhy) {
+    DriverProcess hungry({"--server", "none"});
+    hungry.Watch(1, 60);
+    EXPECT_THROW(
+        {
+            for (int step = 0; step < 100; ++step) hungry.Send("wait 0.1");
+        },
+        std::runtime_error);
+    EXPECT_EQ(hungry.Finish(), 128 + SIGKILL);
+    EXPECT_THAT(hungry.Verdict(), testing::StartsWith("the driver's memory reached"));
+
+    DriverProcess slow({"--server", "none"});
+    slow.Watch(100'000, 0.2);
+    EXPECT_THROW(slow.Send("wait 86400"), std::runtime_error);
+    EXPECT_EQ(slow.Finish(), 128 + SIGKILL);
+    EXPECT_EQ(slow.Verdict(), "the driver gave no reply for 0.2 s");
 }
 
 TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {

@@ -30,6 +30,8 @@ enum class Server { Inside, Misbehaving, Refusing, Offline };
 const std::vector<std::pair<Server, int>> kServerWeights{
     {Server::Inside, 3}, {Server::Misbehaving, 4}, {Server::Refusing, 1}, {Server::Offline, 1}};
 constexpr const char* kRefusingServer = "http://127.0.0.1:9";
+/// The cards tapped on the offline launch after a soak.
+constexpr int kOfflineTaps = 3;
 /// The logical screen the plays use.
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
@@ -81,7 +83,11 @@ std::vector<std::string> DevicesOfEveryPlan() {
 }
 
 RandomPlayer::RandomPlayer(PlayPlan plan)
-    : plan_(std::move(plan)), dataDir_(NewPlayFolder()), random_(plan_.Seed), badServer_(plan_.Seed) {
+    : plan_(std::move(plan)),
+      dataDir_(NewPlayFolder()),
+      random_(plan_.Seed),
+      badServer_(plan_.Seed, plan_.Soak ? plan_.Soak->Misdeeds : MisdeedWeights{},
+                 plan_.Soak ? plan_.Soak->Paths : std::string(), plan_.Soak.has_value()) {
     // KLONDIKE_PLAY_TRACE=FOLDER keeps each run's commands there, to be fed to the driver by hand.
     if (const char* folder = std::getenv("KLONDIKE_PLAY_TRACE")) {
         trace_.open(std::filesystem::path(folder) / fmt::format("play-{}.txt", plan_.Seed));
@@ -100,12 +106,19 @@ void RandomPlayer::Launch() {
     if (const char* level = std::getenv("KLONDIKE_PLAY_LOG")) flags.insert(flags.end(), {"--log-level", level});
     if (const std::string server = DrawServer(); !server.empty()) flags.insert(flags.end(), {"--server", server});
     driver_ = std::make_unique<DriverProcess>(flags);
+    Watch(*driver_);
     ++launches_;
     scene_ = Scene();
 }
 
+void RandomPlayer::Watch(DriverProcess& driver) const {
+    if (plan_.Soak) driver.Watch(plan_.Soak->MostMegabytes, plan_.Soak->MostCommandSeconds);
+}
+
 std::string RandomPlayer::Relaunch() {
+    peakMegabytes_ = std::max(peakMegabytes_, driver_->PeakMegabytes());
     const int code = driver_->Finish();
+    if (const std::string verdict = driver_->Verdict(); !verdict.empty()) return verdict;
     if (code != 0) return fmt::format("the driver ended with code {}", code);
     if (std::string fault = StoredTableFault(dataDir_); !fault.empty()) return fault;
     ++modesStored_[StoredGameMode(dataDir_)];
@@ -117,7 +130,8 @@ std::string RandomPlayer::DrawServer() {
     std::vector<int> weights;
     for (const auto& [server, weight] : kServerWeights) weights.push_back(weight);
     std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
-    const Server server = kServerWeights[choose(random_)].first;
+    // A soak meets the misbehaving server at every launch.
+    const Server server = plan_.Soak ? Server::Misbehaving : kServerWeights[choose(random_)].first;
     constexpr std::array kNames{"inside", "misbehaving", "refusing", "offline"};
     ++serversUsed_[kNames[static_cast<int>(server)]];
     history_.push_back(fmt::format("# launch against the {} server", kNames[static_cast<int>(server)]));
@@ -161,10 +175,13 @@ std::string RandomPlayer::Play() {
         std::string fault;
         try {
             if (actionsDone_ > 0 && actionsDone_ % kRelaunchEvery == 0) {
-                history_.emplace_back("quit");
-                if (trace_) trace_ << "quit\n" << std::flush;
-                driver_->Send("quit");
-                fault = Relaunch();
+                fault = CheckFrames(*driver_, "the last steps");
+                if (fault.empty()) {
+                    history_.emplace_back("quit");
+                    if (trace_) trace_ << "quit\n" << std::flush;
+                    driver_->Send("quit");
+                    fault = Relaunch();
+                }
             }
             if (fault.empty()) fault = Act();
             if (fault.empty()) fault = Check(history_.empty() ? "" : history_.back());
@@ -185,10 +202,18 @@ std::string RandomPlayer::Play() {
             return fmt::format("step {} of seed {}: {}\nlast steps:\n{}", actionsDone_, plan_.Seed, fault, History());
     }
     try {
+        if (std::string fault = CheckFrames(*driver_, "the last steps"); !fault.empty()) {
+            return fmt::format("at the end: {}", fault);
+        }
         driver_->Send("quit");
         if (std::string fault = Relaunch(); !fault.empty()) return fmt::format("at the end: {}", fault);
         driver_->Send("quit");
-        driver_->Finish();
+        peakMegabytes_ = std::max(peakMegabytes_, driver_->PeakMegabytes());
+        if (const int code = driver_->Finish(); code != 0 || !driver_->Verdict().empty()) {
+            return fmt::format("at the end: {}", driver_->Verdict().empty()
+                                                     ? fmt::format("the driver ended with code {}", code)
+                                                     : driver_->Verdict());
+        }
     } catch (const std::exception& error) {
         return fmt::format("at the end: {}", error.what());
     }
@@ -273,6 +298,7 @@ std::string RandomPlayer::Check(const std::string& action) {
         return fmt::format("after {}: new faults {}", action, fresh.dump());
     }
     if (std::string fault = CardViewFault(scene_); !fault.empty()) return fmt::format("after {}: {}", action, fault);
+    if (std::string fault = CheckFrames(*driver_, action); !fault.empty()) return fault;
     WaitForSomethingToTouch();
     if (NothingToTouch(scene_)) {
         // The game may have sent itself to the background, as its leave button does; a player opens it again.
@@ -286,6 +312,55 @@ std::string RandomPlayer::Check(const std::string& action) {
                            scene_.at("panels").dump());
     }
     return {};
+}
+
+std::string RandomPlayer::CheckFrames(DriverProcess& driver, const std::string& action) {
+    if (!plan_.Soak) return {};
+    peakMegabytes_ = std::max(peakMegabytes_, driver.PeakMegabytes());
+    const double worst = driver.Send("cpu").at("worst").get<double>();
+    worstFrameCpu_ = std::max(worstFrameCpu_, worst);
+    if (worst <= plan_.Soak->MostFrameCpuSeconds) return {};
+    return fmt::format("after {}: one frame took {:.3f} s of the main thread's CPU time, over {:.3f} s", action, worst,
+                       plan_.Soak->MostFrameCpuSeconds);
+}
+
+std::string RandomPlayer::PlayOffline() {
+    try {
+        if (driver_) {
+            peakMegabytes_ = std::max(peakMegabytes_, driver_->PeakMegabytes());
+            driver_->Finish();
+            driver_.reset();
+        }
+        DriverProcess driver({"--data-dir", dataDir_.string(), "--device-id", plan_.DeviceId, "--seed",
+                              std::to_string(plan_.Seed), "--now", "2024-03-06T10:00:00", "--server", "none"});
+        Watch(driver);
+        const nlohmann::json table = ReachTable(driver);
+        const auto& buttons = table.at("buttons");
+        const bool hasUndo =
+            std::ranges::any_of(buttons, [](const auto& button) { return button.at("name") == "undo"; });
+        if (table.at("cards").empty() || !hasUndo) {
+            return fmt::format("the offline launch after the run shows no table: panels {}", table.at("panels").dump());
+        }
+        const std::vector<nlohmann::json> cards(table.at("cards").begin(), table.at("cards").end());
+        for (int tap = 0; tap < kOfflineTaps; ++tap) {
+            driver.Send("tap " + At(Pick(cards)));
+            driver.Send("wait 0.5");
+        }
+        if (const nlohmann::json scene = driver.Send("scene"); !scene.at("faults").empty()) {
+            return fmt::format("the offline launch after the run: faults {}", scene.at("faults").dump());
+        }
+        if (std::string fault = CheckFrames(driver, "the offline launch"); !fault.empty()) return fault;
+        driver.Send("quit");
+        peakMegabytes_ = std::max(peakMegabytes_, driver.PeakMegabytes());
+        const int code = driver.Finish();
+        if (const std::string verdict = driver.Verdict(); !verdict.empty()) {
+            return "the offline launch after the run: " + verdict;
+        }
+        if (code != 0) return fmt::format("the offline launch after the run ended with code {}", code);
+        return StoredTableFault(dataDir_);
+    } catch (const std::exception& error) {
+        return fmt::format("the offline launch after the run: {}", error.what());
+    }
 }
 
 void RandomPlayer::WaitForSomethingToTouch() {

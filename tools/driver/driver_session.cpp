@@ -1,5 +1,7 @@
 #include "driver_session.h"
 
+#include <time.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -25,6 +27,13 @@ struct BadCommand : std::runtime_error {
 
 /// The longest wait or absence one command may ask for.
 constexpr float kLongestWait = 24 * 60 * 60;
+
+/// The calling thread's own CPU time, in seconds; it stands while the thread waits.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 float ReadSeconds(std::istream& arguments) {
     float seconds = 0;
@@ -85,6 +94,8 @@ nlohmann::ordered_json DriverSession::Execute(const std::string& line) {
             Shot(Rest(arguments));
         } else if (command == "scene") {
             return DescribeScene();
+        } else if (command == "cpu") {
+            return FrameCpu();
         } else if (command == "quit") {
             over_ = true;
         } else {
@@ -102,8 +113,19 @@ void DriverSession::Frames(int count) {
         engine::Workers::Shared().AwaitIdle();
         // The game's clock stands while it is in the background, say under a full-screen ad; the wall clock does not.
         if (engine::Engine::Current().IsPaused()) secondsAway_ += kFrame;
+        // Only the frame itself counts: the waits above are the driver's, and a window's game never makes them.
+        const double before = ThreadCpuSeconds();
         run_.Step(kFrame);
+        worstFrameCpu_ = std::max(worstFrameCpu_, ThreadCpuSeconds() - before);
+        ++framesSinceAsked_;
     }
+}
+
+nlohmann::ordered_json DriverSession::FrameCpu() {
+    nlohmann::ordered_json reply{{"ok", true}, {"frames", framesSinceAsked_}, {"worst", worstFrameCpu_}};
+    worstFrameCpu_ = 0;
+    framesSinceAsked_ = 0;
+    return reply;
 }
 
 void DriverSession::Wait(float seconds) {

@@ -33,6 +33,8 @@ private:
     void Background(float seconds);
     void Ads(std::istream& arguments);
     void Shot(const std::string& file);
+    /// The main thread's CPU time in its worst frame and the number of frames since the last ask.
+    nlohmann::ordered_json FrameCpu();
 
     double wallClockAtStart_;
     double secondsAway_ = 0;
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     bool over_ = false;
+    double worstFrameCpu_ = 0;
+    int framesSinceAsked_ = 0;
 };
 
 }  // namespace driver
