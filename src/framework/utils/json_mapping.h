@@ -44,6 +44,10 @@ std::optional<std::string> RangeComplaint(std::int64_t number, NumberKind kind) 
         if (std::in_range<T>(number)) return std::nullopt;
         return "it is outside " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
     }
+    if (kind == NumberKind::Time) {
+        if (number >= kFirstJsonTime && number < kPastLastJsonTime && std::in_range<T>(number)) return std::nullopt;
+        return std::string("it is no time between 2000 and 2100");
+    }
     std::int64_t highest = std::numeric_limits<std::int64_t>::max();
     if (kind == NumberKind::Switch) {
         highest = 1;
@@ -81,6 +85,9 @@ NumberKind KindOf(const Parent& record, const Field& field) {
     }
     if constexpr (requires { Parent::Signed; }) {
         if (IsListed(record, field, Parent::Signed)) return NumberKind::Signed;
+    }
+    if constexpr (requires { Parent::Times; }) {
+        if (IsListed(record, field, Parent::Times)) return NumberKind::Time;
     }
     return NumberKind::Count;
 }
