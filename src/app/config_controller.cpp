@@ -75,9 +75,22 @@ void ConfigController::OnGetVersionConfigComplete(const std::string& reply) {
     if (!offered) return;
 
     VersionConfig& current = GetModel<ConfigModel>().Version;
-    const auto updates = GetUtility<ConfigUtility>().GetNeedUpdateList(current, *offered);
-    current = {offered->version,   offered->host,          offered->levelBaseUrl, offered->commonBaseUrl,
-               offered->timestamp, current.klondikeLevels, current.common};
+    const auto& configs = GetUtility<ConfigUtility>();
+    const auto updates = configs.GetNeedUpdateList(current, *offered);
+    // A time stamp that is no time was refused as it was read and reads as 0; one before the built-in file's would
+    // have every download deleted at the next start.
+    std::int64_t timestamp = offered->timestamp;
+    if (const std::int64_t floor = configs.BuiltInTimestamp(); timestamp < floor) {
+        if (timestamp != 0) {
+            Log::Warning(
+                "The server's version file has the time stamp {}, before the {} that the game ships, which "
+                "is not taken; the time stamp in force stays",
+                timestamp, floor);
+        }
+        timestamp = current.timestamp;
+    }
+    current = {offered->version, offered->host,          offered->levelBaseUrl, offered->commonBaseUrl,
+               timestamp,        current.klondikeLevels, current.common};
     SaveVersions();
     for (const auto& [group, files] : updates) {
         for (const auto& [name, version] : files) {

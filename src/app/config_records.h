@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "app/enums.h"
 #include "app/namespaces.h"
@@ -82,6 +83,8 @@ struct VersionConfig {
     std::int64_t timestamp = 0;
     FileVersions klondikeLevels;
     FileVersions common;
+
+    static constexpr std::tuple Times{&VersionConfig::timestamp};
 
     JSON_FIELDS(version, host, levelBaseUrl, commonBaseUrl, timestamp, klondikeLevels, common)
 };

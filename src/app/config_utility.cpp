@@ -31,8 +31,16 @@ VersionConfig ConfigUtility::LoadVersionConfig() const {
     const auto downloaded = LoadDownloaded<VersionConfig>(kVersionFile);
     if (!downloaded) return builtIn;
     if (downloaded->timestamp >= builtIn.timestamp) return *downloaded;
+    Log::Warning(
+        "The downloaded files are deleted: their version file has the time stamp {}, older than the {} that "
+        "the game ships",
+        downloaded->timestamp, builtIn.timestamp);
     FileUtils::SafeDeleteDir(Device().DataFolder / ConfigPath);
     return builtIn;
+}
+
+std::int64_t ConfigUtility::BuiltInTimestamp() const {
+    return GetLocalFile<VersionConfig>(std::string(ConfigPath) + kVersionFile).timestamp;
 }
 
 OrderedMap<std::string, FileVersions> ConfigUtility::GetNeedUpdateList(const VersionConfig& oldConfig,

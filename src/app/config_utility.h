@@ -29,8 +29,10 @@ public:
         return Parse<T>(filePath, ReadBuiltIn(filePath)).value_or(T{});
     }
 
-    /// The downloaded version file, unless the game ships a newer one: then every download is deleted.
+    /// The downloaded version file, unless the game ships a newer one: then every download is deleted, with one line.
     VersionConfig LoadVersionConfig() const;
+    /// The time stamp of the built-in version file, before which no version file is taken.
+    std::int64_t BuiltInTimestamp() const;
 
     /// For each of the two groups, the files that `newConfig` has in a newer version than `oldConfig`.
     OrderedMap<std::string, FileVersions> GetNeedUpdateList(const VersionConfig& oldConfig,

@@ -41,17 +41,17 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 /// Takes `json` into `field` when it can be what the member means, else says why not. Numbers of the server are
-/// counts, durations, hours and switches: never negative, and for whole numbers never beyond the largest int, which is
-/// where a -1 sent as an unsigned number lands.
+/// counts, durations, hours and switches: never negative, and whole numbers are held to the range of their kind (see
+/// JSON_FIELDS).
 template <class Field>
-std::optional<std::string> Take(JsonReader json, Field& field, bool isSwitch) {
+std::optional<std::string> Take(JsonReader json, Field& field, NumberKind kind) {
     if constexpr (IsOptional<Field>::value) {
         if (json.IsNull()) {
             field.reset();
             return std::nullopt;
         }
         typename Field::value_type value{};
-        auto why = Take(json, value, isSwitch);
+        auto why = Take(json, value, kind);
         if (!why) field = std::move(value);
         return why;
     } else if constexpr (std::is_same_v<Field, bool>) {
@@ -68,10 +68,7 @@ std::optional<std::string> Take(JsonReader json, Field& field, bool isSwitch) {
         field = value;
     } else if constexpr (std::is_integral_v<Field>) {
         const std::int64_t number = json.Integer();
-        const std::int64_t highest = isSwitch ? 1 : std::numeric_limits<int>::max();
-        if (number < 0 || number > highest) {
-            return isSwitch ? "a switch is 0 or 1" : "it is outside 0 to " + std::to_string(highest);
-        }
+        if (auto why = JsonDetail::RangeComplaint<Field>(number, kind)) return why;
         field = static_cast<Field>(number);
     } else if constexpr (std::is_floating_point_v<Field>) {
         const double number = json.Number();
@@ -87,24 +84,10 @@ std::optional<std::string> Take(JsonReader json, Field& field, bool isSwitch) {
     return std::nullopt;
 }
 
-/// Whether `field`, a member of `record`, is one of the record's switches.
-template <class T, class Field>
-bool IsSwitch(const T& record, const Field& field) {
-    if constexpr (requires { T::Switches; }) {
-        using Member = typename decltype(T::Switches)::value_type;
-        static_assert(std::is_member_object_pointer_v<Member>, "Switches lists pointers to members");
-        if constexpr (std::is_same_v<Member, Field T::*>) {
-            static_assert(std::is_integral_v<Field>, "a switch is a whole number");
-            return std::ranges::any_of(T::Switches, [&](Member member) { return &(record.*member) == &field; });
-        }
-    }
-    return false;
-}
-
 }  // namespace ServerValueDetail
 
-/// A record as the server sent it, each member checked on its own. A record lists the members that are switches,
-/// 0 or 1, as pointers to members in `static constexpr std::array Switches`.
+/// A record as the server sent it, each member checked on its own. A record declares the ranges of its whole numbers
+/// as the mapping reads them (see JSON_FIELDS).
 template <class T>
 class ServerRecord {
 public:
@@ -117,7 +100,7 @@ public:
             if (!member) return;
             std::optional<std::string> why;
             try {
-                why = ServerValueDetail::Take(*member, field, ServerValueDetail::IsSwitch(sent_, field));
+                why = ServerValueDetail::Take(*member, field, JsonDetail::KindOf(sent_, field));
             } catch (const JsonError& error) {
                 why = error.what();
             }

@@ -13,7 +13,7 @@ inline void RequireContent(bool condition, const char* complaint) {
 
 template <class Record>
 void ReadRecordFields(JsonReader json, Record& record) {
-    JsonDetail::FieldReader reader{json};
+    JsonDetail::FieldReader<Record> reader{json, record};
     record.VisitFields(reader);
 }
 

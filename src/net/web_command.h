@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct WebResult {
     std::string reason;
     std::optional<T> data;
 
+    /// Codes of failure may be below zero.
+    static constexpr std::tuple Signed{&WebResult::code};
+
     JSON_FIELDS(code, reason, data)
 };
 
@@ -62,6 +66,9 @@ struct WebResult {
 struct WebErrorResult {
     int code = 0;
     std::string reason;
+
+    /// The code of a failed request is below zero.
+    static constexpr std::tuple Signed{&WebErrorResult::code};
 
     JSON_FIELDS(code, reason)
 };

@@ -46,9 +46,10 @@ protected:
 
     /// The server offers the built-in versions with these changes, and answers files from `files`.
     void Offer(const std::map<std::string, std::string>& levelVersions,
-               const std::map<std::string, std::string>& commonVersions = {}) {
+               const std::map<std::string, std::string>& commonVersions = {},
+               std::int64_t timestamp = kServerTimestamp) {
         VersionConfig offered = GetUtility<ConfigUtility>().GetLocalFile<VersionConfig>("config/configVersion");
-        offered.timestamp = kServerTimestamp;
+        offered.timestamp = timestamp;
         offered.levelBaseUrl.clear();
         for (const auto& [name, version] : levelVersions) offered.klondikeLevels[name] = version;
         for (const auto& [name, version] : commonVersions) offered.common[name] = version;
@@ -82,6 +83,33 @@ TEST_F(ConfigFilesTest, ANewerLevelFileIsFetchedOnceAndUsedAndAnOlderOneIsNever)
     EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg"));
     EXPECT_THAT(GetUtility<ConfigUtility>().LoadConfig<LevelConfig>("fixedLevels").data, ElementsAre(kDeal));
     EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1");
+}
+
+TEST_F(ConfigFilesTest, ATimeStampThatIsNoTimeOrOlderThanTheBuiltInOneIsRefusedAndTheDownloadsStay) {
+    const std::int64_t builtIn = GetUtility<ConfigUtility>().BuiltInTimestamp();
+    const std::string newer = std::string(R"({"version":"1.0.1","data":[")") + kDeal + R"("]})";
+    files[std::string(kLevelFolder) + "fixedLevels_1.0.1.json"] = {200, newer};
+    std::vector<std::string> warnings;
+    for (const std::int64_t timestamp : {std::int64_t{-1}, std::int64_t{0}, builtIn - 1, std::int64_t{1'600'000'000},
+                                         std::int64_t{5'000'000'000}, std::int64_t{INT64_MIN}}) {
+        std::filesystem::remove_all(ConfigFolder());
+        Relaunch();
+        Offer({{"fixedLevels", "1.0.1"}}, {}, timestamp);
+        warnings.clear();
+        Log::Listen([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg", std::string(kLevelFolder) + "fixedLevels_1.0.1.json"))
+            << timestamp;
+        EXPECT_THAT(warnings, ElementsAre(::testing::HasSubstr(std::to_string(timestamp)))) << timestamp;
+        EXPECT_EQ(GetModel<ConfigModel>().Version.timestamp, builtIn) << timestamp;
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg")) << timestamp;
+            EXPECT_EQ(engine::ReadFile(ConfigFolder() / "fixedLevels.json", SIZE_MAX), newer) << timestamp;
+            EXPECT_EQ(HeldLevels().at("fixedLevels"), "1.0.1") << timestamp;
+        }
+    }
 }
 
 TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNothing) {
@@ -131,11 +159,16 @@ TEST_F(ConfigFilesTest, AnAppUpdateWithANewerVersionFileDiscardsOlderDownloads) 
     std::filesystem::create_directories(ConfigFolder());
     std::ofstream(ConfigFolder() / "configVersion.json") << R"({"version":"0.1.0","timestamp":1})";
     std::ofstream(ConfigFolder() / "fixedLevels.json") << R"({"version":"0.1.0","data":[")" << kDeal << R"("]})";
+    std::vector<std::string> warnings;
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
 
     const VersionConfig held = GetUtility<ConfigUtility>().LoadVersionConfig();
     EXPECT_EQ(held.klondikeLevels.size(), 13u);
     EXPECT_THAT(held.common, ElementsAre(Pair("pushMap", "1.0.0"), Pair("photo", "1.0.0"), Pair("strip", "1.0.0")));
     EXPECT_FALSE(std::filesystem::exists(ConfigFolder()));
+    EXPECT_THAT(warnings, ::testing::Contains(::testing::HasSubstr("The downloaded files are deleted")));
 }
 
 TEST_F(ConfigFilesTest, TheClientConfigKeepsWhatItsReplyLacks) {

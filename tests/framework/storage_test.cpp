@@ -54,14 +54,82 @@ TEST_F(StorageTest, ReadingToleratesMissingUnknownAndLooselyTypedMembers) {
 
 TEST_F(StorageTest, BadJsonThrowsOrEmptiesTheData) {
     for (const char* text : {"", "{", "null", "[]", R"({"version":"x"})", R"({"version":null})", R"({"version":1e999})",
-                             R"({"version":4294967296})", R"({"piles":{"Hand":[]}})", R"({"undo":{}})",
-                             R"({"undo":[[{"from":4294967304}]]})", R"({"piles":{"4294967304":[]}})",
-                             R"({"version":18446744073709551615})"}) {
+                             R"({"piles":{"Hand":[]}})", R"({"undo":{}})", R"({"version":18446744073709551615})"}) {
         EXPECT_THROW(FormJson<Save>(text), JsonError) << text;
         Save save{.name = "old"};
         EXPECT_FALSE(FormJson(text, save)) << text;
         EXPECT_EQ(save.name, "");
     }
+}
+
+struct Progress {
+    int wins = 7;
+    unsigned shown = 2;
+    std::int64_t since = 5;
+    int offset = 0;
+    int sound = 1;
+    std::optional<int> best;
+    std::vector<std::vector<int>> layers;
+    std::map<std::string, int> perMap;
+    std::vector<Move> moves;
+    std::string name;
+
+    static constexpr std::tuple Signed{&Progress::offset};
+    static constexpr std::array Switches{&Progress::sound};
+
+    JSON_FIELDS(wins, shown, since, offset, sound, best, layers, perMap, moves, name)
+};
+
+TEST_F(StorageTest, ANumberOutOfItsRangeRefusesOnlyItsMemberWhichKeepsItsDefault) {
+    std::vector<std::string> warnings;
+    Log::Listen([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    struct Case {
+        const char* member;
+        const char* value;
+        const char* stays;  // The member as it is written after the read.
+        const char* named;  // The member that the warning names: the one that holds the number.
+    };
+    for (const auto& [member, value, stays, named] : std::initializer_list<Case>{
+             {"wins", "-2147483648", "7", "wins"},
+             {"wins", "-1", "7", "wins"},
+             {"wins", "2147483648", "7", "wins"},
+             {"wins", "4294967296", "7", "wins"},
+             {"shown", "-1", "2", "shown"},
+             {"shown", "4294967295", "2", "shown"},
+             {"since", "-1", "5", "since"},
+             {"sound", "2", "1", "sound"},
+             {"sound", "-1", "1", "sound"},
+             {"best", "-3", "null", "best"},
+             {"layers", "[[1,2],[3,-4]]", "[]", "layers"},
+             {"perMap", R"({"a":1,"b":-1})", "{}", "perMap"},
+             {"moves", R"([{"from":4294967304,"delay":2}])", R"([{"from":0,"delay":2.0}])", "from"},
+         }) {
+        const std::string text = fmt::format(R"({{"name":"kept","{}":{},"offset":-9}})", member, value);
+        warnings.clear();
+        const auto progress = FormJson<Progress>(text);
+        EXPECT_THAT(warnings, ElementsAre(::testing::HasSubstr(fmt::format("member {} =", named)))) << text;
+        const std::string written = ToJson(progress);
+        EXPECT_THAT(written, ::testing::HasSubstr(fmt::format(R"("{}":{})", member, stays))) << text;
+        EXPECT_EQ(progress.name, "kept") << text;
+        EXPECT_EQ(progress.offset, -9) << text;
+    }
+    const std::string ends = R"({"wins":2147483647,"shown":2147483647,"since":9223372036854775807,)"
+                             R"("offset":-2147483648,"sound":0,"best":0,"layers":[[0]],"perMap":{"a":0}})";
+    const auto progress = FormJson<Progress>(ends);
+    EXPECT_EQ(ToJson(progress), ToJson(FormJson<Progress>(ToJson(progress))));
+    EXPECT_EQ(progress.wins, INT_MAX);
+    EXPECT_EQ(progress.since, INT64_MAX);
+    EXPECT_EQ(progress.offset, INT_MIN);
+    EXPECT_EQ(progress.sound, 0);
+    const auto save = FormJson<Save>(R"({"version":4294967296,"piles":{"4294967304":[]},"name":"n"})");
+    EXPECT_EQ(save.version, 3);
+    EXPECT_TRUE(save.piles.empty());
+    EXPECT_EQ(save.name, "n");
+    EXPECT_THROW(FormJson<std::vector<int>>("[1,-1]"), JsonRangeError);
+    using Counts = std::map<std::string, int>;
+    EXPECT_THROW(FormJson<Counts>(R"({"a":4294967296})"), JsonRangeError);
 }
 
 TEST_F(StorageTest, AStoredNullIsTheDefaultUnlessTheTypeCanBeAbsent) {

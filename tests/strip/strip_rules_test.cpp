@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "../klondike/rules_fixture.h"
 #include "app/config_model.h"
 #include "strip/strip_commands.h"
@@ -70,6 +72,21 @@ TEST_F(StripRules, WinsCountOnlyInPlanBAndUpToTheLastPicture) {
         SendCommand<ClearStripRedPointCommand>(id);
     }
     EXPECT_FALSE(Collection().haveRedPoint);
+}
+
+TEST_F(StripRules, AStoredCountOutOfItsRangeIsRefusedAndTheRestOfTheCollectionStays) {
+    for (const char* count : {"-2147483648", "-1", "4294967296"}) {
+        Store().SetString("_stripUserData", fmt::format(R"({{"curStripId":"2","unlockStripData":{{"2":true}},)"
+                                                        R"("stripLevelCount":{},"upGradeMagnifier":1}})",
+                                                        count));
+        Relaunch();
+        EXPECT_EQ(Collection().stripLevelCount, 0) << count;
+        EXPECT_EQ(Collection().curStripId, "2") << count;
+        EXPECT_TRUE(Collection().unlockStripData.at("2")) << count;
+        EXPECT_EQ(Collection().upGradeMagnifier, 1) << count;
+        const int needed = StripFunction::Instance().GetStripConfigData("2")->needLevel;
+        EXPECT_EQ(SendQuery<GetStripLevelReachNeedLevelCountQuery>("2"), needed) << count;
+    }
 }
 
 TEST_F(StripRules, TheFirstCompletionIsReportedOnceEvenAcrossARelaunch) {

@@ -16,6 +16,13 @@
 /// with `visit("jsonName", member)`. The reading and writing itself is in "framework/utils/json_utils.h".
 /// `Fields()` gives the same members as a tuple of references, in the same order, so that the members of two records
 /// pair up by type.
+///
+/// A whole number read from JSON is a count or an index, 0 to the largest int (or the largest value of a wider type),
+/// unless its record says otherwise with pointers to members: `static constexpr std::tuple Signed{...}` lists those
+/// that may be below zero and take any value of their type, `static constexpr std::array Switches{...}` those that
+/// are 0 or 1, and `static constexpr std::tuple Times{...}` those that are times, seconds since 1970 within the real
+/// calendar, from 2000 up to 2100. The range holds for the numbers inside a member too, the elements of a list and the
+/// values of a map.
 #define JSON_FIELDS(...)                                                   \
     template <class Visitor>                                               \
     void VisitFields(Visitor& visit) {                                     \
@@ -37,6 +44,13 @@
     }
 
 namespace Tovrin::Framework {
+
+/// The range of a whole number read from JSON; see JSON_FIELDS.
+enum class NumberKind { Count, Signed, Switch, Time };
+
+/// The first and the past-last second of a time read from JSON: 2000-01-01 and 2100-01-01.
+inline constexpr long long kFirstJsonTime = 946'684'800;
+inline constexpr long long kPastLastJsonTime = 4'102'444'800;
 
 /// Takes the first name off a comma-separated list.
 std::string_view TakeName(std::string_view& names);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stack>
+#include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -27,14 +32,88 @@ void WriteJsonValue(JsonWriter json, const T& value);
 
 namespace JsonDetail {
 
+template <class T>
+void Read(JsonReader json, T& value, NumberKind kind);
+
+/// Why `number` cannot be a T of that kind, or nothing when it can. A count of a type no wider than an int stops at
+/// the largest int, which is where a -1 written as an unsigned number lands.
+template <class T>
+std::optional<std::string> RangeComplaint(std::int64_t number, NumberKind kind) {
+    using Limits = std::numeric_limits<T>;
+    if (kind == NumberKind::Signed) {
+        if (std::in_range<T>(number)) return std::nullopt;
+        return "it is outside " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
+    }
+    if (kind == NumberKind::Time) {
+        if (number >= kFirstJsonTime && number < kPastLastJsonTime && std::in_range<T>(number)) return std::nullopt;
+        return std::string("it is no time between 2000 and 2100");
+    }
+    std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    if (kind == NumberKind::Switch) {
+        highest = 1;
+    } else if (sizeof(T) <= sizeof(int)) {
+        highest = std::min<std::int64_t>(Limits::max(), std::numeric_limits<int>::max());
+    } else if (std::in_range<std::int64_t>(Limits::max())) {
+        highest = static_cast<std::int64_t>(Limits::max());
+    }
+    if (number >= 0 && number <= highest) return std::nullopt;
+    if (kind == NumberKind::Switch) return "a switch is 0 or 1";
+    return "it is outside 0 to " + std::to_string(highest);
+}
+
+/// Whether `field` is one of the members of `record` that `members` points to.
+template <class Parent, class Field, class Members>
+bool IsListed(const Parent& record, const Field& field, const Members& members) {
+    return std::apply(
+        [&](auto... member) {
+            const auto isField = [&](auto pointer) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record.*pointer)>, Field>) {
+                    return &(record.*pointer) == &field;
+                }
+                return false;
+            };
+            return (false || ... || isField(member));
+        },
+        members);
+}
+
+/// The range that `record` declares for its member `field`; see JSON_FIELDS.
+template <class Parent, class Field>
+NumberKind KindOf(const Parent& record, const Field& field) {
+    if constexpr (requires { Parent::Switches; }) {
+        if (IsListed(record, field, Parent::Switches)) return NumberKind::Switch;
+    }
+    if constexpr (requires { Parent::Signed; }) {
+        if (IsListed(record, field, Parent::Signed)) return NumberKind::Signed;
+    }
+    if constexpr (requires { Parent::Times; }) {
+        if (IsListed(record, field, Parent::Times)) return NumberKind::Time;
+    }
+    return NumberKind::Count;
+}
+
+/// Reads each member of a record into a copy, so that a member refused for a number out of its range keeps what it
+/// had, with one warning, and the rest of the record is still read.
+template <class Parent>
 struct FieldReader {
     JsonReader Object;
+    const Parent& Owner;
 
     template <class T>
     void operator()(std::string_view name, T& field) const {
         const auto member = Object.Member(name);
+        if (!member) return;
         try {
-            if (member) ReadJsonValue(*member, field);
+            if constexpr (std::is_copy_constructible_v<T>) {
+                T read = field;
+                Read(*member, read, KindOf(Owner, field));
+                field = std::move(read);
+            } else {
+                Read(*member, field, KindOf(Owner, field));
+            }
+        } catch (const JsonRangeError& error) {
+            if constexpr (!std::is_copy_constructible_v<T>) throw JsonError(std::string(name) + ": " + error.what());
+            WarnRefusedMember(name, member->Describe(), error.what());
         } catch (const JsonError& error) {
             throw JsonError(std::string(name) + ": " + error.what());
         }
@@ -68,9 +147,16 @@ T Narrow(std::int64_t number) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(Narrow<std::underlying_type_t<T>>(number));
     } else {
-        if (!std::in_range<T>(number)) throw JsonError(std::to_string(number) + " is out of range");
+        if (!std::in_range<T>(number)) throw JsonRangeError(std::to_string(number) + " is out of range");
         return static_cast<T>(number);
     }
+}
+
+/// `number` as a T of that kind; one out of its range throws JsonRangeError.
+template <class T>
+T Held(std::int64_t number, NumberKind kind) {
+    if (auto why = RangeComplaint<T>(number, kind)) throw JsonRangeError(*why);
+    return static_cast<T>(number);
 }
 
 template <class Key>
@@ -97,7 +183,7 @@ std::string KeyToText(const Key& key) {
 }
 
 template <class T>
-void ReadNullable(JsonReader json, T& value) {
+void ReadNullable(JsonReader json, T& value, NumberKind kind) {
     if (json.IsNull()) return value.reset();
     using Target = std::remove_cvref_t<decltype(*value)>;
     if constexpr (requires { value.emplace(); }) {
@@ -105,25 +191,25 @@ void ReadNullable(JsonReader json, T& value) {
     } else {
         value = std::make_unique<Target>();
     }
-    ReadJsonValue(json, *value);
+    Read(json, *value, kind);
 }
 
 template <class T>
-void ReadCollection(JsonReader json, T& value) {
+void ReadCollection(JsonReader json, T& value, NumberKind kind) {
     value = T{};
     if (json.IsNull()) return;
     if constexpr (Map<T>) {
         json.ForEachMember([&](const std::string& key, JsonReader member) {
-            ReadJsonValue(member, value[KeyFromText<typename T::key_type>(key)]);
+            Read(member, value[KeyFromText<typename T::key_type>(key)], kind);
         });
     } else if constexpr (Stack<T>) {
         std::vector<typename T::value_type> topFirst;
-        ReadCollection(json, topFirst);
+        ReadCollection(json, topFirst, kind);
         for (; !topFirst.empty(); topFirst.pop_back()) value.push(std::move(topFirst.back()));
     } else {
         json.ForEachElement([&](JsonReader element) {
             typename T::value_type item{};
-            ReadJsonValue(element, item);
+            Read(element, item, kind);
             value.insert(value.end(), std::move(item));
         });
     }
@@ -145,10 +231,11 @@ void WriteCollection(JsonWriter json, const T& value) {
 
 }  // namespace JsonDetail
 
-/// Reads into `value`. A member missing from the JSON keeps what it had; null empties a text or a collection and
-/// leaves a record alone.
+namespace JsonDetail {
+
+/// Reads into `value`, whose whole numbers are of that kind.
 template <class T>
-void ReadJsonValue(JsonReader json, T& value) {
+void Read(JsonReader json, T& value, NumberKind kind) {
     if constexpr (std::is_same_v<T, engine::Json>) {
         json.CopyTo(value);
     } else if constexpr (requires { value.ReadJson(json); }) {
@@ -156,21 +243,31 @@ void ReadJsonValue(JsonReader json, T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.Boolean();
     } else if constexpr (std::is_enum_v<T>) {
-        value = json.IsText() ? JsonDetail::KeyFromText<T>(json.Text()) : JsonDetail::Narrow<T>(json.Integer());
+        value = json.IsText() ? KeyFromText<T>(json.Text()) : Narrow<T>(json.Integer());
     } else if constexpr (std::is_integral_v<T>) {
-        value = JsonDetail::Narrow<T>(json.Integer());
+        value = Held<T>(json.Integer(), kind);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(json.Number());
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.IsNull() ? std::string() : json.Text();
-    } else if constexpr (JsonDetail::Record<T>) {
-        JsonDetail::FieldReader reader{json};
+    } else if constexpr (Record<T>) {
+        FieldReader<T> reader{json, value};
         if (!json.IsNull()) value.VisitFields(reader);
     } else if constexpr (JsonNullable<T>) {
-        JsonDetail::ReadNullable(json, value);
+        ReadNullable(json, value, kind);
     } else {
-        JsonDetail::ReadCollection(json, value);
+        ReadCollection(json, value, kind);
     }
+}
+
+}  // namespace JsonDetail
+
+/// Reads into `value`. A member missing from the JSON keeps what it had; null empties a text or a collection and
+/// leaves a record alone. A whole number outside its range (see JSON_FIELDS) throws JsonRangeError, and inside a
+/// record refuses only the member that holds it, with one warning.
+template <class T>
+void ReadJsonValue(JsonReader json, T& value) {
+    JsonDetail::Read(json, value, NumberKind::Count);
 }
 
 template <class T>

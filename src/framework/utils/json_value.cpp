@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/json_reader.h"
+#include "engine/core/log.h"
 #include "framework/utils/json_fields.h"
 #include "framework/utils/text_utils.h"
 
@@ -32,6 +33,10 @@ Number ParseNumber(std::string_view text) {
 }
 
 }  // namespace
+
+void WarnRefusedMember(std::string_view name, std::string_view value, std::string_view why) {
+    engine::Log::Warning("The JSON member {} = {} is not taken because {}; it keeps its default", name, value, why);
+}
 
 std::string_view TakeName(std::string_view& names) {
     names.remove_prefix(names.find_first_not_of(", "));

@@ -19,6 +19,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A number outside the range of its member. The member that holds it is refused on its own and keeps what it had.
+class JsonRangeError : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
+/// Logs the one warning of a member that is refused for a number out of its range.
+void WarnRefusedMember(std::string_view name, std::string_view value, std::string_view why);
+
 /// Reads one value. Numbers, booleans and texts convert into each other where that is unambiguous; anything else
 /// throws.
 class JsonReader {

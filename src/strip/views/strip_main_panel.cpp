@@ -2,6 +2,7 @@
 
 #include "app/events.h"
 #include "app/resource_tables.h"
+#include "framework/architecture/property.h"
 #include "framework/audio/audio_kit.h"
 #include "framework/ui/screen_adapter.h"
 #include "framework/ui/ui_kit.h"
@@ -62,8 +63,8 @@ void StripMainPanel::OnInit(const UIData& uiData) {
 
     auto& strip = GetModel<StripModel>();
     const int wins = strip.GetCurStripUserData().stripLevelCount;
-    SendCommand<ReportStripEventCommand>(ENUM_STRIP_EVENT_TYPE::enter,
-                                         wins - strip.maxAlreadyUnlockStripLevelMaxNeedLevelCount.Value());
+    SendCommand<ReportStripEventCommand>(
+        ENUM_STRIP_EVENT_TYPE::enter, HeldDifference(wins, strip.maxAlreadyUnlockStripLevelMaxNeedLevelCount.Value()));
     ++strip.StripMainPanelEnterCount;
     if (strip.StripMainPanelEnterCount.Value() == 1) OnClickHelp();
 }

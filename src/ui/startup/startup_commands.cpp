@@ -10,6 +10,7 @@
 #include "app/user_model.h"
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
+#include "framework/architecture/property.h"
 #include "framework/utils/time_utils.h"
 #include "journey/journey_queries.h"
 #include "journey/push_map_activity_model.h"
@@ -90,10 +91,10 @@ void JourneyAdapterCommand::HandleModelData() {
     const int levels = static_cast<int>(finished.size()) * kOldJourneyLevels;
     int& complete = journey.pushMapUserData->completeLevel;
     if (registeredIn130) {
-        complete = state == OldJourneyState::Finished ? levels - kOldJourneyOverlap130 : complete + levels;
+        complete = state == OldJourneyState::Finished ? levels - kOldJourneyOverlap130 : HeldSum(complete, levels);
     } else {
         complete = state == OldJourneyState::Finished ? levels + kOlderPlayerFinishedStart
-                                                      : complete + levels + kOlderPlayerRunningStart;
+                                                      : HeldSum(HeldSum(complete, levels), kOlderPlayerRunningStart);
     }
     complete = std::max(complete, 0);
     journey.SaveUserData();
