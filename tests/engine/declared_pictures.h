@@ -97,6 +97,14 @@ inline std::string JpegHidingItsFrame(std::uint32_t width, std::uint32_t height)
            "\xFF\xD9";
 }
 
+/// A JPEG's bytes up to this many after the header of its first scan, as a transfer cut short leaves them.
+inline std::string CutIntoItsScan(const std::string& jpeg, std::size_t bytes) {
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    const std::size_t length =
+        static_cast<std::uint8_t>(jpeg[scan + 2]) << 8 | static_cast<std::uint8_t>(jpeg[scan + 3]);
+    return jpeg.substr(0, scan + 2 + length + bytes);
+}
+
 /// A progressive JPEG of mid grey in each of its one to four channels, whose sides are a multiple of 8, made of the
 /// same scan of its first coefficients, at full precision, this many times: the decoder takes each again without a
 /// warning, and a scan of a few bytes costs it a pass over every texel. Four channels are taken for CMYK.

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// A smooth picture of every colour channel, which a JPEG keeps within a few steps.
@@ -64,9 +66,7 @@ TEST(PictureDecodeTest, AJpegOfTooManyScansIsDamagedAndItsCostIsKnownBeforeDecod
         const Texels texels = picture.TakeTexels();
         EXPECT_EQ(picture.IsValid(), topLeft.has_value());
         if (!topLeft) {
-            ASSERT_EQ(told.size(), 1u);
-            EXPECT_THAT(told.front(), HasSubstr(name));
-            EXPECT_THAT(told.front(), HasSubstr("more than 100 scans"));
+            EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(name), HasSubstr("more than 100 scans"))));
             continue;
         }
         EXPECT_THAT(told, testing::IsEmpty());
@@ -75,6 +75,43 @@ TEST(PictureDecodeTest, AJpegOfTooManyScansIsDamagedAndItsCostIsKnownBeforeDecod
         const std::uint8_t* texel = texels.Levels.front().At(0, kSide - 1);
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(texel[channel], (*topLeft)[channel], 6) << channel;
         EXPECT_EQ(texel[3], UINT8_MAX);
+    }
+}
+
+/// A JPEG cut short, or with data the decoder has to pass over, would be decoded grey from where its data goes wrong:
+/// it is damaged, with the one error that names it and the decoder's reason, as a PNG cut short is.
+TEST(PictureDecodeTest, AJpegWhoseDataIsCutOrCorruptIsDamaged) {
+    Engine engine;
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
+    });
+    // Of noise, so that most of its bytes are those of its scan.
+    Bitmap noise = Bitmap::Blank(256, 256);
+    for (std::size_t at = 0; at < noise.Pixels.size(); ++at) noise.Pixels[at] = static_cast<std::uint8_t>(at * 7);
+    const std::string baseline = noise.EncodeJpeg(90);
+    const std::string progressive = fixtures::ProgressiveJpeg(256, 256, 10);
+    std::string junkBeforeItsScan = progressive;
+    junkBeforeItsScan.insert(progressive.find("\xFF\xDA"), "junk");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"baseline cut to 40 %", baseline.substr(0, baseline.size() * 2 / 5), "Premature end of JPEG file"},
+        {"baseline cut 20 bytes into its scan", fixtures::CutIntoItsScan(baseline, 20), "Premature end of JPEG file"},
+        {"progressive cut to 40 %", progressive.substr(0, progressive.size() * 2 / 5), "Premature end of JPEG file"},
+        {"junk before its first scan", junkBeforeItsScan, "extraneous bytes"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        SCOPED_TRACE(name);
+        told.clear();
+        Texture picture(bytes);
+        picture.Name = name;
+        picture.Prepare();
+        EXPECT_EQ(picture.TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
+        EXPECT_FALSE(picture.IsValid());
+        EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr(name), HasSubstr(why))));
     }
 }
 

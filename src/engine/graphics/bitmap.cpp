@@ -69,7 +69,12 @@ JpegDecoding& DecodingOf(j_common_ptr jpeg) {
     std::longjmp(decoding.Failed, 1);
 }
 
-void IgnoreJpeg(j_common_ptr /*jpeg*/, int /*level*/) {}
+/// A warning is of data that is corrupt or missing, such as a file cut short, whose pixels would be grey from there
+/// on: the picture is damaged. Messages of other levels only trace the decoding.
+void StopAtWarnings(j_common_ptr jpeg, int level) {
+    constexpr int kWarning = -1;
+    if (level == kWarning) StopJpeg(jpeg);
+}
 
 /// Called before each part of the input is taken in, so that a file past the scans that it may have stops there.
 void StopPastTheScans(j_common_ptr jpeg) {
@@ -94,7 +99,7 @@ bool DecodeJpeg(JpegDecoding& decoding, std::string_view bytes, Bitmap& into) {
     jpeg_decompress_struct& jpeg = decoding.Jpeg;
     jpeg.err = jpeg_std_error(&decoding.Errors);
     decoding.Errors.error_exit = StopJpeg;
-    decoding.Errors.emit_message = IgnoreJpeg;
+    decoding.Errors.emit_message = StopAtWarnings;
     jpeg.client_data = &decoding;
     if (setjmp(decoding.Failed) != 0) return false;
     jpeg_create_decompress(&jpeg);

@@ -27,9 +27,9 @@ std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes);
 /// or a header that they cannot read.
 std::optional<DeclaredSize> DeclaredPictureSize(std::string_view bytes);
 /// What decoding a PNG or JPEG would cost, in texels decoded: its texels, times its scans for a JPEG, counted from the
-/// markers that begin them as its decoder would meet them, and never fewer. None for one that would be refused: a size
-/// that cannot be read or that is past `kMaxPictureSide`, or more than `kMaxJpegScans` scans. Decodes nothing, and
-/// costs about what reading the bytes does.
+/// markers that begin them as its decoder would meet them, and never fewer. None for one that is refused before its
+/// pixels are decoded: a size that cannot be read or that is past `kMaxPictureSide`, or more than `kMaxJpegScans`
+/// scans; one whose data turns out damaged has its cost. Decodes nothing, and costs about what reading the bytes does.
 std::optional<std::uint64_t> DecodingCost(std::string_view bytes);
 
 }  // namespace engine
