@@ -97,4 +97,36 @@ inline std::string JpegHidingItsFrame(std::uint32_t width, std::uint32_t height)
            "\xFF\xD9";
 }
 
+/// A JPEG's bytes up to this many after the header of its first scan, as a transfer cut short leaves them.
+inline std::string CutIntoItsScan(const std::string& jpeg, std::size_t bytes) {
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    const std::size_t length =
+        static_cast<std::uint8_t>(jpeg[scan + 2]) << 8 | static_cast<std::uint8_t>(jpeg[scan + 3]);
+    return jpeg.substr(0, scan + 2 + length + bytes);
+}
+
+/// A progressive JPEG of mid grey in each of its one to four channels, whose sides are a multiple of 8, made of the
+/// same scan of its first coefficients, at full precision, this many times: the decoder takes each again without a
+/// warning, and a scan of a few bytes costs it a pass over every texel. Four channels are taken for CMYK.
+inline std::string ProgressiveJpeg(std::uint32_t width, std::uint32_t height, int scans, int channels = 1) {
+    constexpr int kQuantisers = 64, kCodeLengths = 16;
+    const std::string quantisers = "\xFF\xDB" + BigEndian(3 + kQuantisers, 2) + '\0' + std::string(kQuantisers, 1);
+    std::string frame = "\xFF\xC2" + BigEndian(8 + 3 * channels, 2) + std::string(1, 8) + BigEndian(height, 2) +
+                        BigEndian(width, 2) + static_cast<char>(channels);
+    std::string scan = "\xFF\xDA" + BigEndian(6 + 2 * channels, 2) + static_cast<char>(channels);
+    for (int channel = 1; channel <= channels; ++channel) {
+        frame += std::string{static_cast<char>(channel), '\x11', '\0'};
+        scan += std::string{static_cast<char>(channel), '\0'};
+    }
+    // One code, a single 0 bit, for a difference of nothing from the block before.
+    const std::string lengths = '\1' + std::string(kCodeLengths - 1, '\0');
+    const std::string codes = "\xFF\xC4" + BigEndian(3 + kCodeLengths + 1, 2) + '\0' + lengths + '\0';
+    const std::uint32_t blocks = width / 8 * (height / 8) * static_cast<std::uint32_t>(channels);
+    scan += std::string("\0\0\0", 3) + std::string(blocks / 8, '\0');
+    if (blocks % 8 != 0) scan.push_back(static_cast<char>(0xFF >> blocks % 8));  // the last byte filled with ones
+    std::string jpeg = "\xFF\xD8" + quantisers + frame + codes;
+    for (int made = 0; made < scans; ++made) jpeg += scan;
+    return jpeg + "\xFF\xD9";
+}
+
 }  // namespace fixtures

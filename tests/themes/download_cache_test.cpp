@@ -5,6 +5,7 @@
 #include "app/events.h"
 #include "engine/core/file.h"
 #include "engine/core/md5.h"
+#include "engine/declared_pictures.h"
 #include "engine/graphics/texture.h"
 #include "engine/stored_zip.h"
 #include "engine/ui/image.h"
@@ -117,20 +118,24 @@ TEST_F(DownloadCacheTest, APictureArrivesDecodedOnAWorkerAndIsStoredAsItCame) {
 }
 
 TEST_F(DownloadCacheTest, NeverKeepsWhatIsNotAPicture) {
-    for (const std::string& url : {Bad("half.png"), Bad("page.png"), Themes("missing.png")}) {
+    for (const std::string& url :
+         {Bad("half.png"), Bad("half.jpg"), Bad("scan.jpg"), Bad("page.png"), Themes("missing.png")}) {
         SCOPED_TRACE(url);
         Outcome& outcome = LoadPicture(url);
         Wait(0.2f);
         EXPECT_EQ(outcome.calls, 0);
         EXPECT_FALSE(Cache().imageDic.contains(url));
-        EXPECT_FALSE(std::filesystem::exists(dataFolder / "Local/Images" / (Md5Hex(url) + ".png")));
+        for (const char* extension : {".png", ".jpg"})
+            EXPECT_FALSE(std::filesystem::exists(dataFolder / "Local/Images" / (Md5Hex(url) + extension)));
         EXPECT_FALSE(Cache().CheckIsDownloading(url));
     }
-    EXPECT_EQ(badRequests, 2);
-    Outcome& retried = LoadPicture(Bad("page.png"));
-    Wait(0.2f);
-    EXPECT_EQ(retried.calls, 0);
-    EXPECT_EQ(badRequests, 3) << "a failure is not remembered";
+    EXPECT_EQ(badRequests, 4);
+    for (const std::string& url : {Bad("page.png"), Bad("scan.jpg")}) {
+        Outcome& retried = LoadPicture(url);
+        Wait(0.2f);
+        EXPECT_EQ(retried.calls, 0);
+    }
+    EXPECT_EQ(badRequests, 6) << "a failure is not remembered";
 }
 
 TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
@@ -149,6 +154,16 @@ TEST_F(DownloadCacheTest, ADamagedCachedFileIsFetchedAgainAndHeals) {
     EXPECT_TRUE(image.texture->IsValid());
     EXPECT_NE(face.bundle->Load<TextAsset>("config.json"), nullptr);
     EXPECT_TRUE(Texture(ReadFile(pictureFile, SIZE_MAX).value()).IsValid());
+
+    // A JPEG cut short, as an older build kept it for good.
+    const std::string photo = Bad("photo.jpg");
+    const auto photoFile = dataFolder / "Local/Images" / (Md5Hex(photo) + ".jpg");
+    WriteFileAtomically(photoFile, fixtures::CutIntoItsScan(photoJpeg, 20));
+    Outcome& healed = LoadPicture(photo);
+    Wait(0.3f);
+    ASSERT_EQ(healed.calls, 1);
+    EXPECT_TRUE(healed.texture->IsValid());
+    EXPECT_EQ(ReadFile(photoFile, SIZE_MAX), photoJpeg);
 
     Relaunch(true);
     WriteFileAtomically(bundleFile, "PK\x03\x04 cut short");

@@ -27,6 +27,8 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 /// The size and quality of "photo.jpg".
 constexpr int kPhotoWidth = 64, kPhotoHeight = 48, kPhotoQuality = 90;
+/// The side of the JPEG that "half.jpg" is cut from.
+constexpr int kCutSide = 256;
 /// The side that "huge.png" states, far beyond what can be shown.
 constexpr std::uint32_t kHugeSide = 20000;
 
@@ -45,6 +47,18 @@ ThemesTest::ThemesTest() {
         ++badRequests;
         reply.set_content(photoJpeg, "image/jpeg");
     });
+    // A JPEG cut short, to 40 % of its bytes, and 20 bytes after the header of its scan. The first is of noise, so
+    // that most of its bytes are those of its scan.
+    Bitmap noise = Bitmap::Blank(kCutSide, kCutSide);
+    for (std::size_t at = 0; at < noise.Pixels.size(); ++at) noise.Pixels[at] = static_cast<std::uint8_t>(at * 7);
+    const std::string noiseJpeg = noise.EncodeJpeg(kPhotoQuality);
+    for (const auto& [name, cut] : {std::pair{"half.jpg", noiseJpeg.substr(0, noiseJpeg.size() * 2 / 5)},
+                                    {"scan.jpg", fixtures::CutIntoItsScan(photoJpeg, 20)}}) {
+        bad_.Get(std::string("/") + name, [this, cut](const httplib::Request&, httplib::Response& reply) {
+            ++badRequests;
+            reply.set_content(cut, "image/jpeg");
+        });
+    }
     bad_.Get("/half.png", [this, picture](const httplib::Request&, httplib::Response& reply) {
         ++badRequests;
         reply.set_content(picture.substr(0, picture.size() / 2), "image/png");

@@ -35,7 +35,8 @@ protected:
     Node& Owner() { return *owner_; }
 
     /// What the local server and the bad server answer to. The bad server also serves a whole picture as "back.png",
-    /// a picture that states 20000 x 20000 pixels as "huge.png", one that hides it from a careless reader as
+    /// a JPEG cut to 40 % of its bytes as "half.jpg" and one cut 20 bytes into its scan as "scan.jpg", a picture that
+    /// states 20000 x 20000 pixels as "huge.png", one that hides it from a careless reader as
     /// "hidden.jpg", one with a private chunk before its header as "private.png", and a bundle of each ("huge.ab",
     /// "hidden.ab", "private.ab"), and a PNG's signature with two bytes after it as "stub.png"; "to-file.ab" sends the
     /// client to a file address, and "loop.ab" to itself.

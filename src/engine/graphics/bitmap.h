@@ -14,8 +14,8 @@ struct Bitmap {
 
     /// All transparent.
     static Bitmap Blank(int width, int height);
-    /// From a PNG or JPEG file's bytes. Throws std::runtime_error when they are not a picture, and std::bad_alloc
-    /// when memory runs out.
+    /// From a PNG or JPEG file's bytes. Throws std::runtime_error when they are not a sound picture, as a file cut
+    /// short is not, or are a JPEG of more than `kMaxJpegScans` scans, and std::bad_alloc when memory runs out.
     static Bitmap Decode(std::string_view bytes);
 
     /// Throws std::runtime_error for an empty bitmap or one too large to encode.

@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -15,6 +16,10 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::size_t kFirstChunkTypeAt = 12;
 constexpr std::string_view kPngHeader = "IHDR";
 constexpr std::string_view kJpegStart = "\xFF\xD8";
+constexpr std::uint8_t kJpegMarker = 0xFF;
+/// The markers that stand alone, with no length after them: those that no segment has, the restarts and the start.
+constexpr std::uint8_t kFirstJpegSegment = 0xC0, kFirstRestart = 0xD0, kJpegStartMarker = 0xD8;
+constexpr std::uint8_t kJpegEnd = 0xD9, kJpegScan = 0xDA;
 
 /// What the PNG reader has taken of the bytes so far.
 struct PngBytes {
@@ -67,6 +72,27 @@ std::optional<DeclaredSize> DeclaredJpegSize(std::string_view bytes) {
     return size;
 }
 
+/// The scans that the JPEG decoder could meet, up to one more than `most`. Its marker reader and its entropy decoder
+/// both look for a marker byte followed by a code other than another one or a zero, so every byte is looked at in the
+/// same way, within a scan or not, but those of a segment, which are passed over by the length that it states; a
+/// marker that stands alone is passed over, whether the decoder takes it as data or refuses it.
+int CountJpegScans(std::string_view bytes, int most) {
+    int scans = 0;
+    for (std::size_t at = kJpegStart.size(); at < bytes.size() && scans <= most;) {
+        if (static_cast<std::uint8_t>(bytes[at++]) != kJpegMarker) continue;
+        while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == kJpegMarker) ++at;
+        if (at == bytes.size()) break;
+        const auto code = static_cast<std::uint8_t>(bytes[at++]);
+        if (code == kJpegEnd) break;
+        if (code < kFirstJpegSegment || (code >= kFirstRestart && code <= kJpegStartMarker)) continue;
+        if (code == kJpegScan) ++scans;
+        if (bytes.size() - at < 2) break;
+        const std::size_t length = static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+        at += std::min(std::max<std::size_t>(length, 2), bytes.size() - at);
+    }
+    return scans;
+}
+
 }  // namespace
 
 std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
@@ -95,6 +121,16 @@ std::optional<DeclaredSize> DeclaredPngSize(std::string_view bytes) {
 std::optional<DeclaredSize> DeclaredPictureSize(std::string_view bytes) {
     if (auto png = DeclaredPngSize(bytes)) return png;
     return DeclaredJpegSize(bytes);
+}
+
+std::optional<std::uint64_t> DecodingCost(std::string_view bytes) {
+    const auto size = DeclaredPictureSize(bytes);
+    if (!size || size->Width > kMaxPictureSide || size->Height > kMaxPictureSide) return std::nullopt;
+    const std::uint64_t texels = std::uint64_t{size->Width} * size->Height;
+    if (!bytes.starts_with(kJpegStart)) return texels;
+    const int scans = CountJpegScans(bytes, kMaxJpegScans);
+    if (scans > kMaxJpegScans) return std::nullopt;
+    return texels * static_cast<std::uint64_t>(std::max(scans, 1));
 }
 
 }  // namespace engine
