@@ -3,6 +3,7 @@
 #include "app/config_model.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "engine/text/text.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
@@ -18,6 +19,7 @@
 #include "ui/panel_data.h"
 #include "ui/quit_menu/game_quit_menu.h"
 #include "ui/result/game_result.h"
+#include "ui/tip_panel_data.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -346,7 +348,44 @@ TEST_F(MenusTest, ATextThatItsArgumentsDoNotFitIsLeftEmpty) {
     EXPECT_EQ(Localization::Format("push_map_level_title", {"7"}), "Level 7");
 }
 
-TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
+TEST_F(MenusTest, TheDownloadSizeAndTheBeatRateAreWrittenAsThePlayersLanguageWritesNumbers) {
+    struct Case {
+        const char* Locale;
+        float Megabytes;
+        std::string Size;
+        std::string Rate;
+    };
+    constexpr std::int64_t kSeconds = 86;  // 98.8 %
+    const std::vector<Case> cases{
+        {"en_US", 1.2f, "This theme needs a download of 1.2 MB.", "98.8"},
+        {"de_DE", 1.2f, "Für dieses Design werden 1,2 MB heruntergeladen.", "98,8"},
+        {"de_DE", 1234.5f, "Für dieses Design werden 1.234,5 MB heruntergeladen.", "98,8"},
+        {"fr_FR", 1.2f, "Ce thème nécessite un téléchargement de 1,2 Mo.", "98,8"},
+        {"fr_FR", 1234.5f, "Ce thème nécessite un téléchargement de 1\u202F234,5 Mo.", "98,8"},
+        {"ru_RU", 1.25f, "Для этой темы нужно загрузить 1,25 МБ.", "98,8"},
+        {"tr_TR", 1.2f, "Bu tema için 1,2 MB indirilmesi gerekiyor.", "98,8"},
+        {"pl_PL", 3.0f, "Ten motyw wymaga pobrania 3 MB.", "98,8"},
+        {"ja_JP", 1.2f, "このテーマには1.2 MBのダウンロードが必要です。", "98.8"},
+    };
+    const std::string own = Device().Locale;
+    for (const Case& c : cases) {
+        Device().Locale = c.Locale;
+        Localization::LoadLocalLanguageFile();
+        UIKit::OpenPanel(PrefabRes::GAME_DOWNLOAD_TIP, {.Data = DownloadTipData{.ResSize = c.Megabytes}});
+        UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Data = GameResultData{.TotalSecond = kSeconds}});
+        Wait(0.1f);
+        auto* prompt = UIKit::GetPanel(PrefabRes::GAME_DOWNLOAD_TIP);
+        auto* result = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
+        ASSERT_TRUE(prompt && result) << c.Locale;
+        EXPECT_EQ(prompt->GetNode().Find("dialog/text")->Get<engine::Text>()->Value, c.Size) << c.Locale;
+        EXPECT_THAT(result->text_beatRate->Value, testing::HasSubstr(">" + c.Rate + "%<")) << c.Locale;
+        ClosePanels();
+    }
+    Device().Locale = own;
+    Localization::LoadLocalLanguageFile();
+}
+
+TEST_F(MenusTest, TheBeatRateFallsAFifthOfAPercentASecondDownToThirty) {
     for (const auto& [seconds, shown] :
          {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {
         EXPECT_EQ(GameResult::BeatRate(seconds), shown) << seconds;
