@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -90,13 +92,16 @@ std::optional<std::string> Take(JsonReader json, Field& field, NumberKind kind) 
 /// as the mapping reads them (see JSON_FIELDS).
 template <class T>
 class ServerRecord {
+    using Members = decltype(std::declval<T&>().Fields());
+    static constexpr std::size_t kCount = std::tuple_size_v<Members>;
+
 public:
     void ReadJson(JsonReader json) {
         sent_ = T{};
-        refused_.clear();
+        refused_ = {};
         const auto read = [&](std::string_view name, auto& field) {
+            const std::size_t place = PlaceOf(field);
             const auto member = json.Member(name);
-            refused_.push_back(false);
             if (!member) return;
             std::optional<std::string> why;
             try {
@@ -106,7 +111,7 @@ public:
             }
             if (!why) return;
             ServerValueDetail::WarnRefused(name, *member, *why);
-            refused_.back() = true;
+            refused_[place] = true;
         };
         sent_.VisitFields(read);
     }
@@ -117,21 +122,42 @@ public:
         T record = sent_;
         auto fields = record.Fields();
         const auto kept = inForce.Fields();
-        constexpr std::size_t kCount = std::tuple_size_v<decltype(fields)>;
         const auto restore = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            ((IsRefused(Index) ? void(std::get<Index>(fields) = std::get<Index>(kept)) : void()), ...);
+            ((refused_[Index] ? void(std::get<Index>(fields) = std::get<Index>(kept)) : void()), ...);
         };
         restore(std::make_index_sequence<kCount>());
         return record;
     }
 
 private:
-    /// Whether the member at that place of `Fields()` was sent and refused.
-    bool IsRefused(std::size_t index) const { return index < refused_.size() && refused_[index]; }
+    template <class Field, std::size_t... Index>
+    static constexpr bool Holds(std::index_sequence<Index...>) {
+        return (std::is_same_v<std::tuple_element_t<Index, Members>, Field&> || ...);
+    }
+
+    /// The place in `Fields()` of the member of `sent_` that the visit names, found by the member itself rather than
+    /// by the order of the visit. A member of a type that `Fields()` lacks does not compile.
+    template <class Field>
+    std::size_t PlaceOf(const Field& field) {
+        static_assert(Holds<Field>(std::make_index_sequence<kCount>()), "Fields() lacks a member that the visit names");
+        const auto fields = sent_.Fields();
+        std::size_t place = kCount;
+        const auto find = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            const auto at = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+                if constexpr (std::is_same_v<std::tuple_element_t<I, Members>, Field&>) {
+                    if (&std::get<I>(fields) == &field) place = I;
+                }
+            };
+            (at(std::integral_constant<std::size_t, Index>()), ...);
+        };
+        find(std::make_index_sequence<kCount>());
+        if (place == kCount) throw std::logic_error("Fields() lacks a member that the visit names");
+        return place;
+    }
 
     T sent_{};
-    /// One for each member, in the order of `Fields()`, which is the order of `VisitFields`.
-    std::vector<bool> refused_;
+    /// One for each member of `Fields()`, in its order.
+    std::array<bool, kCount> refused_{};
 };
 
 }  // namespace Tovrin::Common

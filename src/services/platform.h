@@ -76,6 +76,7 @@ public:
     /// The top inset to keep free, in design pixels.
     float GetSafeAreaMaxY() const;
     float GetSafeAreaBottomMargin() const { return 0; }
+    /// The desktop has no app store to rate or update the game in, and says so in the log.
     void OpenAppStore(const std::string& appId) const;
 
 private:

@@ -154,7 +154,8 @@ float Platform::GetSafeAreaMaxY() const {
 }
 
 void Platform::OpenAppStore(const std::string& appId) const {
-    Device().OpenUrl("market://details?id=" + appId);
+    // A desktop that has a program for store addresses would start it, to no end: there is no store here.
+    Log::Warning("The game's page in a phone's app store ({}) cannot be opened on the desktop", appId);
 }
 
 }  // namespace Tovrin::Common

@@ -37,6 +37,28 @@ def without_choices(text):
     return text
 
 
+def chosen_by_gender(text, genders):
+    """The arguments that the text uses only to choose its words by a rank's grammatical gender, which a language
+    without genders has no use for: `{2, select, feminine {une} other {un}}`."""
+    by_gender = collections.Counter()
+    for choice in re.finditer(r"{(\d+), *select *,", text):
+        depth, word, keywords = 1, "", set()
+        for c in text[choice.end():]:
+            if c == "{" and depth == 1:
+                keywords.add(word.strip())
+            if c in "{}":
+                depth += 1 if c == "{" else -1
+                word = ""
+                if depth == 0:
+                    break
+            elif depth == 1:
+                word += c
+        if keywords <= genders | {"other"}:
+            by_gender[choice[1]] += 1
+    used = collections.Counter(re.findall(r"{(\d+)", text))
+    return {argument for argument, count in by_gender.items() if used[argument] == count}
+
+
 def found_in(folder, pattern):
     return {match for file in (SOURCE / folder).rglob("*") if file.suffix in (".h", ".cpp", ".json")
             for match in re.findall(pattern, file.read_text("utf-8"))}
@@ -46,14 +68,17 @@ class TextsTest(unittest.TestCase):
     languages = {file.stem: read_json(file) for file in (DATA / "Resources/language").glob("*.json")}
 
     def test_every_language_has_every_key_with_the_same_placeholders(self):
-        def outline(text):
-            arguments = sorted(set(re.findall(r"{(\d+)", text)))
-            choices = sorted(set(re.findall(r"{(\d+), *(plural|select) *,", text)))
+        def outline(text, genders):
+            agreeing = chosen_by_gender(text, genders)
+            arguments = sorted(set(re.findall(r"{(\d+)", text)) - agreeing)
+            choices = sorted({choice for choice in re.findall(r"{(\d+), *(plural|select) *,", text)
+                              if choice[0] not in agreeing})
             plain = without_choices(text)
             return arguments, choices, sorted(re.findall(r"{\d*}|[{}]|<[^>]*>", re.sub(r"{\d+}", "", plain)))
 
         def outlines(texts):
-            return {key: outline(text) for key, text in texts.items() if text}
+            genders = {text for key, text in texts.items() if key.startswith("rank_gender_")}
+            return {key: outline(text, genders) for key, text in texts.items() if text}
 
         self.assertEqual(len(self.languages), LANGUAGE_COUNT)
         for language, texts in self.languages.items():

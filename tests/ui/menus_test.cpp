@@ -3,6 +3,7 @@
 #include "app/config_model.h"
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
+#include "engine/text/text.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/scale_ani_btn.h"
 #include "framework/ui/ui_kit.h"
@@ -18,6 +19,7 @@
 #include "ui/panel_data.h"
 #include "ui/quit_menu/game_quit_menu.h"
 #include "ui/result/game_result.h"
+#include "ui/tip_panel_data.h"
 
 namespace Tovrin::Klondike::Testing {
 namespace {
@@ -189,11 +191,11 @@ TEST_F(MenusTest, TopBarFollowsTheSettingAndTheClock) {
 TEST_F(MenusTest, JourneyTaskTextNamesTheTargetAndTheLimitAndRefusesShortRows) {
     const std::string seven = CardUtillity::GetLightCardValueTMP(7);
     EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::StepLimit, {40, 2, 7}),
-              "Move two " + seven + " to the foundations in 40 moves");
+              "Move two " + seven + "s to the foundations in 40 moves");
     EXPECT_EQ(JourneyTaskText(Target::NumToFoundation, Limit::NoLimit, {0, 4, 7}),
-              "Move all four " + seven + " to the foundations");
+              "Move all four " + seven + "s to the foundations");
     EXPECT_EQ(JourneyTaskText(Target::ColorToFlip, Limit::TimeLimit, {90, 2, 1, 12}),
-              "Turn up both red " + CardUtillity::GetCardValueTMP(12, false) + " within 01:30");
+              "Turn up both red " + CardUtillity::GetCardValueTMP(12, false) + "s within 01:30");
     EXPECT_EQ(JourneyTaskText(Target::Unknown, Limit::NoLimit, {0}), "");
     EXPECT_EQ(JourneyTaskText(Target::ColorToFoundation, Limit::NoLimit, {0, 1, 1}), "");
     EXPECT_EQ(JourneyTaskText(Target::CardToFlip, Limit::StepLimit, {40}), "");
@@ -228,11 +230,16 @@ TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
         Target Kind;
         std::vector<int> Param;
         std::string Shown;
+        Limit Bound = Limit::StepLimit;
     };
-    constexpr int kRed = 1, kBlack = 0, kSpades = 3;
+    constexpr int kRed = 1, kBlack = 0, kSpades = 3, kAce = 1, kTwo = 2, kJack = 11, kQueen = 12, kKing = 13;
     const std::string spades = CardUtillity::GetCardSuitTMP(kSpades);
     const std::string blackTwo = CardUtillity::GetCardValueTMP(2, true),
                       redTwo = CardUtillity::GetCardValueTMP(2, false);
+    const auto rank = [](int value) { return CardUtillity::GetLightCardValueTMP(value); };
+    const auto red = [](int value) { return CardUtillity::GetCardValueTMP(value, false); };
+    const auto black = [](int value) { return CardUtillity::GetCardValueTMP(value, true); };
+    const std::string q = rank(kQueen), k = rank(kKing), j = rank(kJack), two = rank(kTwo), a = rank(kAce);
     const std::vector<Case> cases{
         {"ru_RU", Target::CountToFoundation, {1, 1}, "Переложите 1 карту в дома за 1 ход"},
         {"ru_RU", Target::CountToFoundation, {2, 2}, "Переложите 2 карты в дома за 2 хода"},
@@ -276,14 +283,61 @@ TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
          Target::ColorToFoundation,
          {3, 2, kBlack, 2},
          "Přesuňte obě černé " + blackTwo + " do základen během 3 tahů"},
-        {"de_DE", Target::ColorToFlip, {3, 2, kBlack, 2}, "Decke beide schwarzen " + blackTwo + " auf in 3 Zügen"},
+        {"de_DE", Target::ColorToFlip, {3, 2, kBlack, 2}, "Decke beide schwarzen " + blackTwo + " in 3 Zügen auf"},
         {"fr_FR",
          Target::ColorToFoundation,
          {3, 2, kRed, 2},
          "Placez les deux " + redTwo + " rouges sur les fondations en 3 coups"},
         {"ja_JP", Target::CountToFoundation, {1, 1}, "1手以内にカードを1枚組札へ"},
+        // The words that count or colour a rank agree with its gender: a queen and the twos to tens are feminine in
+        // Russian, Ukrainian and Polish, a king and a jack masculine, an ace neuter in Czech and German.
+        {"ru_RU", Target::NumToFlip, {3, 2, kQueen}, "Откройте две " + q + " за 3 хода"},
+        {"ru_RU", Target::NumToFlip, {3, 2, kKing}, "Откройте два " + k + " за 3 хода"},
+        {"ru_RU", Target::NumToFoundation, {3, 1, kJack}, "Переложите одного " + j + " в дома за 3 хода"},
+        {"ru_RU", Target::ColorToFlip, {3, 2, kRed, kKing}, "Откройте оба красных " + red(kKing) + " за 3 хода"},
+        {"ru_RU", Target::ColorToFlip, {3, 1, kBlack, kKing}, "Откройте чёрного " + black(kKing) + " за 3 хода"},
+        {"uk_UA", Target::NumToFlip, {3, 2, kTwo}, "Відкрийте дві " + two + " за 3 ходи"},
+        {"uk_UA", Target::NumToFlip, {3, 2, kKing}, "Відкрийте два " + k + " за 3 ходи"},
+        {"uk_UA", Target::ColorToFlip, {3, 2, kBlack, kJack}, "Відкрийте обидва чорні " + black(kJack) + " за 3 ходи"},
+        {"pl_PL", Target::NumToFlip, {3, 2, kQueen}, "Odkryj dwie " + q + " w 3 ruchach"},
+        {"pl_PL", Target::NumToFlip, {3, 2, kKing}, "Odkryj dwa " + k + " w 3 ruchach"},
+        {"pl_PL", Target::ColorToFlip, {3, 1, kRed, kQueen}, "Odkryj czerwoną " + red(kQueen) + " w 3 ruchach"},
+        {"pl_PL", Target::ColorToFlip, {3, 2, kRed, kQueen}, "Odkryj obie czerwone " + red(kQueen) + " w 3 ruchach"},
+        {"cs_CZ", Target::NumToFlip, {3, 2, kKing}, "Otočte dva " + k + " během 3 tahů"},
+        {"cs_CZ", Target::NumToFlip, {3, 1, kJack}, "Otočte jednoho " + j + " během 3 tahů"},
+        {"cs_CZ", Target::NumToFlip, {3, 2, kQueen}, "Otočte dvě " + q + " během 3 tahů"},
+        {"cs_CZ", Target::NumToFlip, {3, 4, kAce}, "Otočte všechna čtyři " + a + " během 3 tahů"},
+        {"cs_CZ", Target::ColorToFlip, {3, 1, kRed, kKing}, "Otočte červeného " + red(kKing) + " během 3 tahů"},
+        {"pt_BR", Target::NumToFlip, {3, 2, kQueen}, "Vire duas " + q + " em 3 jogadas"},
+        {"pt_BR", Target::NumToFlip, {3, 2, kKing}, "Vire dois " + k + " em 3 jogadas"},
+        {"pt_BR",
+         Target::ColorToFlip,
+         {3, 2, kBlack, kQueen},
+         "Vire as duas " + black(kQueen) + " pretas em 3 jogadas"},
+        {"pt_BR", Target::NumToFlip, {3, 4, kQueen}, "Vire as quatro " + q + " em 3 jogadas"},
+        {"fr_FR", Target::ColorToFlip, {3, 1, kBlack, kQueen}, "Retournez une " + black(kQueen) + " noire en 3 coups"},
+        {"it_IT", Target::NumToFlip, {3, 4, kAce}, "Scopri tutti e quattro gli " + a + " in 3 mosse"},
+        {"es_ES", Target::ColorToFlip, {3, 1, kRed, kJack}, "Descubre una " + red(kJack) + " roja en 3 jugadas"},
+        {"de_DE", Target::ColorToFlip, {3, 1, kRed, kKing}, "Decke einen roten " + red(kKing) + " in 3 Zügen auf"},
+        {"de_DE", Target::ColorToFlip, {3, 1, kBlack, kAce}, "Decke ein schwarzes " + black(kAce) + " in 3 Zügen auf"},
+        // A separable verb ends the German sentence; a Turkish one has no capital after its limit.
+        {"de_DE",
+         Target::NumToFlip,
+         {125, 2, kQueen},
+         "Decke zwei " + q + " innerhalb von 02:05 auf",
+         Limit::TimeLimit},
+        {"tr_TR", Target::FinishGame, {125}, "02:05 içinde oyunu kazan", Limit::TimeLimit},
+        {"tr_TR", Target::ColorToFlip, {3, 1, kRed, kKing}, "3 hamlede bir kırmızı " + red(kKing) + " kartını aç"},
+        // English names more than one card of a rank in its plural.
+        {"en_US",
+         Target::ColorToFoundation,
+         {0, 2, kRed, kTwo},
+         "Move both red " + red(kTwo) + "s to the foundations",
+         Limit::NoLimit},
+        {"en_US", Target::NumToFlip, {3, 1, kKing}, "Turn up one " + k + " in 3 moves"},
+        {"en_US", Target::NumToFlip, {3, 3, kQueen}, "Turn up three " + q + "s in 3 moves"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TaskTextIn(c.Locale, c.Kind, Limit::StepLimit, c.Param), c.Shown) << c.Locale;
+    for (const Case& c : cases) EXPECT_EQ(TaskTextIn(c.Locale, c.Kind, c.Bound, c.Param), c.Shown) << c.Locale;
 }
 
 TEST_F(MenusTest, ATextThatItsArgumentsDoNotFitIsLeftEmpty) {
@@ -294,7 +348,44 @@ TEST_F(MenusTest, ATextThatItsArgumentsDoNotFitIsLeftEmpty) {
     EXPECT_EQ(Localization::Format("push_map_level_title", {"7"}), "Level 7");
 }
 
-TEST(BeatRateTest, FallsAFifthOfAPercentASecondDownToThirty) {
+TEST_F(MenusTest, TheDownloadSizeAndTheBeatRateAreWrittenAsThePlayersLanguageWritesNumbers) {
+    struct Case {
+        const char* Locale;
+        float Megabytes;
+        std::string Size;
+        std::string Rate;
+    };
+    constexpr std::int64_t kSeconds = 86;  // 98.8 %
+    const std::vector<Case> cases{
+        {"en_US", 1.2f, "This theme needs a download of 1.2 MB.", "98.8"},
+        {"de_DE", 1.2f, "Für dieses Design werden 1,2 MB heruntergeladen.", "98,8"},
+        {"de_DE", 1234.5f, "Für dieses Design werden 1.234,5 MB heruntergeladen.", "98,8"},
+        {"fr_FR", 1.2f, "Ce thème nécessite un téléchargement de 1,2 Mo.", "98,8"},
+        {"fr_FR", 1234.5f, "Ce thème nécessite un téléchargement de 1\u202F234,5 Mo.", "98,8"},
+        {"ru_RU", 1.25f, "Для этой темы нужно загрузить 1,25 МБ.", "98,8"},
+        {"tr_TR", 1.2f, "Bu tema için 1,2 MB indirilmesi gerekiyor.", "98,8"},
+        {"pl_PL", 3.0f, "Ten motyw wymaga pobrania 3 MB.", "98,8"},
+        {"ja_JP", 1.2f, "このテーマには1.2 MBのダウンロードが必要です。", "98.8"},
+    };
+    const std::string own = Device().Locale;
+    for (const Case& c : cases) {
+        Device().Locale = c.Locale;
+        Localization::LoadLocalLanguageFile();
+        UIKit::OpenPanel(PrefabRes::GAME_DOWNLOAD_TIP, {.Data = DownloadTipData{.ResSize = c.Megabytes}});
+        UIKit::OpenPanel(PrefabRes::GAME_RESULT, {.Data = GameResultData{.TotalSecond = kSeconds}});
+        Wait(0.1f);
+        auto* prompt = UIKit::GetPanel(PrefabRes::GAME_DOWNLOAD_TIP);
+        auto* result = UIKit::GetPanel<GameResult>(PrefabRes::GAME_RESULT);
+        ASSERT_TRUE(prompt && result) << c.Locale;
+        EXPECT_EQ(prompt->GetNode().Find("dialog/text")->Get<engine::Text>()->Value, c.Size) << c.Locale;
+        EXPECT_THAT(result->text_beatRate->Value, testing::HasSubstr(">" + c.Rate + "%<")) << c.Locale;
+        ClosePanels();
+    }
+    Device().Locale = own;
+    Localization::LoadLocalLanguageFile();
+}
+
+TEST_F(MenusTest, TheBeatRateFallsAFifthOfAPercentASecondDownToThirty) {
     for (const auto& [seconds, shown] :
          {std::pair{60, "99.9"}, {80, "99.9"}, {81, "99.8"}, {200, "76"}, {430, "30"}, {5000, "30"}}) {
         EXPECT_EQ(GameResult::BeatRate(seconds), shown) << seconds;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/hall_model.h"
 #include "app/resource_tables.h"
@@ -80,10 +80,19 @@ TEST_F(RulesTest, RatingSkipsOneInterstitialAndEndsThePrompts) {
     EXPECT_TRUE(SendQuery<ShowRateUsQuery>());
     EXPECT_FALSE(Store().GetInt(StorageKeys::OpenRateUs));
 
+    // There is no app store on the desktop: rating opens no address, which a desktop program might take, and says so.
+    const auto opened = std::make_shared<std::vector<std::string>>();
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Device().OpenUrl = [opened](const std::string& url) { opened->push_back(url); };
+    Log::Listen([warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings->emplace_back(line);
+    });
     UIKit::OpenPanel(PrefabRes::GAME_APPRECIATE, {.Level = UILevel::PopUI});
     Wait(0.5f);
     Tap(*Find(PrefabRes::GAME_APPRECIATE, "rate"));
     Wait(0.5f);
+    EXPECT_EQ(*opened, std::vector<std::string>());
+    EXPECT_THAT(*warnings, testing::Contains(testing::HasSubstr("app store")));
     EXPECT_FALSE(IsPanelOpen(PrefabRes::GAME_APPRECIATE));
     EXPECT_EQ(Store().GetInt(StorageKeys::OpenRateUs), 1);
     EXPECT_TRUE(SendQuery<ShowRateUsQuery>());

@@ -9,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "framework/resources/localization.h"
 #include "framework/ui/ui_kit.h"
+#include "klondike/game_model.h"
 #include "sdk/ads.h"
 #include "start_fixture.h"
 #include "ui/panel_data.h"
@@ -149,6 +150,33 @@ TEST_F(StartTest, TheTopBarStandsBelowTheNotch) {
         EXPECT_NEAR(phone.Screen.y - ScreenPosition(*bar).y, (phone.Notch + kBarMargin + kBarHeight) * phone.Scale,
                     0.5f)
             << name;
+        TearDown();
+    }
+}
+
+/// At a journey level's start the task title flies from the middle of the screen up to the task group on the top bar,
+/// on a short screen as on a tall one, and ends a little above it as it fades out. The level starts as the journey's
+/// map, which covers the whole screen and so shrinks the bars away, closes.
+TEST_F(StartTest, TheTaskTitleFliesUpToTheTaskGroup) {
+    constexpr float kRise = 32;
+    constexpr float kWaitAndFlight = 3, kMapClosing = 0.5f;
+    for (const Vec2 shape : {Vec2{720, 1280}, Vec2{720, 1560}}) {
+        screen = shape;
+        Launch({{StorageKeys::PrivacyCheck, 1}});
+        ASSERT_TRUE(WaitForGame());
+        UIKit::ClosePanel(PrefabRes::GAME_RULE);
+        GetModel<GameModel>().SetMode(ENUM_GAME_MODE::pushMap);
+        SendEvent(ChangeFullWindowCount{1});
+        SendEvent<RefreshGameTopMenuEvent>();
+        Wait(kMapClosing);
+        SendEvent(ChangeFullWindowCount{-1});
+        Wait(kWaitAndFlight - kMapClosing + 0.1f);
+        const Node* title = Find(PrefabRes::TOP_MENU, "fly_tip");
+        const Node* group = Find(PrefabRes::TOP_MENU, "task");
+        ASSERT_TRUE(title && group);
+        const Vec2 landing = ScreenPosition(*title), target = ScreenPosition(*group) + Vec2{0, kRise};
+        EXPECT_NEAR(landing.x, target.x, 0.5f) << shape.y;
+        EXPECT_NEAR(landing.y, target.y, 0.5f) << shape.y;
         TearDown();
     }
 }

@@ -12,8 +12,9 @@ SYSTEM_FONTS = Path("/usr/share/fonts")
 WEIGHTS = {"regular": "Regular", "bold": "Bold"}
 FIRST_SYMBOL = "\u2190"
 
-# What code may put together at run time: ASCII, Latin-1 and common punctuation.
-ALWAYS = {chr(code) for code in [*range(0x20, 0x7F), *range(0xA0, 0x100)]} | set("–—‘’“”•…−")
+# What code may put together at run time: ASCII, Latin-1, common punctuation and the narrow space that groups the
+# digits of a number in French.
+ALWAYS = {chr(code) for code in [*range(0x20, 0x7F), *range(0xA0, 0x100)]} | set("–—‘’“”•…−\u202f")
 
 
 class Family(NamedTuple):

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unicode/messagepattern.h>
 #include <unicode/msgfmt.h>
+#include <unicode/numberformatter.h>
 
 #include <algorithm>
 #include <cctype>
@@ -118,6 +119,20 @@ std::string Format(std::string_view key, const std::vector<TextArg>& args) {
     if (U_FAILURE(status)) {
         Log::Error("The text of '{}' does not fit its arguments ({}): {}", key, u_errorName(status), text);
         return {};
+    }
+    std::string result;
+    return shown.toUTF8String(result);
+}
+
+std::string FormatNumber(double value, int maxDecimals) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString shown = icu::number::NumberFormatter::withLocale(IcuLocale(GetCurrentLangageType()))
+                                         .precision(icu::number::Precision::maxFraction(maxDecimals))
+                                         .formatDouble(value, status)
+                                         .toString(status);
+    if (U_FAILURE(status)) {
+        Log::Error("The number {} cannot be written in the player's language: {}", value, u_errorName(status));
+        return fmt::format("{}", value);
     }
     std::string result;
     return shown.toUTF8String(result);

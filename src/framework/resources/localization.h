@@ -35,6 +35,9 @@ struct TextArg {
 /// language's plural rules give it, as in `{0, plural, one {# card} other {# cards}}`, and words can pick one with
 /// `{1, select, red {...} other {...}}`. Empty, with an error in the log, when the text does not fit its arguments.
 std::string Format(std::string_view key, const std::vector<TextArg>& args);
+/// The number as the language writes it, with its decimal separator and grouping ("1,2" in German, "1.2" in English),
+/// in at most that many decimals and without trailing zeros.
+std::string FormatNumber(double value, int maxDecimals);
 /// The first key, in the file's order, that has this text; empty when there is none.
 std::string GetKeyByContent(std::string_view content);
 

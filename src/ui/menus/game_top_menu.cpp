@@ -37,6 +37,17 @@ bool IsLimited(Limit limit) {
     return limit == Limit::StepLimit || limit == Limit::TimeLimit;
 }
 
+/// Moves the title to the task group, raised a little. The two stand in different spaces, the group in the bar and the
+/// title below the notch, and the group's place is read as the move begins, once the screen is laid out.
+Tween FlyTo(Node& title, const Node& group, float seconds) {
+    return tween::Custom(title, seconds, [&title, &group]() -> tween::Applier {
+        const Vec2 from = title.LocalPosition();
+        const Node* space = title.Parent();
+        const Vec2 to = (space ? space->WorldToLocal(group.Position()) : group.Position()) + Vec2{0, kFlyTipRise};
+        return [&title, from, to](float progress) { title.SetLocalPosition(glm::mix(from, to, progress)); };
+    });
+}
+
 void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
     for (const Handle<Node>& node : nodes) node->SetActive(active);
 }
@@ -270,10 +281,9 @@ void GameTopMenu::FlyTip(const std::string& task) {
     FlyTipObj->SetActive(true);
     tween::Kill(*FlyTipObj);
     _flyTipSequence.Kill();
-    const Vec2 landing = TaskObj->LocalPosition() + Vec2{0, kFlyTipRise};
     _flyTipSequence = tween::MakeSequence(*this)
                           .AppendInterval(kFlyTipWait)
-                          .Append(tween::LocalMove(*FlyTipObj, landing, kFlyTipTime))
+                          .Append(FlyTo(*FlyTipObj, *TaskObj, kFlyTipTime))
                           .Join(tween::Fade(*FlyCanvasGroup, kFlyTipHalfAlpha, kFlyTipTime))
                           .Join(tween::Fade(*FlyCanvasGroup, 0, kFlyTipTime))
                           .Join(tween::Fade(*TopCanvasGroup, 1, kFlyTipTime));

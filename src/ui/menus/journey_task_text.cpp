@@ -16,9 +16,20 @@ constexpr int kAllSuits = 4;
 constexpr int kAllColours = 2;
 constexpr int kRed = 1;
 
-std::string CountWord(int count) {
+/// The rank's grammatical gender in the player's language, such as "feminine" for a queen in French: the words
+/// that count or colour the rank, and the articles of its sentences, agree with it. "none" where there are no genders.
+std::string GenderOf(int rank) {
+    return Localization::GetString("rank_gender_" + std::to_string(rank));
+}
+
+/// The rank's glyph, in its plural where it stands for more than one card ("2s" in English).
+std::string RankWord(std::string glyph, int cards) {
+    return cards > 1 ? Localization::Format("rank_plural", {std::move(glyph)}) : glyph;
+}
+
+std::string CountWord(int count, const std::string& gender) {
     static constexpr const char* kWords[] = {"one", "two", "three", "four"};
-    if (count >= 1 && count <= kCountWords) return Localization::GetString(kWords[count - 1]);
+    if (count >= 1 && count <= kCountWords) return Localization::Format(kWords[count - 1], {gender});
     return std::to_string(count);
 }
 
@@ -27,12 +38,12 @@ const char* ColourKey(int colour) {
     return colour == kRed ? "red" : "black";
 }
 
-/// The word agrees with the cards it names: one of them, or both.
-std::string ColourWord(int colour, bool both) {
-    return Localization::GetString(std::string(ColourKey(colour)) + (both ? "_both" : ""));
+/// The word agrees with the cards it names: one of them, or both, of the rank's gender.
+std::string ColourWord(int colour, bool both, const std::string& gender) {
+    return Localization::Format(std::string(ColourKey(colour)) + (both ? "_both" : ""), {gender});
 }
 
-/// The key's stem, and the arguments before the limit.
+/// The key's stem, and the arguments before the limit. A sentence about a rank gives its gender last.
 struct Sentence {
     std::string Key;
     std::vector<Localization::TextArg> Args;
@@ -43,16 +54,15 @@ std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
     // A count picks the plural form of the words it counts.
     const auto count = [&](std::size_t i) { return Localization::TextArg{p[i]}; };
     const auto card = [&](std::size_t i) { return CardUtillity::GetCardSuitAndValueTMP(p[i]); };
-    const auto colouredValue = [&] { return CardUtillity::GetCardValueTMP(p[3], p[2] == 0); };
     switch (target) {
         case Target::FinishGame:
             return Sentence{"push_map_finish_game", {}};
         case Target::NumToFoundation:
         case Target::NumToFlip: {
             const std::string stem = target == Target::NumToFlip ? "push_map_flip_num" : "push_map_num_to_foundation";
-            const std::string value = CardUtillity::GetLightCardValueTMP(p[2]);
-            if (p[1] == kAllSuits) return Sentence{stem + "{}_all", {value}};
-            return Sentence{stem, {CountWord(p[1]), value}};
+            const std::string value = CardUtillity::GetLightCardValueTMP(p[2]), gender = GenderOf(p[2]);
+            if (p[1] == kAllSuits) return Sentence{stem + "{}_all", {RankWord(value, kAllSuits), gender}};
+            return Sentence{stem, {CountWord(p[1], gender), RankWord(value, p[1]), gender}};
         }
         case Target::CardToFoundation:
             return Sentence{"push_map_card_to_foundation", {card(1)}};
@@ -63,7 +73,8 @@ std::optional<Sentence> SentenceOf(Target target, const std::vector<int>& p) {
             std::string stem = target == Target::ColorToFlip ? "push_map_flip_color" : "push_map_color_to_foundation";
             const bool both = p[1] == kAllColours;
             if (both) stem += "{}_all";
-            return Sentence{stem, {ColourWord(p[2], both), colouredValue()}};
+            const std::string value = CardUtillity::GetCardValueTMP(p[3], p[2] == 0), gender = GenderOf(p[3]);
+            return Sentence{stem, {ColourWord(p[2], both, gender), RankWord(value, both ? kAllColours : 1), gender}};
         }
         case Target::TwoCardsToFoundation:
             return Sentence{"push_map_TwoCardsToFoundation", {card(1), card(2)}};

@@ -31,6 +31,8 @@ constexpr std::int64_t kQuickWinSeconds = 80;
 constexpr float kBeatLossPerSecond = -0.2f;
 constexpr float kBeatQuickWin = 99.9f;
 constexpr float kBeatFloor = 30;
+/// The rate is told to hundredths, without trailing zeros.
+constexpr int kBeatDecimals = 2;
 constexpr int kNewPlayerGames = 4;
 constexpr const char* kScoreDigits = "common/texture/number/game_result_{0}.png";
 
@@ -60,8 +62,7 @@ std::string GameResult::BeatRate(std::int64_t totalSeconds) {
         rate = static_cast<float>(totalSeconds - kQuickWinSeconds) * kBeatLossPerSecond + 100;
     }
     rate = std::max(rate, kBeatFloor);
-    // Rounded to hundredths, then written without trailing zeros.
-    return fmt::format("{}", std::stof(fmt::format("{:.2f}", rate)));
+    return Localization::FormatNumber(rate, kBeatDecimals);
 }
 
 void GameResult::OnInit(const UIData& uiData) {

@@ -13,6 +13,9 @@
 
 namespace Tovrin::Common {
 
+/// A size of 1.25 MB is told as such.
+constexpr int kSizeDecimals = 2;
+
 /// Stops asking before downloads.
 class ChangeDownloadTipCommand final : public AbstractCommand {
     void HandleModelData() override {
@@ -57,7 +60,8 @@ private:
         action_ = data.Action;
         const std::string format = Localization::GetString("download_tip_1");
         try {
-            SizeText->Value = fmt::format(fmt::runtime(format), data.ResSize);
+            SizeText->Value =
+                fmt::format(fmt::runtime(format), Localization::FormatNumber(data.ResSize, kSizeDecimals));
         } catch (const fmt::format_error& error) {
             Log::Error("the text of 'download_tip_1' is no format for one size: {}", error.what());
             SizeText->Value.clear();
