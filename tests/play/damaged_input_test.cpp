@@ -18,6 +18,7 @@
 #include "engine/stored_zip.h"
 #include "play/driver_process.h"
 #include "play/misbehaving_server.h"
+#include "play/table_hand.h"
 #include "play/table_snapshot.h"
 
 namespace play {
@@ -550,6 +551,45 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
         EXPECT_TRUE(engine::ReadFile(bundle.string() + ".damaged-1", SIZE_MAX) == damaged.Bytes)
             << "set aside, not lost";
     }
+}
+
+// Journey photo bundles left by earlier downloads, each with an entry in the folder of the game's own panels: the map
+// shows its photos, and the themes panel still opens over the table afterwards, in this run and offline.
+TEST(DamagedInput, ADownloadedBundleCannotReplaceAPanel) {
+    constexpr const char* kThemes = "common/prefab/prefab_themes_panel.prefab";
+    constexpr const char* kMap = "common/prefab/pushMap/prefab_push_map_panel.prefab";
+    const CaseFolder folder("own-folder");
+    fs::create_directories(folder.Path() / "AssetBundles");
+    constexpr int kFirstDownloadedPhoto = 5, kLastPhotoShown = 9;
+    for (int id = kFirstDownloadedPhoto; id <= kLastPhotoShown; ++id) {
+        for (const std::string& name : {fmt::format("photo_{}", id), fmt::format("photo_bg_{}", id)}) {
+            WriteFile(folder.Path() / "AssetBundles" / (name + ".ab"),
+                      fixtures::StoredZip({{std::string("assets/assetspackage/") + kThemes, "garbage"}}));
+        }
+    }
+    // Thirty levels won, so that the map shows the first downloaded photos.
+    const nlohmann::json journey{{"completeLevel", 30}, {"noLimitLevel", 30}, {"curMapId", "1"}};
+    WriteStore(folder.Path(), {{"PrivacyCheck", 1}, {kJourneyLockKey, 0}, {"PUSH_MAP_USER_DATA", journey.dump()}});
+    const fs::path log = fs::temp_directory_path() / fmt::format("klondike-damage-{}-own-folder.log", getpid());
+
+    DriverProcess driver({"--data-dir", folder.Path().string(), "--server", "none"}, log);
+    ReachTable(driver);
+    TapButton(driver, "btn_pushMap");
+    driver.Send("wait 3");
+    EXPECT_TRUE(ShowsPanel(driver.Send("scene"), kMap));
+    TapButton(driver, "close");
+    driver.Send("wait 3");
+    ReachTable(driver);
+    TapButton(driver, "themes");
+    driver.Send("wait 2");
+    const nlohmann::json scene = driver.Send("scene");
+    EXPECT_TRUE(ShowsPanel(scene, kThemes)) << scene.at("panels").dump();
+    EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+    EXPECT_EQ(driver.Send("quit").at("ok"), true);
+    EXPECT_EQ(driver.Finish(), 0);
+    const std::string logged = engine::ReadFile(log, SIZE_MAX).value_or("");
+    fs::remove(log);
+    EXPECT_NE(logged.find("outside its folder"), std::string::npos) << logged;
 }
 
 /// A small file system of its own over a case folder, which can be filled up or made read-only. Mounting needs the

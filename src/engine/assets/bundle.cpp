@@ -3,10 +3,12 @@
 #include <zip.h>
 #include <chrono>
 
+#include <algorithm>
 #include <future>
 #include <stdexcept>
 
 #include "engine/assets/asset_files.h"
+#include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -79,6 +81,14 @@ Unpacked UnpackBytes(std::string_view bytes) {
     }
 }
 
+/// Below the content folder, where the game's own files are.
+bool IsShipped(const std::filesystem::path& file) {
+    const std::filesystem::path content = Device().ContentFolder.lexically_normal();
+    const std::filesystem::path normal = file.lexically_normal();
+    return !content.empty() &&
+           std::mismatch(content.begin(), content.end(), normal.begin(), normal.end()).first == content.end();
+}
+
 Unpacked ReadAndUnpack(const std::filesystem::path& file) {
     const auto bytes = ReadFile(file, kLargestBundleFile);
     return bytes ? UnpackBytes(*bytes) : Unpacked{.Unreadable = true};
@@ -103,7 +113,7 @@ BundlePtr Bundle::Open(const std::filesystem::path& file) {
         Log::Error("The bundle {} is damaged: {}", file.filename().string(), unpacked.Error);
         return nullptr;
     }
-    return FromFiles(std::move(unpacked.Files), file.filename().string());
+    return FromFiles(std::move(unpacked.Files), file.filename().string(), !IsShipped(file));
 }
 
 void Bundle::ReadAhead(const std::filesystem::path& file) {
@@ -120,14 +130,15 @@ bool Bundle::IsReadAhead(const std::filesystem::path& file) {
 
 BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {
     Unpacked unpacked = UnpackBytes(bytes);
-    if (unpacked.Error.empty()) return FromFiles(std::move(unpacked.Files), std::move(name));
+    if (unpacked.Error.empty()) return FromFiles(std::move(unpacked.Files), std::move(name), true);
     Log::Error("The bundle {} is damaged: {}", name, unpacked.Error);
     return nullptr;
 }
 
-BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::string name) {
+BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::string name, bool downloaded) {
     auto bundle = std::make_shared<Bundle>();
     bundle->name_ = std::move(name);
+    bundle->downloaded_ = downloaded;
     for (auto& [path, content] : files) {
         if (path.ends_with(kSidecarSuffix)) continue;
         const auto sidecar = files.find(path + std::string(kSidecarSuffix));
@@ -159,12 +170,13 @@ std::vector<AssetPtr> Bundle::Matches(std::string_view path) const {
     return matches;
 }
 
-AssetPtr Bundle::FindInOpen(std::string_view path) {
+AssetPtr Bundle::FindInOpen(std::string_view path, bool downloaded) {
     const std::string wanted = std::string(kPackageFolder) + FoldCase(path);
     const auto& oldestFirst = Global<OpenBundles>().OldestFirst;
     for (auto open = oldestFirst.rbegin(); open != oldestFirst.rend(); ++open) {
         const BundlePtr bundle = open->lock();
-        if (bundle && bundle->assets_.contains(wanted)) return bundle->assets_.at(wanted);
+        if (bundle && bundle->downloaded_ == downloaded && bundle->assets_.contains(wanted))
+            return bundle->assets_.at(wanted);
     }
     return nullptr;
 }

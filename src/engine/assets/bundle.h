@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<Bundle> FromBytes(std::string_view bytes, std::string name);
 
     const std::string& Name() const { return name_; }
+    /// Whether it came from elsewhere than the content folder: a download, or bytes handed over.
+    bool IsDownloaded() const { return downloaded_; }
     /// The full paths of its assets, in lower case and sorted.
     std::vector<std::string> AssetNames() const;
 
@@ -37,15 +39,18 @@ public:
         return nullptr;
     }
 
-    /// The asset of exactly this path below the package folder, in the newest open bundle that has it.
-    static AssetPtr FindInOpen(std::string_view path);
+    /// The asset of exactly this path below the package folder, in the newest open bundle that has it, among the
+    /// shipped bundles or among the downloaded ones.
+    static AssetPtr FindInOpen(std::string_view path, bool downloaded = false);
 
 private:
     /// From its entries by their paths in lower case.
-    static std::shared_ptr<Bundle> FromFiles(std::map<std::string, std::string> files, std::string name);
+    static std::shared_ptr<Bundle> FromFiles(std::map<std::string, std::string> files, std::string name,
+                                             bool downloaded);
     std::vector<AssetPtr> Matches(std::string_view path) const;
 
     std::string name_;
+    bool downloaded_ = true;
     std::map<std::string, AssetPtr> assets_;
 };
 
