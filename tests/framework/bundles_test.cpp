@@ -171,8 +171,8 @@ TEST_F(BundlesTest, ADownloadSuppliesOnlyItsOwnFolderAndNeverAShippedAsset) {
         if (level >= Log::Level::Warning) warnings.emplace_back(line);
     });
     Save("photo_9.ab", {{"assets/assetspackage/photo_9/photo_9.json", "{}"},
-                        {std::string("assets/assetspackage/") + kShipped, "garbage"},
-                        {"assets/assetspackage/mainbg", "garbage"},
+                        {std::string("assets/assetspackage/") + kShipped, "{}"},
+                        {"assets/assetspackage/mainbg", "{}"},
                         {"assets/assetspackage/photo_90/elsewhere.json", "{}"}});
     const auto photo = Bundles().LoadAssetBundleAsync("photo_9.ab");
     Load({photo});

@@ -215,15 +215,15 @@ TEST_F(DownloadCacheTest, APictureTooLargeToShowIsRefusedWithAWarningAsADamagedO
         EXPECT_THAT(told.front(), testing::HasSubstr(Bad(file)));
         EXPECT_THAT(told.front(), testing::HasSubstr(stated));
 
+        // In a bundle, it makes the whole bundle damaged.
         told.clear();
-        Outcome& bundle = LoadBundle(Bad(file.substr(0, file.find('.')) + ".ab"));
+        const std::string bundleUrl = Bad(file.substr(0, file.find('.')) + ".ab");
+        Outcome& bundle = LoadBundle(bundleUrl);
         Wait(0.2f);
-        ASSERT_EQ(bundle.calls, 1);
-        const auto picture = bundle.bundle->Load<Texture>("photo/" + file);
-        ASSERT_TRUE(picture);
-        picture->Prepare();
-        EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
-        EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("photo/" + file), testing::HasSubstr(stated))));
+        EXPECT_EQ(bundle.calls, 0);
+        EXPECT_THAT(told, testing::Contains(testing::HasSubstr("photo/" + file)));
+        EXPECT_THAT(told, testing::Contains(testing::AllOf(testing::HasSubstr(bundleUrl),
+                                                           testing::HasSubstr("not a usable bundle"))));
     }
 }
 

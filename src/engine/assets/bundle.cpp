@@ -1,5 +1,6 @@
 #include "engine/assets/bundle.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 #include <chrono>
 
@@ -18,8 +19,11 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPackageFolder = "assets/assetspackage/";
-constexpr std::size_t kMaxUnpackedBytes = 512 << 20;
+/// A few times the most that the game ships or serves in one bundle: 572 entries, 6.1 MB unpacked.
+constexpr zip_int64_t kMaxEntries = 2048;
+constexpr std::size_t kMaxUnpackedBytes = 32 << 20;
 constexpr std::size_t kReadBlock = 64 << 10;
+constexpr std::size_t kMaxNameInLog = 160;
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
@@ -61,21 +65,34 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t limit) {
     return bytes;
 }
 
-std::map<std::string, std::string> Unpack(std::string_view bytes) {
+/// A download's entries must each be of their kind, so that a bundle that would hide the game's own assets behind empty
+/// or foreign ones is refused as a whole.
+void CheckKinds(const std::map<std::string, std::string>& files) {
+    for (const auto& [path, content] : files) {
+        if (const auto why = WhyNotOfItsKind(path, content)) {
+            throw std::runtime_error(fmt::format("its entry {} is unusable: {}", path.substr(0, kMaxNameInLog), *why));
+        }
+    }
+}
+
+std::map<std::string, std::string> Unpack(std::string_view bytes, bool downloaded) {
     const Archive archive = OpenArchive(bytes);
+    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    if (entries > kMaxEntries) throw std::runtime_error(fmt::format("it has more than {} entries", kMaxEntries));
     std::map<std::string, std::string> files;
     std::size_t room = kMaxUnpackedBytes;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    for (zip_int64_t index = 0; index < entries; ++index) {
         const char* name = zip_get_name(archive.get(), index, 0);
         if (!name || std::string_view(name).ends_with('/')) continue;
         room -= (files[FoldCase(name)] = ReadEntry(archive.get(), index, room)).size();
     }
+    if (downloaded) CheckKinds(files);
     return files;
 }
 
-Unpacked UnpackBytes(std::string_view bytes) {
+Unpacked UnpackBytes(std::string_view bytes, bool downloaded) {
     try {
-        return {.Files = Unpack(bytes)};
+        return {.Files = Unpack(bytes, downloaded)};
     } catch (const std::runtime_error& error) {
         return {.Error = error.what()};
     }
@@ -89,9 +106,9 @@ bool IsShipped(const std::filesystem::path& file) {
            std::mismatch(content.begin(), content.end(), normal.begin(), normal.end()).first == content.end();
 }
 
-Unpacked ReadAndUnpack(const std::filesystem::path& file) {
+Unpacked ReadAndUnpack(const std::filesystem::path& file, bool downloaded) {
     const auto bytes = ReadFile(file, kLargestBundleFile);
-    return bytes ? UnpackBytes(*bytes) : Unpacked{.Unreadable = true};
+    return bytes ? UnpackBytes(*bytes, downloaded) : Unpacked{.Unreadable = true};
 }
 
 }  // namespace
@@ -103,7 +120,7 @@ BundlePtr Bundle::Open(const std::filesystem::path& file) {
         unpacked = ahead->second.get();
         pending.erase(ahead);
     } else {
-        unpacked = ReadAndUnpack(file);
+        unpacked = ReadAndUnpack(file, !IsShipped(file));
     }
     if (unpacked.Unreadable) {
         Log::Error("Cannot read the bundle {}", file.string());
@@ -119,7 +136,8 @@ BundlePtr Bundle::Open(const std::filesystem::path& file) {
 void Bundle::ReadAhead(const std::filesystem::path& file) {
     auto& pending = Global<ReadsAhead>().Files;
     if (pending.contains(file)) return;
-    pending.emplace(file, Workers::Shared().Submit<Unpacked>([file] { return ReadAndUnpack(file); }));
+    pending.emplace(file, Workers::Shared().Submit<Unpacked>(
+                              [file, downloaded = !IsShipped(file)] { return ReadAndUnpack(file, downloaded); }));
 }
 
 bool Bundle::IsReadAhead(const std::filesystem::path& file) {
@@ -129,7 +147,7 @@ bool Bundle::IsReadAhead(const std::filesystem::path& file) {
 }
 
 BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {
-    Unpacked unpacked = UnpackBytes(bytes);
+    Unpacked unpacked = UnpackBytes(bytes, true);
     if (unpacked.Error.empty()) return FromFiles(std::move(unpacked.Files), std::move(name), true);
     Log::Error("The bundle {} is damaged: {}", name, unpacked.Error);
     return nullptr;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-/// A zip file of assets. Dropping it unloads it; the assets taken from it live on.
+/// A zip file of assets. Dropping it unloads it; the assets taken from it live on. A download is checked by its
+/// contents as it is unpacked: within budgets of entries and bytes, and with every entry of the kind its name says; one
+/// that is not is refused as damaged.
 class Bundle {
 public:
     /// Null, with an error in the log, when the file is missing or damaged. A file that is being read ahead is waited
