@@ -110,5 +110,20 @@ TEST(BundleTest, ADownloadIsCheckedByItsContents) {
     EXPECT_EQ(good->Load<Template>("big_0"), nullptr) << "a picture is no template";
 }
 
+/// Lookups by name use the index, so a bundle of many entries costs no more per lookup than a small one.
+TEST(BundleTest, LookupsThatMissTheExactPathDoNotScanTheEntries) {
+    Engine engine;
+    std::vector<std::pair<std::string, std::string>> entries;
+    constexpr int kEntries = 2000;
+    for (int entry = 0; entry < kEntries; ++entry) entries.emplace_back(fmt::format("a/b/{}.txt", entry), "");
+    const BundlePtr bundle = Bundle::FromBytes(fixtures::StoredZip(entries), "many.ab");
+    ASSERT_NE(bundle, nullptr);
+    constexpr int kLookups = 20'000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int lookup = 0; lookup < kLookups; ++lookup)
+        EXPECT_NE(bundle->Load(fmt::format("b/{}", lookup % kEntries)), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <future>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/asset_files.h"
@@ -163,6 +164,7 @@ BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::strin
         const std::string key = path.substr(path.starts_with(kPackageFolder) ? kPackageFolder.size() : 0);
         bundle->assets_[path] = MakeAsset(key, std::move(content), sidecar == files.end() ? "" : sidecar->second);
     }
+    bundle->IndexTails();
 
     auto& open = Global<OpenBundles>().OldestFirst;
     std::erase_if(open, [](const auto& each) { return each.expired(); });
@@ -176,16 +178,25 @@ std::vector<std::string> Bundle::AssetNames() const {
     return names;
 }
 
+/// Each path by every tail that starts a folder or the file, with and without its extension, in the order of the paths.
+void Bundle::IndexTails() {
+    for (const auto& [name, asset] : assets_) {
+        std::set<std::string_view> tails;
+        for (std::size_t start = 0; start < name.size(); start = name.find('/', start) + 1) {
+            const std::string_view tail = std::string_view(name).substr(start);
+            tails.insert(tail);
+            tails.insert(WithoutExtension(tail));
+            if (name.find('/', start) == std::string::npos) break;
+        }
+        for (const std::string_view tail : tails) byTail_[std::string(tail)].push_back(asset);
+    }
+}
+
 std::vector<AssetPtr> Bundle::Matches(std::string_view path) const {
     const std::string wanted = FoldCase(path);
     if (const auto exact = assets_.find(wanted); exact != assets_.end()) return {exact->second};
-    const std::string tail = "/" + wanted;
-    std::vector<AssetPtr> matches;
-    for (const auto& [name, asset] : assets_) {
-        const std::string rooted = "/" + name;
-        if (rooted.ends_with(tail) || WithoutExtension(rooted).ends_with(tail)) matches.push_back(asset);
-    }
-    return matches;
+    const auto tail = byTail_.find(wanted);
+    return tail == byTail_.end() ? std::vector<AssetPtr>() : tail->second;
 }
 
 AssetPtr Bundle::FindInOpen(std::string_view path, bool downloaded) {

@@ -49,11 +49,14 @@ private:
     /// From its entries by their paths in lower case.
     static std::shared_ptr<Bundle> FromFiles(std::map<std::string, std::string> files, std::string name,
                                              bool downloaded);
+    void IndexTails();
     std::vector<AssetPtr> Matches(std::string_view path) const;
 
     std::string name_;
     bool downloaded_ = true;
     std::map<std::string, AssetPtr> assets_;
+    /// The assets whose paths end in a key, as Load finds them when the exact path misses.
+    std::map<std::string, std::vector<AssetPtr>> byTail_;
 };
 
 using BundlePtr = std::shared_ptr<Bundle>;
