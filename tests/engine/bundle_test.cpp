@@ -125,5 +125,26 @@ TEST(BundleTest, LookupsThatMissTheExactPathDoNotScanTheEntries) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
+/// The downloads open at once hold no more than their budget together; a refused one may open once others close.
+TEST(BundleTest, TheOpenDownloadsKeepToOneBudgetOfMemory) {
+    Engine engine;
+    constexpr std::size_t kLarge = 30 << 20;
+    const std::string bytes = fixtures::StoredZip({{"a/large.bytes", std::string(kLarge, 'x')}});
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
+    });
+    BundlePtr first = Bundle::FromBytes(bytes, "first.ab");
+    const BundlePtr second = Bundle::FromBytes(bytes, "second.ab");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Bundle::FromBytes(bytes, "third.ab"), nullptr);
+    EXPECT_THAT(told, testing::ElementsAre(AllOf(HasSubstr("third.ab"), HasSubstr("64 MB"))));
+    first.reset();
+    EXPECT_NE(Bundle::FromBytes(bytes, "third.ab"), nullptr);
+    // The game's own bundles are not counted.
+    Device().ContentFolder = KLONDIKE_DATA_DIR;
+    EXPECT_NE(Bundle::Open(kShipped / "background.ab"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

@@ -23,6 +23,8 @@ constexpr std::string_view kPackageFolder = "assets/assetspackage/";
 /// A few times the most that the game ships or serves in one bundle: 572 entries, 6.1 MB unpacked.
 constexpr zip_int64_t kMaxEntries = 2048;
 constexpr std::size_t kMaxUnpackedBytes = 32 << 20;
+/// What the downloads open at once may hold together: a few times all that the server has.
+constexpr std::size_t kMaxDownloadedBytes = 64 << 20;
 constexpr std::size_t kReadBlock = 64 << 10;
 constexpr std::size_t kMaxNameInLog = 160;
 
@@ -30,6 +32,8 @@ using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
 struct OpenBundles {
     std::vector<std::weak_ptr<Bundle>> OldestFirst;
+    /// The unpacked bytes of the open downloads.
+    std::size_t DownloadedBytes = 0;
 };
 
 /// A bundle file's entries by their paths in lower case, or why they cannot be had.
@@ -155,9 +159,18 @@ BundlePtr Bundle::FromBytes(std::string_view bytes, std::string name) {
 }
 
 BundlePtr Bundle::FromFiles(std::map<std::string, std::string> files, std::string name, bool downloaded) {
+    std::size_t bytes = 0;
+    for (const auto& [path, content] : files) bytes += content.size();
+    std::size_t& held = Global<OpenBundles>().DownloadedBytes;
+    if (downloaded && held + bytes > kMaxDownloadedBytes) {
+        Log::Warning("The bundle {} is not opened: with the {} MB that the open downloads hold, it would pass {} MB",
+                     name, held >> 20, kMaxDownloadedBytes >> 20);
+        return nullptr;
+    }
     auto bundle = std::make_shared<Bundle>();
     bundle->name_ = std::move(name);
     bundle->downloaded_ = downloaded;
+    if (downloaded) held += bundle->heldBytes_ = bytes;
     for (auto& [path, content] : files) {
         if (path.ends_with(kSidecarSuffix)) continue;
         const auto sidecar = files.find(path + std::string(kSidecarSuffix));
@@ -176,6 +189,10 @@ std::vector<std::string> Bundle::AssetNames() const {
     std::vector<std::string> names;
     for (const auto& entry : assets_) names.push_back(entry.first);
     return names;
+}
+
+Bundle::~Bundle() {
+    Global<OpenBundles>().DownloadedBytes -= heldBytes_;
 }
 
 /// Each path by every tail that starts a folder or the file, with and without its extension, in the order of the paths.

@@ -12,10 +12,15 @@
 namespace engine {
 
 /// A zip file of assets. Dropping it unloads it; the assets taken from it live on. A download is checked by its
-/// contents as it is unpacked: within budgets of entries and bytes, and with every entry of the kind its name says; one
-/// that is not is refused as damaged.
+/// contents as it is unpacked: within budgets of entries and bytes, with every entry of the kind its name says, and the
+/// downloads open at once within a budget of memory together; one that is not is refused as damaged.
 class Bundle {
 public:
+    Bundle() = default;
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
+    ~Bundle();
+
     /// Null, with an error in the log, when the file is missing or damaged. A file that is being read ahead is waited
     /// for and taken from there.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
@@ -54,6 +59,7 @@ private:
 
     std::string name_;
     bool downloaded_ = true;
+    std::size_t heldBytes_ = 0;
     std::map<std::string, AssetPtr> assets_;
     /// The assets whose paths end in a key, as Load finds them when the exact path misses.
     std::map<std::string, std::vector<AssetPtr>> byTail_;
