@@ -1,9 +1,14 @@
 // The half of CardUtillity that makes views: the card face's sprites, the table's templates and its two pools.
 
+#include <charconv>
+#include <initializer_list>
+#include <optional>
+
 #include "engine/assets/bundle.h"
 #include "engine/engine.h"
 #include "framework/resources/res_load.h"
 #include "framework/utils/json_utils.h"
+#include "framework/utils/text_utils.h"
 #include "klondike/card_utillity.h"
 #include "table/cards_num_tip.h"
 #include "table/common_card.h"
@@ -17,29 +22,43 @@ namespace {
 constexpr int kCardPoolCap = 200;
 constexpr int kBurstPoolCap = 40;
 
+/// The pattern with each numbered place, `{0}` or `{1}`, filled in with its argument. A pattern is no format: any other
+/// brace, or a place past the arguments, makes it unusable.
+std::optional<std::string> FillPlaces(std::string_view pattern, std::initializer_list<int> args) {
+    std::string filled;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] == '}') return std::nullopt;
+        if (pattern[at] != '{') {
+            filled += pattern[at];
+            continue;
+        }
+        const std::size_t close = pattern.find('}', at);
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view place = pattern.substr(at + 1, close - at - 1);
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(place.data(), place.data() + place.size(), index);
+        if (place.empty() || error != std::errc() || end != place.data() + place.size() || index >= args.size())
+            return std::nullopt;
+        filled += std::to_string(args.begin()[index]);
+        at = close;
+    }
+    return filled;
+}
+
 /// The sprite name that the card's own row gives, or else the common row's pattern filled in with the arguments.
 template <class... Args>
 std::string MarkName(const std::map<int, CardRes>& rows, int cardId, std::string CardRes::*mark, Args... args) {
     if (const auto own = rows.find(cardId); own != rows.end()) return own->second.*mark;
     const auto common = rows.find(CardUtillity::CommonKey);
     if (common == rows.end()) return {};
-    try {
-        return fmt::format(fmt::runtime(common->second.*mark), args...);
-    } catch (const std::runtime_error&) {
-        Log::Error("The card face has a bad sprite pattern: {}", common->second.*mark);
-        return {};
-    }
+    return FillPlaces(common->second.*mark, {args...}).value_or("");
 }
 
 /// The suit patterns take the suit alone, and the value pattern the colour and the value.
 bool HasUsablePatterns(const CardRes& common) {
-    try {
-        return !fmt::format(fmt::runtime(common.SmallSuit), 0).empty() &&
-               !fmt::format(fmt::runtime(common.BigSuit), 0).empty() &&
-               !fmt::format(fmt::runtime(common.Num), 0, 0).empty();
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+    const auto usable = [](const std::optional<std::string>& name) { return name && !name->empty(); };
+    return usable(FillPlaces(common.SmallSuit, {0})) && usable(FillPlaces(common.BigSuit, {0})) &&
+           usable(FillPlaces(common.Num, {0, 0}));
 }
 
 int IdOf(CardSuit suit, CardValue value) {
@@ -65,8 +84,9 @@ bool CardUtillity::UseCardFace(BundlePtr face) {
         return false;
     }
     if (!HasUsablePatterns(rows.at(CommonKey))) {
-        Log::Error("The card face's common row has odd patterns: {}, {}, {}", rows.at(CommonKey).Num,
-                   rows.at(CommonKey).BigSuit, rows.at(CommonKey).SmallSuit);
+        const CardRes& common = rows.at(CommonKey);
+        Log::Error("The card face's common row has odd patterns: {}, {}, {}", Excerpt(common.Num),
+                   Excerpt(common.BigSuit), Excerpt(common.SmallSuit));
         return false;
     }
     CardResCfg = std::move(rows);

@@ -53,6 +53,8 @@ struct LoadImageMgr::Transfer {
     /// The bytes that came, as a picture that is being decoded.
     TexturePtr Arrived;
     TexturePtr Texture;
+    /// The bytes that came, stored, as a bundle that a worker is unpacking.
+    bool Unpacking = false;
     BundlePtr Bundle;
 };
 
@@ -239,12 +241,19 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
     const Waiting waiting(*this, transfer);
     co_await Follow(transfer, downloadAction, index);
 
-    // The bytes are written first, so that what is in memory is what the next run finds on the disk.
+    // The bytes are written first, so that what is in memory is what the next run finds on the disk, and a worker
+    // unpacks and checks them from there between frames.
     const HttpRequest& request = *transfer->Request;
+    if (!transfer->Handled && !transfer->Unpacking && request.Succeeded() &&
+        WriteFileAtomically(assetName, request.Body())) {
+        transfer->Unpacking = true;
+        Bundle::ReadAhead(assetName);
+    }
+    if (transfer->Unpacking) co_await WaitUntil([&assetName] { return Bundle::IsReadAhead(assetName); });
     bool announce = false;
     const bool first = !std::exchange(transfer->Handled, true);
-    if (first && request.Succeeded() && WriteFileAtomically(assetName, request.Body())) {
-        transfer->Bundle = Bundle::FromBytes(request.Body(), assetName.filename());
+    if (first && transfer->Unpacking) {
+        transfer->Bundle = Bundle::Open(assetName);
         announce = transfer->Bundle != nullptr;
         if (!announce) {
             std::error_code error;
@@ -262,13 +271,12 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
     }
 }
 
+/// Read, unpacked and checked on a worker, between frames.
 Routine LoadImageMgr::LoadAbFromLocal(std::string path, BundleEnd downloadEnd) {
-    const std::string file = IsFileUrl(path) ? path.substr(kFileScheme.size()) : path;
-    const HttpRequestPtr request = Http().GetFile(file, kLargestBundleFile);
-    co_await WaitUntil([&request] { return request->IsDone(); });
-    BundlePtr bundle =
-        request->Succeeded() ? Bundle::FromBytes(request->Body(), std::filesystem::path(file).filename()) : nullptr;
-    if (!request->Succeeded()) Log::Error("Cannot read the bundle {}: {}", file, request->Error());
+    const std::filesystem::path file = IsFileUrl(path) ? path.substr(kFileScheme.size()) : path;
+    Bundle::ReadAhead(file);
+    co_await WaitUntil([&file] { return Bundle::IsReadAhead(file); });
+    BundlePtr bundle = Bundle::Open(file);
     const bool loaded = bundle != nullptr;
     downloadEnd(loaded, std::move(bundle));
 }

@@ -188,6 +188,42 @@ TEST_F(SceneTest, WhatDoesNotBindNamesTheFileAndTheField) {
     }
 }
 
+/// Nodes nested this deep, the innermost with the given keys.
+std::string Nested(int depth, const std::string& innermost = "") {
+    std::string json;
+    for (int level = 1; level < depth; ++level) json += R"({"children": [)";
+    json += "{" + innermost + "}";
+    for (int level = 1; level < depth; ++level) json += "]}";
+    return json;
+}
+
+TEST_F(SceneTest, ATreeDeeperOrLargerThanTheLimitIsRefusedAsDamaged) {
+    constexpr int kDeepest = Template::kMaxDepth;
+    EXPECT_NE(Define("deepest.prefab", Nested(kDeepest)).Instantiate(), nullptr);
+    Define("half.prefab", Nested(kDeepest / 2 + 1, R"("name": "leaf")"));
+    // Eight of eight of eight... includes multiply to 8^5 nodes.
+    Define("fan0.prefab", R"({"children": [{}, {}, {}, {}, {}, {}, {}, {}]})");
+    for (int i = 1; i <= 4; ++i) {
+        const std::string child = R"({"include": "fan)" + std::to_string(i - 1) + R"(.prefab"})";
+        std::string children = child;
+        for (int more = 1; more < 8; ++more) children += ", " + child;
+        Define("fan" + std::to_string(i) + ".prefab", R"({"children": [)" + children + "]}");
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {Nested(kDeepest + 1), "deeper than"},
+        {Nested(8000), "deeper than"},
+        {Nested(kDeepest / 2 + 1, R"("include": "half.prefab")"), "deeper than"},
+        {R"({"include": "half.prefab", "override": {"leaf": {"children": [)" + Nested(kDeepest / 2 + 1) + "]}}}",
+         "deeper than"},
+        {R"({"include": "fan4.prefab"})", "more than"},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(Define("bad.prefab", json).Instantiate(), nullptr) << json.substr(0, 100);
+        EXPECT_THAT(TakeFaults(), ElementsAre(AllOf(HasSubstr("bad.prefab"), HasSubstr(expected))))
+            << json.substr(0, 100);
+    }
+}
+
 TEST_F(SceneTest, CollidersAreHitByPointsAndTiltedBoxes) {
     Node& node = Node::Create("box");
     BoxCollider& box = node.Add<BoxCollider>();

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <future>
 
+#include "engine/assets/resources.h"
 #include "engine/core/file.h"
 #include "engine/stored_zip.h"
 #include "framework/resources/asset_bundle_manager.h"
@@ -10,8 +11,8 @@
 namespace Tovrin {
 namespace {
 
-/// Four downloaded bundles of one text each, and a manifest in which "a.ab" needs "shared.ab" and "single.ab", and
-/// "b.ab" needs "shared.ab".
+/// Four downloaded bundles of one text each in their own folders, and a manifest in which "a.ab" needs "shared.ab" and
+/// "single.ab", and "b.ab" needs "shared.ab".
 class BundlesTest : public FrameworkTest {
 protected:
     static constexpr int kLongestLoadFrames = 30;
@@ -21,7 +22,7 @@ protected:
              {{"AssetBundleManifest",
                R"({"a.ab":["shared.ab","single.ab"],"b.ab":["shared.ab"],"shared.ab":[],"single.ab":[]})"}});
         for (const char* name : {"a", "b", "shared", "single"}) {
-            Save(fmt::format("{}.ab", name), {{fmt::format("assets/assetspackage/test/{}.json", name), "{}"}});
+            Save(fmt::format("{}.ab", name), {{fmt::format("assets/assetspackage/{0}/{0}.json", name), "{}"}});
         }
         Bundles().StartRoutine(Bundles().Initialize());
         Step(2);
@@ -95,7 +96,7 @@ TEST_F(BundlesTest, AResidentBundleOutlivesItsLastReference) {
     }
     EXPECT_EQ(States(), (State{{1, true}, {0, false}, {0, true}, {0, false}}));
     EXPECT_TRUE(Bundles().UnloadAssetBundle("a.ab"));
-    EXPECT_NE(Bundles().GetAssetCache("test/a.json"), nullptr) << "an unloaded bundle's assets stay cached";
+    EXPECT_NE(Bundles().GetAssetCache("a/a.json"), nullptr) << "an unloaded bundle's assets stay cached";
 
     // Two loads in one frame make one request, and finish together.
     const auto first = Bundles().LoadAssetBundleAsync("b.ab");
@@ -122,7 +123,7 @@ TEST_F(BundlesTest, TheBundlesAskedForInAFrameAllOpenAtTheNextUpdateInTheOrderAs
     Step();
     EXPECT_TRUE(a->IsDone() && b->IsDone());
     EXPECT_EQ(opened, (std::vector<std::string>{"shared.ab", "b.ab", "single.ab", "a.ab"}));
-    EXPECT_NE(Bundles().GetAssetCache("test/a.json"), nullptr);
+    EXPECT_NE(Bundles().GetAssetCache("a/a.json"), nullptr);
 }
 
 TEST_F(BundlesTest, ADownloadedBundleThatCannotBeOpenedIsKeptAsideAndTheShippedOneServes) {
@@ -157,6 +158,36 @@ TEST_F(BundlesTest, ADownloadedBundleThatCannotBeOpenedIsKeptAsideAndTheShippedO
         EXPECT_THAT(errors,
                     testing::Contains(testing::AllOf(testing::HasSubstr(bundle), testing::HasSubstr("kept as"))));
     }
+}
+
+TEST_F(BundlesTest, ADownloadSuppliesOnlyItsOwnFolderAndNeverAShippedAsset) {
+    constexpr const char* kShipped = "common/prefab/prefab_themes_panel.prefab";
+    Load({Bundles().LoadAssetBundleAsync("common.ab")});
+    const AssetPtr shipped = Bundles().GetAssetCache(kShipped);
+    ASSERT_NE(shipped, nullptr);
+
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Save("photo_9.ab", {{"assets/assetspackage/photo_9/photo_9.json", "{}"},
+                        {std::string("assets/assetspackage/") + kShipped, "{}"},
+                        {"assets/assetspackage/mainbg", "{}"},
+                        {"assets/assetspackage/photo_90/elsewhere.json", "{}"}});
+    const auto photo = Bundles().LoadAssetBundleAsync("photo_9.ab");
+    Load({photo});
+    ASSERT_NE(photo->assetbundle, nullptr);
+    EXPECT_NE(Bundles().GetAssetCache("photo_9/photo_9.json"), nullptr);
+    EXPECT_EQ(Bundles().GetAssetCache(kShipped), shipped);
+    EXPECT_EQ(Bundles().GetAssetCache("photo_90/elsewhere.json"), nullptr);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_THAT(warnings.front(), testing::AllOf(testing::HasSubstr("photo_9.ab"), testing::HasSubstr("3 entries")));
+
+    // Nor when a template looks an asset up beyond the cache: the game's own bundles and resources come first.
+    EXPECT_EQ(FindAsset(kShipped), shipped);
+    const AssetPtr builtIn = Resources().Load("MainBg");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(FindAsset("MainBg"), builtIn);
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/assets/bundle.h"
 #include "engine/core/file.h"
+#include "engine/engine.h"
 #include "engine/store/store_file.h"
 #include "engine/stored_zip.h"
 #include "play/driver_process.h"
 #include "play/misbehaving_server.h"
+#include "play/table_hand.h"
 #include "play/table_snapshot.h"
 
 namespace play {
@@ -492,6 +495,18 @@ std::string HalfOf(const fs::path& file) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+/// A copy of a bundle with every asset's name and no bytes, as an older build may leave one.
+std::string EmptiedCopyOf(const fs::path& file) {
+    const engine::Engine engine;
+    const auto bundle =
+        engine::Bundle::FromBytes(engine::ReadFile(file, SIZE_MAX).value_or(""), file.filename().string());
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const std::string& name : bundle ? bundle->AssetNames() : std::vector<std::string>()) {
+        entries.emplace_back(name, "");
+    }
+    return fixtures::StoredZip(entries);
+}
+
 /// A language bundle with every language file of the build, one of them cut in half.
 std::string LanguagesWithHalfOf(const fs::path& folder, const std::string& cut) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -503,9 +518,9 @@ std::string LanguagesWithHalfOf(const fs::path& folder, const std::string& cut) 
     return fixtures::StoredZip(entries);
 }
 
-// A downloaded bundle that cannot be opened, one that lacks what the game reads from it, and one whose language file
-// does not parse: the game deals with its built-in content in the player's language, says what it could not use, and
-// keeps the file aside.
+// A downloaded bundle that cannot be opened, one that lacks what the game reads from it, one with every name of a
+// shipped bundle and no bytes, and one whose language file does not parse, which makes it damaged: the game deals with
+// its built-in content in the player's language, says what it could not use, and keeps the file aside.
 TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
     const fs::path content = KLONDIKE_DATA_DIR;
     const std::string photoBundle =
@@ -514,6 +529,10 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
     const std::vector<DamagedBundle> cases{
         {"common.ab", HalfOf(content / "AssetBundles/common.ab"), "en_US", "Moves",
          "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
+        {"common.ab", EmptiedCopyOf(content / "AssetBundles/common.ab"), "en_US", "Moves",
+         "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
+        {"card.ab", EmptiedCopyOf(content / "AssetBundles/card.ab"), "en_US", "Moves",
+         "error: The downloaded bundle card.ab cannot be used; it was kept as card.ab.damaged-1"},
         // A journey photo that the server once named after one of the game's own bundles.
         {"common.ab", photoBundle, "en_US", "Moves",
          "error: The downloaded bundle common.ab cannot be used; it was kept as common.ab.damaged-1"},
@@ -522,7 +541,7 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
         {"config.ab", photoBundle, "en_US", "Moves",
          "error: The downloaded bundle config.ab cannot be used; it was kept as config.ab.damaged-1"},
         {"language.ab", LanguagesWithHalfOf(content / "Resources/language", "fr.json"), "fr_FR", "Coups",
-         "error: The language file language/fr.json of language.ab cannot be read"},
+         "error: The downloaded bundle language.ab cannot be used; it was kept as language.ab.damaged-1"},
     };
     for (const DamagedBundle& damaged : cases) {
         SCOPED_TRACE(damaged.Name);
@@ -550,6 +569,45 @@ TEST(DamagedInput, DownloadedBundlesGiveWayToTheBuiltInOnes) {
         EXPECT_TRUE(engine::ReadFile(bundle.string() + ".damaged-1", SIZE_MAX) == damaged.Bytes)
             << "set aside, not lost";
     }
+}
+
+// Journey photo bundles left by earlier downloads, each with an entry in the folder of the game's own panels: the map
+// shows its photos, and the themes panel still opens over the table afterwards, in this run and offline.
+TEST(DamagedInput, ADownloadedBundleCannotReplaceAPanel) {
+    constexpr const char* kThemes = "common/prefab/prefab_themes_panel.prefab";
+    constexpr const char* kMap = "common/prefab/pushMap/prefab_push_map_panel.prefab";
+    const CaseFolder folder("own-folder");
+    fs::create_directories(folder.Path() / "AssetBundles");
+    constexpr int kFirstDownloadedPhoto = 5, kLastPhotoShown = 9;
+    for (int id = kFirstDownloadedPhoto; id <= kLastPhotoShown; ++id) {
+        for (const std::string& name : {fmt::format("photo_{}", id), fmt::format("photo_bg_{}", id)}) {
+            WriteFile(folder.Path() / "AssetBundles" / (name + ".ab"),
+                      fixtures::StoredZip({{std::string("assets/assetspackage/") + kThemes, "{}"}}));
+        }
+    }
+    // Thirty levels won, so that the map shows the first downloaded photos.
+    const nlohmann::json journey{{"completeLevel", 30}, {"noLimitLevel", 30}, {"curMapId", "1"}};
+    WriteStore(folder.Path(), {{"PrivacyCheck", 1}, {kJourneyLockKey, 0}, {"PUSH_MAP_USER_DATA", journey.dump()}});
+    const fs::path log = fs::temp_directory_path() / fmt::format("klondike-damage-{}-own-folder.log", getpid());
+
+    DriverProcess driver({"--data-dir", folder.Path().string(), "--server", "none"}, log);
+    ReachTable(driver);
+    TapButton(driver, "btn_pushMap");
+    driver.Send("wait 3");
+    EXPECT_TRUE(ShowsPanel(driver.Send("scene"), kMap));
+    TapButton(driver, "close");
+    driver.Send("wait 3");
+    ReachTable(driver);
+    TapButton(driver, "themes");
+    driver.Send("wait 2");
+    const nlohmann::json scene = driver.Send("scene");
+    EXPECT_TRUE(ShowsPanel(scene, kThemes)) << scene.at("panels").dump();
+    EXPECT_EQ(scene.at("faults"), nlohmann::json::array());
+    EXPECT_EQ(driver.Send("quit").at("ok"), true);
+    EXPECT_EQ(driver.Finish(), 0);
+    const std::string logged = engine::ReadFile(log, SIZE_MAX).value_or("");
+    fs::remove(log);
+    EXPECT_NE(logged.find("outside its folder"), std::string::npos) << logged;
 }
 
 /// A small file system of its own over a case folder, which can be filled up or made read-only. Mounting needs the

@@ -230,15 +230,15 @@ TEST_F(DownloadCacheTest, APictureTooLargeToShowIsRefusedWithAWarningAsADamagedO
         EXPECT_THAT(told.front(), testing::HasSubstr(Bad(file)));
         EXPECT_THAT(told.front(), testing::HasSubstr(stated));
 
+        // In a bundle, it makes the whole bundle damaged.
         told.clear();
-        Outcome& bundle = LoadBundle(Bad(file.substr(0, file.find('.')) + ".ab"));
+        const std::string bundleUrl = Bad(file.substr(0, file.find('.')) + ".ab");
+        Outcome& bundle = LoadBundle(bundleUrl);
         Wait(0.2f);
-        ASSERT_EQ(bundle.calls, 1);
-        const auto picture = bundle.bundle->Load<Texture>("photo/" + file);
-        ASSERT_TRUE(picture);
-        picture->Prepare();
-        EXPECT_EQ(picture->TakeTexels().Levels.front().Width, 1) << "it shows as a transparent texel";
-        EXPECT_THAT(told, ElementsAre(testing::AllOf(testing::HasSubstr("photo/" + file), testing::HasSubstr(stated))));
+        EXPECT_EQ(bundle.calls, 0);
+        EXPECT_THAT(told, testing::Contains(testing::HasSubstr("photo/" + file)));
+        EXPECT_THAT(told, testing::Contains(testing::AllOf(testing::HasSubstr(bundleUrl),
+                                                           testing::HasSubstr("not a usable bundle"))));
     }
 }
 
@@ -376,10 +376,21 @@ TEST_F(DownloadCacheTest, KeepsTheCurrentBundlesAndRefusesAFaceWithoutItsTable) 
     const char* tables[] = {
         R"({"0": {"Num": "a.png", "BigSuit": "b.png", "SmallSuit": "c.png"}})",
         R"({"999": {"Num": "num_{2}.png", "BigSuit": "big_{0}.png", "SmallSuit": "small_{0}.png"}})",
-        R"({"999": {"Num": "num_{0}_{1}.png", "BigSuit": "big_{x}.png", "SmallSuit": "s.png"}})"};
+        R"({"999": {"Num": "num_{0}_{1}.png", "BigSuit": "big_{x}.png", "SmallSuit": "s.png"}})",
+        R"({"999": {"Num": "num_{0}_{1:>100000000}.png", "BigSuit": "big_{0}.png", "SmallSuit": "small_{0}.png"}})",
+        R"({"999": {"Num": "num_{0}_{1}.png", "BigSuit": "big_{0:>2000000000}.png", "SmallSuit": "small_{0}.png"}})",
+        R"({"999": {"Num": "num_{}_{}.png", "BigSuit": "big_{0}.png", "SmallSuit": "small_{0}}.png"}})"};
+    std::vector<std::string> told;
+    Log::Listen([&told](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) told.emplace_back(line);
+    });
     for (const char* table : tables) {
         SCOPED_TRACE(table);
+        told.clear();
         EXPECT_FALSE(Cache().UpdateCardFaceRes(Bundle::FromBytes(FaceBundle(table), "face.ab"), {}));
+        ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
+        EXPECT_THAT(told.front(), testing::HasSubstr("card face"));
+        EXPECT_LT(told.front().size(), 1000u) << "a pattern is told by an excerpt";
     }
     const auto good = Bundle::Open(std::filesystem::path(KLONDIKE_DATA_DIR) / "AssetBundles/card_face_2.ab");
     EXPECT_TRUE(Cache().UpdateCardFaceRes(good, {}));

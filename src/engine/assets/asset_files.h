@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ inline constexpr std::string_view kSidecarSuffix = ".meta";
 
 /// The asset that a file of this name holds: a Texture, an AudioClip, a Template, or else a TextAsset.
 AssetPtr MakeAsset(const std::string& name, std::string bytes, std::string_view sidecar);
+
+/// Why the bytes of a file of this name are not of the kind that its extension names, or nothing when they are: a
+/// picture whose header its decoder reads, within the size rule; a template, configuration or description that parses;
+/// a sound that begins as one. Other files may hold anything. Reads no more than the headers and the texts.
+std::optional<std::string> WhyNotOfItsKind(std::string_view name, std::string_view bytes);
 
 /// Paths are compared in this form.
 std::string FoldCase(std::string_view path);

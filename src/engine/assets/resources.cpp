@@ -50,8 +50,9 @@ ResourceFolder& Resources() {
 }
 
 AssetPtr FindAsset(std::string_view path) {
-    const AssetPtr bundled = Bundle::FindInOpen(path);
-    return bundled ? bundled : Resources().Load(path);
+    if (AssetPtr shipped = Bundle::FindInOpen(path)) return shipped;
+    if (AssetPtr builtIn = Resources().Load(path)) return builtIn;
+    return Bundle::FindInOpen(path, true);
 }
 
 }  // namespace engine

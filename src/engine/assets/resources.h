@@ -39,7 +39,8 @@ private:
 
 ResourceFolder& Resources();
 
-/// The asset of a path in any open bundle, or else among the built-in resources. Templates find their assets so.
+/// The asset of a path in any open shipped bundle, or else among the built-in resources, or else in an open download,
+/// so that a download never stands in for one of the game's own assets. Templates find their assets so.
 AssetPtr FindAsset(std::string_view path);
 
 }  // namespace engine

@@ -20,8 +20,13 @@ namespace engine {
 ///     override                {"name": patch} for the included template's descendants
 ///
 /// fields.h says how field values are written. Whatever does not bind is a fault that names the file and the field.
+/// A tree deeper or larger than the limits below, its includes worked in, is damaged and builds nothing.
 class Template final : public Asset {
 public:
+    /// A few times the deepest and the largest template that the game ships (9 levels, 204 nodes).
+    static constexpr int kMaxDepth = 32;
+    static constexpr std::size_t kMaxNodes = 1024;
+
     /// The text is parsed on first use.
     explicit Template(std::string text) : text_(std::move(text)) {}
 
@@ -31,12 +36,19 @@ public:
 
 private:
     /// The tree with its includes worked in.
-    const Json& Expanded(int depth) const;
-    static Json Expand(const Json& node, int depth);
-    static void Patch(Json& node, const Json& patch, int depth);
+    const Json& Expanded(int includes) const;
+    /// One expansion: how deep in includes it is, and the nodes made so far.
+    struct Walk {
+        int includes = 0;
+        std::size_t nodes = 0;
+    };
+    /// The level is the depth of the call, so that no input leads the walk deeper than the limit.
+    static Json Expand(const Json& node, Walk& walk, int level);
+    static void Patch(Json& node, const Json& patch, Walk& walk, int level);
 
     std::string text_;
     mutable std::shared_ptr<const Json> expanded_;
+    mutable std::size_t nodes_ = 0;
 };
 
 }  // namespace engine

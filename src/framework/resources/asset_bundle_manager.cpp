@@ -23,6 +23,14 @@ std::string ReadText(const std::filesystem::path& file) {
     return FileUtils::SafeReadAllText(file).value_or("");
 }
 
+/// The folder of a bundle's own assets: "photo_7.ab" holds those below "assets/assetspackage/photo_7/".
+std::string OwnFolder(std::string_view bundleName) {
+    std::string_view stem = bundleName;
+    if (stem.ends_with(AssetBundleConfig::AssetBundleSuffix))
+        stem.remove_suffix(std::string_view(AssetBundleConfig::AssetBundleSuffix).size());
+    return ToLower(std::string(assetStartPathLower).append(stem).append("/"));
+}
+
 }  // namespace
 
 Wait AssetBundleAsyncLoader::WaitDone() const {
@@ -141,10 +149,19 @@ void AssetBundleManager::AddAssetCache(std::string_view assetName, AssetPtr asse
 void AssetBundleManager::AddAssetBundleAssetsCache(const std::string& name) {
     const BundlePtr bundle = GetAssetBundleCache(name);
     if (!bundle) return Log::Error("Try to add assets cache from unloaded assetbundle : {}", name);
+    // A download supplies its own folder alone, so that it cannot stand in for any other asset.
+    const std::string folder = bundle->IsDownloaded() ? OwnFolder(name) : std::string(assetStartPathLower);
+    std::vector<std::string> refused;
     for (const std::string& path : bundle->AssetNames()) {
-        const size_t start = path.find(assetStartPathLower);
-        if (start != std::string::npos)
-            AddAssetCache(path.substr(start + assetStartPathLower.size()), bundle->Load(path));
+        if (path.starts_with(folder)) {
+            AddAssetCache(path.substr(assetStartPathLower.size()), bundle->Load(path));
+        } else if (bundle->IsDownloaded()) {
+            refused.push_back(path);
+        }
+    }
+    if (!refused.empty()) {
+        Log::Warning("The downloaded bundle {} has {} entries outside its folder {}, such as {}; they are not used",
+                     Excerpt(name), refused.size(), Excerpt(folder), Excerpt(refused.front()));
     }
 }
 

@@ -34,7 +34,8 @@ using AssetBundleLoaderPtr = std::shared_ptr<AssetBundleAsyncLoader>;
 /// The bundles asked for in a frame are opened one after another, in the order asked, at the next update; workers read
 /// and unpack their files meanwhile. A downloaded copy that fails to open, or that lacks an asset that the build put in
 /// the bundle, is set aside and the shipped bundle opened in its place. A bundle that fails to open is logged once and
-/// then counts as loaded, without assets.
+/// then counts as loaded, without assets. A downloaded bundle supplies only the assets in its own folder, named after
+/// it.
 class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
 public:
     /// Reads the build's descriptions and makes resident every bundle that two others depend on.
