@@ -1,5 +1,7 @@
 #include "net/web_manager.h"
 
+#include <algorithm>
+
 #include "app/app_config.h"
 #include "app/deployment.h"
 #include "app/resource_tables.h"
@@ -27,6 +29,21 @@ namespace {
 
 constexpr float kLoadingPanelSeconds = 3;
 
+/// The most bytes of an answer of the server's API, by route: a few times the largest that it sends, 0.6 KB for
+/// the version record and the client configuration and 0.4 KB for a solution. The login's answer, 0.1 KB with ids of
+/// at most 256 bytes, and the reports' of a few bytes take the last.
+constexpr std::pair<std::string_view, std::size_t> kReplyBytes[] = {
+    {"/appcfg", 4 << 10},
+    {"/clientconfig", 4 << 10},
+    {"/solution/klondike", 4 << 10},
+};
+constexpr std::size_t kAnswerBytes = 2 << 10;
+
+std::size_t ReplyBytes(std::string_view path) {
+    const auto* route = std::ranges::find(kReplyBytes, path, &std::pair<std::string_view, std::size_t>::first);
+    return route == std::end(kReplyBytes) ? kAnswerBytes : route->second;
+}
+
 bool ShowsLoadingPanel(ENUM_LOADING_TYPE loadType) {
     return loadType == ENUM_LOADING_TYPE::loading_normal || loadType == ENUM_LOADING_TYPE::loading_delay;
 }
@@ -45,6 +62,7 @@ Routine RunRequest(std::string path, HttpOptions options, std::function<void(con
     if (ShowsLoadingPanel(loadType)) OpenLoadingPanel(loadType);
     options.Headers = WebManager::Instance().GetCookies();
     options.TimeoutSeconds = WebManager::kRequestTimeoutSeconds;
+    options.MaxBytes = ReplyBytes(path);
     const HttpRequestPtr request = Http().Send(std::move(options));
     while (!request->IsDone()) co_await NextFrame();
     if (!request->Succeeded()) WarnFailed(path, *request);
@@ -58,8 +76,9 @@ Routine RunRequest(std::string path, HttpOptions options, std::function<void(con
     });
 }
 
-Routine RunTextFetch(std::string url, WebManager::TextCallback callBack) {
-    const HttpRequestPtr request = Http().Send({.Url = url, .TimeoutSeconds = WebManager::kFileTimeoutSeconds});
+Routine RunTextFetch(std::string url, std::size_t maxBytes, WebManager::TextCallback callBack) {
+    const HttpRequestPtr request =
+        Http().Send({.Url = url, .TimeoutSeconds = WebManager::kFileTimeoutSeconds, .MaxBytes = maxBytes});
     while (!request->IsDone()) co_await NextFrame();
     if (!request->Succeeded()) WarnFailed(url, *request);
     callBack(request->Succeeded(), request->Succeeded() ? request->Body() : std::string());
@@ -103,8 +122,8 @@ void WebManager::Post(const WebCommand& command, ENUM_LOADING_TYPE loadType) con
     Enqueue({.Url = rootUrl_ + command.actionURI, .Body = command.variables.ToForm()}, command, loadType);
 }
 
-void WebManager::GetText(const std::string& url, TextCallback callBack) const {
-    WebProxy::Instance().StartRoutine(RunTextFetch(url, std::move(callBack)));
+void WebManager::GetText(const std::string& url, std::size_t maxBytes, TextCallback callBack) const {
+    WebProxy::Instance().StartRoutine(RunTextFetch(url, maxBytes, std::move(callBack)));
 }
 
 WebManager::Headers WebManager::GetCookies() const {

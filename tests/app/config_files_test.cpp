@@ -279,9 +279,10 @@ protected:
 };
 
 TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOneWarningAndTheValueInForceStays) {
+    // Long values, though within the most that a reply of the client configuration may hold.
     const std::string manyOnes = [] {
         std::string text = "[1";
-        for (int one = 1; one < 100'000; ++one) text += ",1";
+        for (int one = 1; one < 1'500; ++one) text += ",1";
         return text + "]";
     }();
     const std::vector<SentValue> refused = {
@@ -306,7 +307,7 @@ TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOne
         // Whole values are described by their type and start alone.
         {"adstrategy", "cooldown", std::string(60, '[') + std::string(60, ']')},
         {"adstrategy", "cooldown", manyOnes},
-        {"funs", "bonusTest", R"({"a":")" + std::string(100'000, 'a') + R"("})"},
+        {"funs", "bonusTest", R"({"a":")" + std::string(3'000, 'a') + R"("})"},
     };
     for (const SentValue& value : refused) {
         // A reply whose update cannot be read asks for none.

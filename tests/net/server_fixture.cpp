@@ -31,7 +31,12 @@ ServerTest::ServerTest() {
         const Reply given = answer.value_or(Reply{});
         std::this_thread::sleep_for(given.delay);
         response.status = given.status;
-        if (given.closeEarly) {
+        if (given.endless) {
+            response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(kEndlessChunk, ' ');
+                return offset < kEndlessBytes && sink.write(chunk.data(), chunk.size());
+            });
+        } else if (given.closeEarly) {
             response.set_content_provider(1, "application/json",
                                           [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         } else {
@@ -73,7 +78,10 @@ void ServerTest::Relaunch() {
 void ServerTest::Pass(float seconds) {
     for (float passed = 0; passed < seconds; passed += kFrame) {
         Workers::Shared().AwaitIdle();
+        const auto start = std::chrono::steady_clock::now();
         engine_->Step(kFrame);
+        longestFrame_ =
+            std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start));
         Http().AwaitNewTransfers(kTransferWait);
     }
 }

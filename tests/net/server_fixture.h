@@ -35,7 +35,11 @@ protected:
         bool closeEarly = false;
         /// Real time before the reply.
         std::chrono::milliseconds delay{0};
+        /// The body never ends: chunks of 64 KB for as long as the client takes them, up to `kEndlessBytes`.
+        bool endless = false;
     };
+    static constexpr std::size_t kEndlessChunk = 64 << 10;
+    static constexpr std::size_t kEndlessBytes = std::size_t{512} << 20;
     using Script = std::function<std::optional<Reply>(const Request&)>;
 
     ServerTest();
@@ -51,6 +55,8 @@ protected:
     void AnswerWith(Script script);
 
     std::string ServerUrl() const;
+    /// The real time of the longest frame that `Pass` stepped.
+    std::chrono::duration<double> LongestFrame() const { return longestFrame_; }
 
 private:
     void Launch(const KeyValueStore::Values& stored);
@@ -62,6 +68,7 @@ private:
     std::mutex mutex_;
     std::vector<Request> requests_;
     Script script_;
+    std::chrono::duration<double> longestFrame_{0};
 };
 
 }  // namespace Tovrin::Common::Testing

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "app/app_commands.h"
@@ -149,7 +150,7 @@ TEST_F(WebClientTest, AFailedRequestRepliesWithTheNetErrorCodeAndAFailedFetchWit
     EXPECT_THAT(ReplyOf({"/account/login"}, true), ::testing::StartsWith(R"({"code":-10001,"reason":")"));
 
     std::optional<bool> fetched;
-    WebManager::Instance().GetText(ServerUrl() + "/static/x.json", [&](bool succeed, const std::string& text) {
+    WebManager::Instance().GetText(ServerUrl() + "/static/x.json", 1 << 10, [&](bool succeed, const std::string& text) {
         fetched = succeed;
         EXPECT_EQ(text, "");
     });
@@ -397,14 +398,17 @@ TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheSto
         std::string Session, Area;
         std::size_t Warnings;
     };
+    const std::string tooLong(4 * kLongestServerId, 'R');
     const std::string huge(1 << 20, 'R');
     const std::string longest(kLongestServerId, 's');
     const std::vector<Case> cases = {
         {R"({"userid":7,"sessionid":"s-1"})", "s-1", "DE", 0},
         {R"({"userid":7,"sessionid":"s-1","areacode":null})", "s-1", "DE", 0},
-        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + tooLong + R"("})", "s-1", "DE", 1},
+        // Larger than any answer to the login: refused whole.
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "", "DE", 1},
         {R"({"userid":7,"sessionid":"s-1","areacode":"R\u0001U"})", "s-1", "DE", 1},
-        {R"({"userid":7,"sessionid":")" + huge + R"(","areacode":"RU"})", "", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + tooLong + R"(","areacode":"RU"})", "", "DE", 1},
         {R"({"userid":7,"sessionid":")" + longest + R"(","areacode":"RU"})", longest, "RU", 0},
         {R"({"userid":7,"sessionid":"s-1","areacode":""})", "s-1", "", 0},
     };
@@ -501,10 +505,11 @@ TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy
     }
 }
 
-// A value nested 100,000 deep, first among the members of a reply or a downloaded file, on every route: the text is
-// refused whole with a short warning that says why, and the game goes on.
+// A value nested too deep, first among the members of a reply or a downloaded file, on every route: the text is
+// refused whole with a short warning that says why, and the game goes on. It is as deep as the smallest reply that a
+// route takes, 2 KB, holds.
 TEST_F(WebClientTest, AValueNestedTooDeepIsRefusedWholeOnEveryRoute) {
-    constexpr int kDeep = 100'000;
+    constexpr int kDeep = 900;
     const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
     const std::string text = R"({"deep":)" + deep + R"(,"code":0,"reason":"","data":{"cooldown":1,"levels":[]}})";
     const std::vector<std::pair<std::string, std::function<void()>>> routes = {
@@ -547,6 +552,62 @@ TEST_F(WebClientTest, AValueNestedTooDeepIsRefusedWholeOnEveryRoute) {
         TakeRequests();
     }
     EXPECT_EQ(GetModel<UserModel>().Sessionid, "");
+}
+
+/// The memory that the process holds now.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(WebClientTest, AReplyThatNeverEndsFailsAtItsRoutesLimitWithOneWarningAndKeepsNothing) {
+    constexpr std::size_t kMostGrowth = 64 << 20;
+    constexpr auto kLongestFrame = std::chrono::milliseconds(250);
+    struct Asked {
+        std::string Name;
+        std::function<void()> Ask;
+    };
+    const std::vector<Asked> asked = {
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }},
+        {"/static/common/strip/9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
+         }},
+        {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
+         }},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    SendCommand<LoadVersionConfigCommand>();
+    const auto& config = GetModel<ConfigModel>();
+    const std::string adsBefore = JsonUtils::ToJson(config.AdsConfig);
+    const std::string versionsBefore = JsonUtils::ToJson(config.Version);
+    for (const Asked& each : asked) {
+        SCOPED_TRACE(each.Name);
+        AnswerWith([&](const Request& request) -> std::optional<Reply> {
+            if (!request.target.starts_with(each.Name)) return std::nullopt;
+            return Reply{.endless = true};
+        });
+        warnings.clear();
+        const std::size_t before = ResidentBytes();
+        each.Ask();
+        Pass(0.5f);
+        EXPECT_LT(ResidentBytes(), before + kMostGrowth);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr(each.Name));
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr("larger than"));
+        TakeRequests();
+    }
+    EXPECT_LT(LongestFrame(), kLongestFrame);
+    EXPECT_EQ(JsonUtils::ToJson(config.AdsConfig), adsBefore);
+    EXPECT_EQ(JsonUtils::ToJson(config.Version), versionsBefore);
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ public:
     void Start(CURLM* multi, const std::string& url, const HttpOptions& options) {
         multi_ = multi;
         easy_ = curl_easy_init();
-        if (options.TimeoutSeconds > 0.0f) deadline_ = Time().UnscaledNow + options.TimeoutSeconds;
+        deadline_ =
+            Time().UnscaledNow + (options.TimeoutSeconds > 0.0f ? options.TimeoutSeconds : kDefaultTimeoutSeconds);
+        maxBytes_ = options.MaxBytes;
         for (const auto& [name, value] : options.Headers) {
             // "name;" is curl's spelling of a header without a value.
             const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
@@ -73,6 +75,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy_, CURLOPT_NOPROXY, "*");
         if (options.Body) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.Body->size()));
@@ -85,7 +88,10 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         status_ = static_cast<int>(status);
-        if (result != CURLE_OK) {
+        if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+            Outcome = fmt::format("the reply is larger than {} bytes", maxBytes_);
+            Unsendable = true;
+        } else if (result != CURLE_OK) {
             Outcome = curl_easy_strerror(result);
             Unsendable = CannotBeSent(result);
         } else {
@@ -99,7 +105,7 @@ public:
             Request->status_ = status_;
             Request->body_ = std::move(Received);
             Request->Finish(*Outcome, Unsendable);
-        } else if (deadline_ && Time().UnscaledNow >= *deadline_) {
+        } else if (Time().UnscaledNow >= deadline_) {
             Request->Finish("Request timeout");
         } else {
             curl_off_t total = 0;
@@ -118,15 +124,24 @@ public:
     bool IsNew = true;
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->Received.append(bytes, count);
+    /// Past the limit nothing of the reply is kept, and the short count ends the transfer.
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* opaque) {
+        auto& transfer = *static_cast<Transfer*>(opaque);
+        if (count > transfer.maxBytes_ - transfer.Received.size()) {
+            transfer.tooLarge_ = true;
+            std::string().swap(transfer.Received);
+            return 0;
+        }
+        transfer.Received.append(bytes, count);
         return count;
     }
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
-    std::optional<double> deadline_;
+    double deadline_ = 0.0;
+    std::size_t maxBytes_ = kDefaultMaxReplyBytes;
+    bool tooLarge_ = false;
     int status_ = 0;
 };
 

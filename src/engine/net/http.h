@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,10 @@ namespace engine {
 /// The origin that built-in content names. It stands for the server in use.
 inline constexpr std::string_view kPlaceholderOrigin = "http://game.invalid";
 
+/// What a request gets when it says nothing of its own.
+inline constexpr float kDefaultTimeoutSeconds = 60.0f;
+inline constexpr std::size_t kDefaultMaxReplyBytes = std::size_t{1} << 20;
+
 struct HttpOptions {
     /// Only http and https are followed.
     std::string Url;
@@ -21,8 +26,11 @@ struct HttpOptions {
     std::optional<std::string> Body;
     /// Sent in this order, empty ones included.
     std::vector<std::pair<std::string, std::string>> Headers;
-    /// On the frame clock; 0 is no limit.
+    /// On the frame clock, from the start: the whole reply has come by then or the transfer fails. 0 takes
+    /// `kDefaultTimeoutSeconds`, so that no transfer runs for ever.
     float TimeoutSeconds = 0.0f;
+    /// The most bytes of a reply's body that are taken. Past them the transfer ends as a failure and keeps nothing.
+    std::size_t MaxBytes = kDefaultMaxReplyBytes;
 };
 
 /// A transfer to poll. It changes only between frames, and is never done in the frame that started it.
@@ -38,7 +46,8 @@ public:
     const std::string& Error() const { return error_; }
     /// Failed in a way that asking again cannot mend: the address or a header cannot be sent as they are, the
     /// redirects lead off the web or round in a loop, or the reply's status says that the file is not to be had.
-    /// A time-out, a lost connection, a server in trouble and a reply that asks to come back later may pass.
+    /// A reply larger than the request's limit fails so too. A time-out, a lost connection, a server in trouble and a
+    /// reply that asks to come back later may pass.
     bool IsLastingFailure() const;
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.

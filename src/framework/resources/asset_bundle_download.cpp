@@ -64,7 +64,8 @@ void AssetBundleDownload::Update() {
         const std::string& url = running_.emplace_back(queued_.front());
         DownloadInfo& download = downloadRequesting_.at(url);
         if (download.refusal.empty())
-            download.requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
+            download.requester =
+                Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds, .MaxBytes = kMostDownloadBytes});
     }
 }
 
