@@ -76,7 +76,21 @@ Routine RunRequest(std::string path, HttpOptions options, std::function<void(con
     });
 }
 
-Routine RunTextFetch(std::string url, std::size_t maxBytes, WebManager::TextCallback callBack) {
+/// Holds one of the places of the file fetches that run at once, for as long as it lives.
+class FetchPlace {
+public:
+    explicit FetchPlace(std::shared_ptr<std::size_t> taken) : taken_(std::move(taken)) { ++*taken_; }
+    FetchPlace(const FetchPlace&) = delete;
+    ~FetchPlace() { --*taken_; }
+
+private:
+    std::shared_ptr<std::size_t> taken_;
+};
+
+Routine RunTextFetch(std::string url, std::size_t maxBytes, std::shared_ptr<std::size_t> placesTaken,
+                     WebManager::TextCallback callBack) {
+    while (*placesTaken >= kMostDownloadsAtOnce) co_await NextFrame();
+    const FetchPlace place(placesTaken);
     const HttpRequestPtr request =
         Http().Send({.Url = url, .TimeoutSeconds = WebManager::kFileTimeoutSeconds, .MaxBytes = maxBytes});
     while (!request->IsDone()) co_await NextFrame();
@@ -123,7 +137,7 @@ void WebManager::Post(const WebCommand& command, ENUM_LOADING_TYPE loadType) con
 }
 
 void WebManager::GetText(const std::string& url, std::size_t maxBytes, TextCallback callBack) const {
-    WebProxy::Instance().StartRoutine(RunTextFetch(url, maxBytes, std::move(callBack)));
+    WebProxy::Instance().StartRoutine(RunTextFetch(url, maxBytes, fetchesRunning_, std::move(callBack)));
 }
 
 WebManager::Headers WebManager::GetCookies() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
 
     void Get(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
     void Post(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
-    /// Fetches a file of at most `maxBytes` from any address, at once, without the common headers.
+    /// Fetches a file of at most `maxBytes` from any address, without the common headers. Ten run at once, and the
+    /// rest wait their turn.
     void GetText(const std::string& url, std::size_t maxBytes, TextCallback callBack) const;
 
     /// The headers that every request carries.
@@ -44,6 +46,7 @@ public:
 
 private:
     std::string rootUrl_;
+    std::shared_ptr<std::size_t> fetchesRunning_ = std::make_shared<std::size_t>(0);
 };
 
 /// Opens the waiting layer for three seconds at most, in place of one that is still open.

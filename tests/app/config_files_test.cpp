@@ -4,11 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
 #include "app/config_utility.h"
 #include "app/events.h"
+#include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "app/stored_values.h"
 #include "app/user_model.h"
@@ -153,6 +156,52 @@ TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNo
     EXPECT_THAT(written, ::testing::IsSupersetOf({"config/configVersion.json", "config/common"}));
     EXPECT_THAT(written, ::testing::Each(::testing::Not(::testing::HasSubstr("Levels"))));
     EXPECT_THAT(written, ::testing::Each(::testing::Not(::testing::HasSubstr("escape"))));
+}
+
+TEST_F(ConfigFilesTest, OnlyTheFilesThatTheGameReadsAreFetchedAndTenAtATime) {
+    constexpr int kUnknownNames = 200;
+    constexpr std::size_t kAtOnce = 10;
+    // Longer than the wait for a new transfer, so that the first ones still run when the frames go on.
+    constexpr auto kHold = std::chrono::milliseconds(1000);
+    std::map<std::string, std::string> levels, common;
+    std::set<std::string> wanted;
+    for (const char* name : LevelRes::All) {
+        levels[name] = "2.0.0";
+        wanted.insert(std::string(kLevelFolder) + name + "_2.0.0.json");
+    }
+    for (const char* name : ConfigRes::AllCommon) {
+        common[name] = "2.0.0";
+        wanted.insert(fmt::format("/static/common/{}/2.0.0.json", name));
+    }
+    for (int i = 0; i < kUnknownNames; ++i) levels[fmt::format("x{}", i)] = "2";
+    for (const std::string& target : wanted) files[target] = {.status = 404, .delay = kHold};
+    Offer(levels, common);
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning && line.find("the game does not read") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+
+    std::vector<std::string> targets = CheckVersions();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.front(), "/appcfg");
+    EXPECT_EQ(targets.size(), 1 + kAtOnce) << "the rest wait";
+    EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    for (int round = 0; round < 3; ++round) {
+        std::this_thread::sleep_for(kHold);
+        Pass(0.2f);
+        for (const Request& request : TakeRequests()) targets.push_back(request.target);
+    }
+    EXPECT_THAT(std::vector(targets.begin() + 1, targets.end()), ::testing::UnorderedElementsAreArray(wanted));
+
+    // A record of fifty thousand names is larger than any that the server sends: it is refused whole.
+    std::string names;
+    for (int i = 0; i < 50'000; ++i) names += fmt::format(R"("x{}":"3",)", i);
+    const std::string record = fmt::format(R"({{"code":0,"data":{{"timestamp":{},"klondikeLevels":{{{}"{}":"3"}}}}}})",
+                                           kServerTimestamp, names, LevelRes::FixedLevels);
+    AnswerWith([&record](const Request&) { return Reply{200, record}; });
+    EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg"));
+    EXPECT_LT(LongestFrame(), std::chrono::milliseconds(250));
 }
 
 TEST_F(ConfigFilesTest, AnAppUpdateWithANewerVersionFileDiscardsOlderDownloads) {

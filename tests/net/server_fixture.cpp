@@ -46,7 +46,7 @@ ServerTest::ServerTest() {
     server_.Get(".*", record);
     server_.Post(".*", record);
     server_.set_keep_alive_max_count(1);
-    serving_.emplace(server_);
+    serving_.emplace(server_, [this] { server_.WidenListenQueue(); });
     Launch({});
 }
 

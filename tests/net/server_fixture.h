@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <functional>
@@ -62,8 +63,13 @@ private:
     void Launch(const KeyValueStore::Values& stored);
 
     std::filesystem::path folder_;
+    /// The library's listen queue of five drops a burst of connections beyond it, and they try again a second later.
+    struct WideServer : httplib::Server {
+        void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    };
+
     std::optional<Engine> engine_;
-    httplib::Server server_;
+    WideServer server_;
     std::optional<fixtures::Serving> serving_;
     std::mutex mutex_;
     std::vector<Request> requests_;

@@ -19,6 +19,9 @@ inline constexpr std::string_view kPlaceholderOrigin = "http://game.invalid";
 inline constexpr float kDefaultTimeoutSeconds = 60.0f;
 inline constexpr std::size_t kDefaultMaxReplyBytes = std::size_t{1} << 20;
 
+/// The downloads of one kind that run at once; the rest wait their turn.
+inline constexpr std::size_t kMostDownloadsAtOnce = 10;
+
 struct HttpOptions {
     /// Only http and https are followed.
     std::string Url;

@@ -42,7 +42,7 @@ class AssetBundleDownload final : public MonoSingleton<AssetBundleDownload>,
                                   public ICanSendCommand,
                                   public ICanSendEvent {
 public:
-    static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = 10;
+    static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = kMostDownloadsAtOnce;
     /// A download that has not ended by then fails, as one that may pass, so that a server that goes quiet holds no
     /// place for the rest of the run. Generous, since a photo bundle is large.
     static constexpr float kDownloadTimeoutSeconds = 60;
