@@ -3,9 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
+#include <type_traits>
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
@@ -19,8 +21,11 @@
 #include "engine/core/device.h"
 #include "engine/core/file.h"
 #include "framework/utils/file_utils.h"
+#include "journey/journey_data.h"
+#include "klondike/level_config.h"
 #include "klondike/level_model.h"
 #include "net/server_fixture.h"
+#include "strip/strip_data.h"
 
 namespace Tovrin::Common::Testing {
 namespace {
@@ -202,6 +207,65 @@ TEST_F(ConfigFilesTest, OnlyTheFilesThatTheGameReadsAreFetchedAndTenAtATime) {
     AnswerWith([&record](const Request&) { return Reply{200, record}; });
     EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg"));
     EXPECT_LT(LongestFrame(), std::chrono::milliseconds(250));
+}
+
+/// Every list and count of a content file has a bound, a few times the largest that ships: the shipped files pass,
+/// and one entry past the bound refuses the file.
+TEST(ContentFiles, AListOrCountPastItsBoundRefusesTheFile) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        std::string File;
+        std::function<bool(const std::string&)> Parses;
+        std::function<void(Json&)> Spoil;
+    };
+    const auto grow = [](Json& list, std::size_t size) {
+        const Json first = list.front();
+        while (list.size() < size) list.push_back(first);
+    };
+    const auto growObject = [](Json& object, std::size_t size) {
+        const Json first = object.begin().value();
+        for (int id = 1000; object.size() < size; ++id) object[std::to_string(id)] = first;
+    };
+    /// The first picture's list of that name that is not empty.
+    const auto partsOf = [](Json& file, const char* name) -> Json& {
+        for (auto& [id, picture] : file["data"].items()) {
+            if (!picture[name].empty()) return picture[name];
+        }
+        throw std::invalid_argument(name);
+    };
+    const auto group = [](Json& file) -> Json& { return file["actData"].begin().value()["levelGroup"][0]; };
+    const auto as = []<class T>(std::type_identity<T>) {
+        return [](const std::string& text) { return ConfigUtility::Parse<T>("test", text).has_value(); };
+    };
+    const std::vector<Case> cases = {
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { grow(partsOf(f, "clothDepth"), 33); }},
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { grow(partsOf(f, "changeParts"), 33); }},
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { growObject(f["data"], 65); }},
+        {"common/pushMap", as(std::type_identity<PushMapConfigData>()),
+         [&](Json& f) { group(f)["levelCount"] = 1 << 20; }},
+        {"common/pushMap", as(std::type_identity<PushMapConfigData>()),
+         [&](Json& f) {
+             Json& groups = f["actData"].begin().value()["levelGroup"];
+             while (groups.size() < 129) groups.push_back({{"levelCount", 1}, {"imgLevel", {}}, {"imgIds", {}}});
+         }},
+        {"common/photo", as(std::type_identity<PhotoConfig>()),
+         [&](Json& f) {
+             growObject(f["data"], 513);
+             for (auto& [id, photo] : f["data"].items()) photo["id"] = id;
+         }},
+        {"newDealLevels2", as(std::type_identity<LevelConfig>()), [&](Json& f) { grow(f["data"], 5001); }},
+        {"journeyMaps1", as(std::type_identity<PushMapLevelConfig>()), [&](Json& f) { grow(f["type"][0], 17); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.File);
+        const auto shipped = engine::ReadFile(
+            std::filesystem::path(KLONDIKE_DATA_DIR) / "server/config" / (each.File + ".json"), SIZE_MAX);
+        ASSERT_TRUE(shipped);
+        EXPECT_TRUE(each.Parses(*shipped));
+        Json spoilt = Json::parse(*shipped);
+        each.Spoil(spoilt);
+        EXPECT_FALSE(each.Parses(spoilt.dump()));
+    }
 }
 
 TEST_F(ConfigFilesTest, AnAppUpdateWithANewerVersionFileDiscardsOlderDownloads) {
