@@ -57,21 +57,75 @@ void WarnFailed(std::string_view asked, const HttpRequest& request) {
     Log::Warning("The request {} failed: {}", Excerpt(asked), request.Error());
 }
 
+/// The text that the caller of a finished request gets.
+std::string ReplyText(const HttpRequest& request) {
+    if (request.Succeeded()) return request.Body();
+    return JsonUtils::ToJson(WebErrorResult{AppConstDef::netErrorCode, request.Error(), !request.IsLastingFailure()});
+}
+
+/// How far a request has gone, shared by its routine and a clean quit that waits for its reply.
+struct Progress {
+    bool Seen = false;    ///< Its end was seen, and a failure logged.
+    bool Handed = false;  ///< Its caller has its reply.
+};
+
+/// A sent request whose reply a clean quit waits for.
+struct Awaited {
+    HttpRequestPtr Request;
+    std::string Path;
+    std::function<void(const std::string&)> CallBack;
+    std::shared_ptr<Progress> Done;
+};
+
+/// A clean quit gives the replies of the awaited requests this much real time to come.
+constexpr double kQuitWaitSeconds = 1.5;
+
+/// Owns the requests' routines, so that they outlive whoever asked, and waits at a clean quit for the replies that
+/// their callers want.
+class WebProxy final : public MonoSingleton<WebProxy> {
+public:
+    void Await(Awaited awaited) {
+        std::erase_if(awaited_, [](const Awaited& each) { return each.Done->Handed; });
+        awaited_.push_back(std::move(awaited));
+    }
+
+private:
+    void OnQuit() override {
+        std::vector<HttpRequestPtr> open;
+        for (const Awaited& each : awaited_) {
+            if (!each.Done->Handed) open.push_back(each.Request);
+        }
+        if (open.empty()) return;
+        Http().AwaitEnd(open, kQuitWaitSeconds);
+        for (const Awaited& each : awaited_) {
+            if (each.Done->Handed || !each.Request->IsDone()) continue;
+            if (!std::exchange(each.Done->Seen, true) && !each.Request->Succeeded())
+                WarnFailed(each.Path, *each.Request);
+            each.Done->Handed = true;
+            if (each.CallBack) each.CallBack(ReplyText(*each.Request));
+        }
+    }
+
+    std::vector<Awaited> awaited_;
+};
+
 Routine RunRequest(std::string path, HttpOptions options, std::function<void(const std::string&)> callBack,
-                   ENUM_LOADING_TYPE loadType) {
+                   ENUM_LOADING_TYPE loadType, bool awaitedAtQuit) {
     if (ShowsLoadingPanel(loadType)) OpenLoadingPanel(loadType);
     options.Headers = WebManager::Instance().GetCookies();
     options.TimeoutSeconds = WebManager::kRequestTimeoutSeconds;
     options.MaxBytes = ReplyBytes(path);
     const HttpRequestPtr request = Http().Send(std::move(options));
+    const auto done = std::make_shared<Progress>();
+    if (awaitedAtQuit) WebProxy::Instance().Await({request, path, callBack, done});
     while (!request->IsDone()) co_await NextFrame();
+    done->Seen = true;
     if (!request->Succeeded()) WarnFailed(path, *request);
 
-    const std::string reply = request->Succeeded()
-                                  ? request->Body()
-                                  : JsonUtils::ToJson(WebErrorResult{AppConstDef::netErrorCode, request->Error()});
+    const std::string reply = ReplyText(*request);
     WorkQueue::Instance().AddTask([=] {
         if (ShowsLoadingPanel(loadType)) CloseLoadingPanel();
+        if (std::exchange(done->Handed, true)) return;
         if (callBack) callBack(reply);
     });
 }
@@ -98,12 +152,10 @@ Routine RunTextFetch(std::string url, std::size_t maxBytes, std::shared_ptr<std:
     callBack(request->Succeeded(), request->Succeeded() ? request->Body() : std::string());
 }
 
-/// Owns the requests' routines, so that they outlive whoever asked.
-class WebProxy final : public MonoSingleton<WebProxy> {};
-
 void Enqueue(HttpOptions options, const WebCommand& command, ENUM_LOADING_TYPE loadType) {
-    const auto start = [path = command.actionURI, options = std::move(options), callBack = command.callBack, loadType] {
-        WebProxy::Instance().StartRoutine(RunRequest(path, options, callBack, loadType));
+    const auto start = [path = command.actionURI, options = std::move(options), callBack = command.callBack, loadType,
+                        awaited = command.awaitedAtQuit] {
+        WebProxy::Instance().StartRoutine(RunRequest(path, options, callBack, loadType, awaited));
     };
     WorkQueue::Instance().AddTask(Task{start, command.actionURI});
 }

@@ -70,7 +70,9 @@ void ServerTest::Launch(const KeyValueStore::Values& stored) {
 
 void ServerTest::Relaunch() {
     EXPECT_EQ(Faults(), std::vector<std::string>());
-    const KeyValueStore::Values stored = Store().All();
+    // What the store holds once the run has ended, as a quit leaves it.
+    KeyValueStore::Values stored = Store().All();
+    engine_->Suspending.Add([&stored] { stored = Store().All(); });
     engine_.reset();
     Launch(stored);
 }

@@ -48,7 +48,7 @@ protected:
 
     /// Steps frames, giving each new transfer time to end.
     void Pass(float seconds);
-    /// Starts a second run on the same data folder and store.
+    /// Ends the run as a quit does, and starts a second one on the same data folder and store.
     void Relaunch();
     /// The requests so far, and forgets them.
     std::vector<Request> TakeRequests();

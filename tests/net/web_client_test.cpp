@@ -270,6 +270,96 @@ TEST_F(WebClientTest, AReportLeftWithoutItsAnswerGoesAgainAfterTheNextLogin) {
     }
 }
 
+TEST_F(WebClientTest, AReportIsDroppedOnlyOnAnAnswerFromTheServerAndKeptAfterAFailureThatMayPass) {
+    struct Case {
+        std::string What;
+        std::function<void()> Arrange;
+        Reply Answer;
+        bool Kept;
+    };
+    const std::vector<Case> cases = {
+        {"taken", [] {}, {}, false},
+        {"refused by the server", [] {}, {200, R"({"code":5,"reason":"no"})"}, false},
+        {"rubbish", [] {}, {200, "<html>hello</html>"}, false},
+        {"not found", [] {}, {404, "<html>no</html>"}, false},
+        {"a server in trouble", [] {}, {503, "<html>busy</html>"}, true},
+        {"a closed connection", [] {}, {.closeEarly = true}, true},
+        {"a refused connection", [] { Http().SetServer("http://127.0.0.1:1"); }, {}, true},
+        {"offline", [] { Http().SetOffline(true); }, {}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        Store().Remove("UnsentReports");
+        Http().SetServer(ServerUrl());
+        Http().SetOffline(false);
+        AnswerWith([&each](const Request&) { return each.Answer; });
+        each.Arrange();
+        SendEvent(WebPostReportEvent{"GameStart"});
+        Pass(0.3f);
+        EXPECT_EQ(Store().Has("UnsentReports"), each.Kept);
+        TakeRequests();
+    }
+}
+
+TEST_F(WebClientTest, KeptReportsGoAfterTheLoginsAnswerWithItsSessionAndNotWithoutOne) {
+    AnswerWith([](const Request&) { return Reply{503, "busy"}; });
+    SendEvent(WebPostReportEvent{"GameStart"});
+    Pass(0.3f);
+    ASSERT_TRUE(Store().Has("UnsentReports"));
+    // A login without an answer sends nothing more.
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.3f);
+    auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].target, "/account/login");
+    EXPECT_TRUE(Store().Has("UnsentReports"));
+
+    AnswerWith([](const Request& request) -> std::optional<Reply> {
+        if (request.target != "/account/login") return std::nullopt;
+        return Reply{.body = R"({"code":0,"data":{"userid":7,"sessionid":"s-1"}})",
+                     .delay = std::chrono::milliseconds(200)};
+    });
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.5f);
+    requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/account/login");
+    EXPECT_EQ(requests[1].target, "/event/report/");
+    EXPECT_EQ(requests[1].headers.find("sessionid")->second, "s-1");
+    EXPECT_FALSE(Store().Has("UnsentReports"));
+}
+
+TEST_F(WebClientTest, AQuitWaitsABoundedWhileForTheAnswersOfTheReportsOnTheirWay) {
+    const auto answerAfter = [this](int milliseconds) {
+        AnswerWith([milliseconds](const Request& request) -> std::optional<Reply> {
+            if (request.target != "/event/report/") return std::nullopt;
+            return Reply{.delay = std::chrono::milliseconds(milliseconds)};
+        });
+    };
+    const auto quitSoonAfterAReport = [this] {
+        SendEvent(WebPostReportEvent{"GameWin"});
+        Pass(0.05f);
+        EXPECT_EQ(TakeRequests().size(), 1u) << "the report has left";
+        const auto start = std::chrono::steady_clock::now();
+        Relaunch();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Its answer comes while the game quits: the next login sends nothing again.
+    answerAfter(800);
+    EXPECT_LT(quitSoonAfterAReport(), 1.4);
+    EXPECT_FALSE(Store().Has("UnsentReports"));
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.3f);
+    EXPECT_EQ(TakeRequests().size(), 1u);
+
+    // One that takes longer is kept, and the quit waits no longer than its bound.
+    answerAfter(3000);
+    const double quitSeconds = quitSoonAfterAReport();
+    EXPECT_GT(quitSeconds, 1.0);
+    EXPECT_LT(quitSeconds, 2.5);
+    EXPECT_TRUE(Store().Has("UnsentReports"));
+}
+
 TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryIt) {
     AnswerWith([](const Request& request) -> std::optional<Reply> {
         if (request.target != "/account/login") return std::nullopt;

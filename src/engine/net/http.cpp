@@ -228,6 +228,15 @@ void HttpClient::AwaitNewTransfers(double realSeconds) {
     for (Transfer& transfer : pool_->Transfers) transfer.IsNew = false;
 }
 
+void HttpClient::AwaitEnd(const std::vector<HttpRequestPtr>& requests, double realSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    const auto anyOpen = [&requests] {
+        return std::ranges::any_of(requests, [](const HttpRequestPtr& request) { return !request->IsDone(); });
+    };
+    for (Publish(); anyOpen() && std::chrono::steady_clock::now() < limit; Publish())
+        curl_multi_poll(pool_->Multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+}
+
 void HttpClient::Pump() {
     if (pool_->Transfers.empty()) return;
     int count = 0;

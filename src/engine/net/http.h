@@ -95,6 +95,8 @@ public:
     /// Waits, for at most this much real time, until the transfers started since the last call have ended. It makes
     /// their timing repeatable on a virtual clock.
     void AwaitNewTransfers(double realSeconds = 1.0);
+    /// At a clean quit, when no frame follows: waits, for at most this much real time, until these requests are done.
+    void AwaitEnd(const std::vector<HttpRequestPtr>& requests, double realSeconds);
 
 private:
     class Transfer;
