@@ -31,7 +31,9 @@ ServerTest::ServerTest() {
         const Reply given = answer.value_or(Reply{});
         std::this_thread::sleep_for(given.delay);
         response.status = given.status;
-        if (given.endless) {
+        if (!given.location.empty()) {
+            response.set_redirect(given.location, given.status);
+        } else if (given.endless) {
             response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
                 const std::string chunk(kEndlessChunk, ' ');
                 return offset < kEndlessBytes && sink.write(chunk.data(), chunk.size());

@@ -36,6 +36,8 @@ protected:
         bool closeEarly = false;
         /// Real time before the reply.
         std::chrono::milliseconds delay{0};
+        /// Where a redirect sends the client, with the status.
+        std::string location;
         /// The body never ends: chunks of 64 KB for as long as the client takes them, up to `kEndlessBytes`.
         bool endless = false;
     };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "app/app_commands.h"
@@ -142,6 +143,42 @@ TEST_F(WebClientTest, EveryRequestCarriesTheCommonHeadersInOrderWithAnEmptySessi
         listener.Url().substr(std::string_view("http://127.0.0.1:").size()), user.DeviceId, user.ReportPlan,
         user.LaunchGameNum, Platform::Instance().GetAdjustId(), user.AdID);
     EXPECT_EQ(head, expected);
+}
+
+TEST_F(WebClientTest, ARedirectToAnotherOriginCarriesNothingThatIdentifiesThePlayer) {
+    httplib::Server other;
+    std::mutex mutex;
+    std::vector<httplib::Request> elsewhere;
+    const auto record = [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        elsewhere.push_back(request);
+        response.set_content(R"({"code":0})", "application/json");
+    };
+    other.Get(".*", record);
+    other.Post(".*", record);
+    const fixtures::Serving serving(other);
+    AnswerWith([&](const Request& request) -> std::optional<Reply> {
+        if (request.target == "/appcfg") return Reply{.status = 302, .location = serving.BaseUrl() + "/away"};
+        if (request.target == "/account/login") return Reply{.status = 307, .location = serving.BaseUrl() + "/in"};
+        if (request.target == "/clientconfig") return Reply{.status = 301, .location = ServerUrl() + "/same"};
+        return std::nullopt;
+    });
+    for (const auto& [command, post] : {std::pair{"/appcfg", false}, {"/account/login", true}}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(ReplyOf({command}, post), R"({"code":0})");
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(elsewhere.size(), 1u);
+        for (const char* header : {"deviceid", "sessionid", "thirdpartyid", "plan", "launch"})
+            EXPECT_FALSE(elsewhere[0].has_header(header)) << header;
+        EXPECT_EQ(elsewhere[0].method, post ? "POST" : "GET") << "a 307 keeps the method";
+        elsewhere.clear();
+    }
+    // The server's own origin still gets them.
+    EXPECT_EQ(ReplyOf({"/clientconfig"}, false), R"({"code":0})");
+    const auto requests = TakeRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().target, "/same");
+    EXPECT_EQ(requests.back().headers.find("deviceid")->second, GetModel<UserModel>().DeviceId);
 }
 
 TEST_F(WebClientTest, AFailedRequestRepliesWithTheNetErrorCodeAndAFailedFetchWithFalse) {
