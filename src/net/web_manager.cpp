@@ -54,6 +54,7 @@ void CloseLoadingPanel() {
 
 /// The one line of a failed request: what was asked, and why it failed.
 void WarnFailed(std::string_view asked, const HttpRequest& request) {
+    if (request.IsOffline()) return;
     Log::Warning("The request {} failed: {}", Excerpt(asked), request.Error());
 }
 

@@ -194,7 +194,7 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
         }
     } else {
         // A cached file that fails is told of by whoever asked for it.
-        if (first && !IsFileUrl(url))
+        if (first && !IsFileUrl(url) && !request.IsOffline())
             Log::Warning("The download of {} failed: {}", url,
                          request.Succeeded() ? "it is not a picture" : request.Error());
         downloadEnd(false, nullptr);
@@ -260,7 +260,7 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
         downloadEnd(true, transfer->Bundle);
         if (announce) SendEvent(ResDownloadEndEvent{url});
     } else {
-        if (first)
+        if (first && !request.IsOffline())
             Log::Warning("The download of {} failed: {}", url,
                          request.Succeeded() ? "it is not a usable bundle" : request.Error());
         downloadEnd(false, nullptr);
@@ -298,7 +298,7 @@ Routine LoadImageMgr::LoadFile(std::string url) {
         Http().Send({.Url = url, .TimeoutSeconds = kImageTimeoutSeconds, .MaxBytes = kMostImageBytes});
     co_await WaitUntil([&request] { return request->IsDone(); });
     if (!request->Succeeded()) {
-        Log::Warning("The download of {} failed: {}", url, request->Error());
+        if (!request->IsOffline()) Log::Warning("The download of {} failed: {}", url, request->Error());
         co_return;
     }
     const std::filesystem::path file = GetLocalPath() / (Md5Hex(url) + ".jpeg");

@@ -235,7 +235,10 @@ HttpClient::~HttpClient() = default;
 HttpRequestPtr HttpClient::Send(HttpOptions options) {
     Transfer& transfer = pool_->Transfers.emplace_back(options.Url);
     const std::string url = Locate(options.Url);
-    if (url.empty()) {
+    if (offline_) {
+        transfer.Outcome = "the game plays offline";
+        transfer.Request->offline_ = true;
+    } else if (url.empty()) {
         transfer.Outcome = "Cannot connect to destination host";
     } else if (auto refusal = WhyRefused(url)) {
         transfer.Outcome = std::move(refusal);

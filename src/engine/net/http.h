@@ -52,6 +52,8 @@ public:
     /// A reply larger than the request's limit fails so too. A time-out, a lost connection, a server in trouble and a
     /// reply that asks to come back later may pass.
     bool IsLastingFailure() const;
+    /// Failed without being sent, because the game plays offline. That is said once at the start, not for each request.
+    bool IsOffline() const { return offline_; }
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.
     const std::string& Url() const { return url_; }
@@ -71,6 +73,7 @@ private:
     int status_ = 0;
     bool done_ = false;
     bool cannotBeSent_ = false;
+    bool offline_ = false;
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
@@ -88,7 +91,7 @@ public:
 
     /// Sends what is addressed to the placeholder origin to this server. Until then such requests fail.
     void SetServer(std::string baseUrl);
-    /// While offline every request fails.
+    /// While offline every request fails at once, without a line of its own.
     void SetOffline(bool offline) { offline_ = offline; }
     bool IsOffline() const { return offline_; }
 
