@@ -106,9 +106,11 @@ void ConfigController::OnGetConfigText(const WebGetConfigEvent& file) {
                           JsonUtils::ToJson(file.ConfigName));
     }
     const bool isCommon = GetModel<ConfigModel>().Version.common.contains(file.ConfigName);
-    WebManager::Instance().GetText(FileUrl(file, isCommon), [this, file](bool succeed, const std::string& text) {
-        if (succeed) OnGetConfigTextComplete(file, text);
-    });
+    const std::size_t maxBytes = isCommon ? WebManager::kCommonFileBytes : WebManager::kLevelFileBytes;
+    WebManager::Instance().GetText(FileUrl(file, isCommon), maxBytes,
+                                   [this, file](bool succeed, const std::string& text) {
+                                       if (succeed) OnGetConfigTextComplete(file, text);
+                                   });
 }
 
 void ConfigController::OnGetConfigTextComplete(const WebGetConfigEvent& file, const std::string& text) {

@@ -1,5 +1,8 @@
 #include "app/config_utility.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/resource_tables.h"
 #include "engine/assets/resources.h"
 #include "engine/core/device.h"
@@ -13,14 +16,20 @@ FileUtils::Path DownloadPath(const std::string& fileName) {
     return Device().DataFolder / (ConfigUtility::ConfigPath + fileName + ConfigUtility::ConfigSuffix);
 }
 
-FileVersions NewerFiles(const FileVersions& held, const FileVersions& offered) {
+/// The files of `known` that `offered` has in a newer version than `held`. The names that the game does not know
+/// are skipped with one line.
+FileVersions NewerFiles(const FileVersions& held, const FileVersions& offered, std::span<const char* const> known) {
     FileVersions newer;
+    std::size_t unknown = 0;
     for (const auto& [name, version] : offered) {
-        if (!held.contains(name) ||
-            BuildConfig::CheckIsNewVersion(held.at(name), version) == BuildConfig::kServerIsNewer) {
+        if (std::ranges::find(known, name) == std::end(known)) {
+            ++unknown;
+        } else if (!held.contains(name) ||
+                   BuildConfig::CheckIsNewVersion(held.at(name), version) == BuildConfig::kServerIsNewer) {
             newer.emplace(name, version);
         }
     }
+    if (unknown > 0) Log::Warning("The server's version record names {} files that the game does not read", unknown);
     return newer;
 }
 
@@ -45,8 +54,8 @@ std::int64_t ConfigUtility::BuiltInTimestamp() const {
 
 OrderedMap<std::string, FileVersions> ConfigUtility::GetNeedUpdateList(const VersionConfig& oldConfig,
                                                                        const VersionConfig& newConfig) const {
-    return {{ConfigRes::Klondike, NewerFiles(oldConfig.klondikeLevels, newConfig.klondikeLevels)},
-            {ConfigRes::Common, NewerFiles(oldConfig.common, newConfig.common)}};
+    return {{ConfigRes::Klondike, NewerFiles(oldConfig.klondikeLevels, newConfig.klondikeLevels, LevelRes::All)},
+            {ConfigRes::Common, NewerFiles(oldConfig.common, newConfig.common, ConfigRes::AllCommon)}};
 }
 
 bool ConfigUtility::SaveConfig(const std::string& fileName, const std::string& json) const {

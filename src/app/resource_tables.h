@@ -103,6 +103,10 @@ inline constexpr const char* ProtectLevels = "protectLevels";
 inline constexpr const char* PushMapLevels = "journeyMaps1";
 inline constexpr const char* PushMapLevelsb = "journeyMaps1b";
 inline constexpr const char* StripLevels = "stripLevels";
+/// Every one the game reads: the server's version record is taken for these alone.
+inline constexpr const char* All[] = {
+    FixedLevels,        GuideLevels,      RandomLevels,  NewDealLevels3, NewDealLevels2, DailyLevels, Draw3RandomLevels,
+    Draw3NewDealLevels, Draw3DailyLevels, ProtectLevels, PushMapLevels,  PushMapLevelsb, StripLevels};
 }  // namespace LevelRes
 
 /// The two groups of the version file, and the files of its common group.
@@ -112,6 +116,7 @@ inline constexpr const char* Common = "common";
 inline constexpr const char* PhotoVersionConfig = "photo";
 inline constexpr const char* PushMapVersionConfig = "pushMap";
 inline constexpr const char* StripVersionConfig = "strip";
+inline constexpr const char* AllCommon[] = {PhotoVersionConfig, PushMapVersionConfig, StripVersionConfig};
 }  // namespace ConfigRes
 
 }  // namespace Tovrin::Common

@@ -103,6 +103,7 @@ GameRun::~GameRun() {
 
 void GameRun::ConnectServer(const HostOptions& options) {
     if (options.IsOffline()) {
+        engine::Log::Warning("The game plays offline: nothing is sent, and solutions and downloads are not to be had");
         engine::Http().SetOffline(true);
         return;
     }

@@ -47,6 +47,8 @@ struct WebCommand {
     std::string actionURI;
     std::function<void(const std::string&)> callBack;
     WebVariables variables;
+    /// A clean quit waits a short while for the reply of this request, once sent, and hands it to `callBack`.
+    bool awaitedAtQuit = false;
 };
 
 /// A server reply. Code 0 is success.
@@ -66,11 +68,13 @@ struct WebResult {
 struct WebErrorResult {
     int code = 0;
     std::string reason;
+    /// The failure may pass: no answer came from the server, or one that asks to come back later.
+    bool mayPass = false;
 
     /// The code of a failed request is below zero.
     static constexpr std::tuple Signed{&WebErrorResult::code};
 
-    JSON_FIELDS(code, reason)
+    JSON_FIELDS(code, reason, mayPass)
 };
 
 }  // namespace Tovrin::Net

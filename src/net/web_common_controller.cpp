@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/server_values.h"
 #include "app/storage_keys.h"
@@ -67,8 +68,12 @@ struct UnsentReport {
     JSON_FIELDS(id, path, fields)
 };
 
-/// The reports on their way wait in the store until their answer comes, whatever it says, so that a kill before it
-/// loses none: the next launch sends them again. A report may then reach the server twice, never not at all.
+/// The most reports that wait for an answer; past them the oldest is dropped.
+constexpr std::size_t kMostUnsentReports = 256;
+
+/// The reports on their way wait in the store until an answer comes from the server, whatever it says, so that a
+/// kill before it, or a failure that may pass, loses none: the login of a later launch sends them again. A report may
+/// then reach the server twice, never not at all.
 class UnsentReports {
 public:
     static std::vector<UnsentReport> Load() {
@@ -91,6 +96,10 @@ public:
         for (const UnsentReport& report : reports) id = std::max(id, report.id + 1);
         UnsentReport report{.id = id, .path = path};
         for (const auto& [name, value] : form.Pairs()) report.fields.push_back({name, value});
+        if (reports.size() >= kMostUnsentReports) {
+            Log::Warning("{} reports wait for an answer, and the oldest of them is dropped", reports.size());
+            reports.erase(reports.begin(), reports.end() - (kMostUnsentReports - 1));
+        }
         reports.push_back(std::move(report));
         Save(reports);
         return id;
@@ -108,13 +117,24 @@ private:
     }
 };
 
+/// The reports of this run that have left and wait for their answer.
+struct ReportsOnTheirWay {
+    std::set<int> Ids;
+};
+
+/// A failure that may pass keeps the report for a later login; an answer from the server, whatever it says, drops it.
 void Send(const std::string& path, WebVariables form, int id) {
-    WebManager::Instance().Post({path,
-                                 [path, id](const std::string& reply) {
-                                     UnsentReports::Drop(id);
-                                     CheckReportReply(path.c_str(), reply);
-                                 },
-                                 std::move(form)});
+    Global<ReportsOnTheirWay>().Ids.insert(id);
+    WebManager::Instance().Post({.actionURI = path,
+                                 .callBack =
+                                     [path, id](const std::string& reply) {
+                                         Global<ReportsOnTheirWay>().Ids.erase(id);
+                                         if (IsPassingFailure(reply)) return;
+                                         UnsentReports::Drop(id);
+                                         CheckReportReply(path.c_str(), reply);
+                                     },
+                                 .variables = std::move(form),
+                                 .awaitedAtQuit = true});
 }
 
 void Post(const char* path, WebVariables form) {
@@ -122,9 +142,11 @@ void Post(const char* path, WebVariables form) {
     Send(path, std::move(form), id);
 }
 
-/// Sends again the reports that an earlier run left without an answer.
+/// Sends again the reports that an earlier run, or this one, left without an answer.
 void SendUnsentReports() {
+    const std::set<int> onTheirWay = Global<ReportsOnTheirWay>().Ids;
     for (const UnsentReport& report : UnsentReports::Load()) {
+        if (onTheirWay.contains(report.id)) continue;
         WebVariables form;
         try {
             if (std::ranges::find(kReportPaths, report.path) == std::end(kReportPaths)) {
@@ -250,16 +272,18 @@ void WebCommonController::OnLogin() {
         static_cast<int>(GetModel<StripModel>().haveReportFirstTimeFinishStripMap.size());
     login.variables.InputString("userdata", JsonUtils::ToJson(userData));
     WebManager::Instance().Post(login);
-    SendUnsentReports();
 }
 
 void WebCommonController::OnLoginParseJsonData(const std::string& reply) {
+    // Without an answer the server is not there, and the kept reports wait for a later login.
+    if (IsFailedRequest(reply)) return;
+    TakeLogin(reply);
+    SendUnsentReports();
+}
+
+void WebCommonController::TakeLogin(const std::string& reply) {
     const auto login = ReplyData<LoginResult>(reply);
-    if (!login) {
-        if (!IsFailedRequest(reply))
-            Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
-        return;
-    }
+    if (!login) return Log::Warning("The login failed, and the game plays on without it: {}", Excerpt(reply));
     // The session goes into a header of every later request.
     if (!IsUsableServerId("sessionid", login->sessionid)) return;
 

@@ -14,6 +14,7 @@ class WebCommonController final : public AbstractController {
     void OnInit() override;
     void OnLogin();
     void OnLoginParseJsonData(const std::string& reply);
+    void TakeLogin(const std::string& reply);
     void OnPostReport(const WebPostReportEvent& event);
 };
 

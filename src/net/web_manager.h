@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,14 +24,19 @@ public:
     /// On the frame clock: a request to the game server, and a file, which may be larger.
     static constexpr float kRequestTimeoutSeconds = 6;
     static constexpr float kFileTimeoutSeconds = 20;
+    /// The most bytes of a reply: a few times the largest that the server sends, 0.6 KB for an answer of its API,
+    /// 55 KB for a level file and 15 KB for a common one. A larger one fails as a whole.
+    static constexpr std::size_t kLevelFileBytes = 256 << 10;
+    static constexpr std::size_t kCommonFileBytes = 64 << 10;
 
     static WebManager& Instance();
     WebManager();
 
     void Get(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
     void Post(const WebCommand& command, ENUM_LOADING_TYPE loadType = ENUM_LOADING_TYPE::loading_none) const;
-    /// Fetches a file from any address, at once, without the common headers.
-    void GetText(const std::string& url, TextCallback callBack) const;
+    /// Fetches a file of at most `maxBytes` from any address, without the common headers. Ten run at once, and the
+    /// rest wait their turn.
+    void GetText(const std::string& url, std::size_t maxBytes, TextCallback callBack) const;
 
     /// The headers that every request carries.
     Headers GetCookies() const;
@@ -39,6 +46,7 @@ public:
 
 private:
     std::string rootUrl_;
+    std::shared_ptr<std::size_t> fetchesRunning_ = std::make_shared<std::size_t>(0);
 };
 
 /// Opens the waiting layer for three seconds at most, in place of one that is still open.

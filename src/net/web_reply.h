@@ -23,4 +23,15 @@ inline bool IsFailedRequest(const std::string& reply) {
     }
 }
 
+/// Whether the reply is one that the client made up for a failure that may pass, so that the server may not have had
+/// the request at all.
+inline bool IsPassingFailure(const std::string& reply) {
+    try {
+        const auto result = JsonUtils::FormJson<WebErrorResult>(reply);
+        return result.code == AppConstDef::netErrorCode && result.mayPass;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 }  // namespace Tovrin::Net

@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kImageTimeoutSeconds = 10;
 constexpr float kBundleTimeoutSeconds = 15;
+/// A few times the largest that the server holds: a background of 1.2 MB and a card face bundle of 0.6 MB.
+constexpr std::size_t kMostImageBytes = 8 << 20;
+constexpr std::size_t kMostBundleBytes = 4 << 20;
 constexpr std::string_view kFileScheme = "file://";
 constexpr const char* kCacheFolder = "Local/Images";
 /// A picture is kept under the extension of its kind; older builds kept a JPEG under the PNG's, where it is still read.
@@ -36,9 +39,9 @@ bool IsTakenAddress(std::string_view url) {
     return !refusal;
 }
 
-HttpRequestPtr Fetch(const std::string& url, float timeout, std::uintmax_t cachedLimit) {
+HttpRequestPtr Fetch(const std::string& url, float timeout, std::uintmax_t cachedLimit, std::size_t maxBytes) {
     if (IsFileUrl(url)) return Http().GetFile(url.substr(kFileScheme.size()), cachedLimit);
-    return Http().Send({.Url = url, .TimeoutSeconds = timeout});
+    return Http().Send({.Url = url, .TimeoutSeconds = timeout, .MaxBytes = maxBytes});
 }
 
 }  // namespace
@@ -165,7 +168,8 @@ Routine LoadImageMgr::LoadImage(std::string url, TextureAction loadEnd, Progress
 }
 
 Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, ProgressAction downloadAction, int index) {
-    const auto transfer = Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds, kLargestAssetFile); });
+    const auto transfer =
+        Join(url, [&url] { return Fetch(url, kImageTimeoutSeconds, kLargestAssetFile, kMostImageBytes); });
     const Waiting waiting(*this, transfer);
     Log::Info("当前的 request  {}", url);
     co_await Follow(transfer, downloadAction, index);
@@ -192,7 +196,7 @@ Routine LoadImageMgr::DownloadImage(std::string url, TextureEnd downloadEnd, Pro
         }
     } else {
         // A cached file that fails is told of by whoever asked for it.
-        if (first && !IsFileUrl(url))
+        if (first && !IsFileUrl(url) && !request.IsOffline())
             Log::Warning("The download of {} failed: {}", url,
                          request.Succeeded() ? "it is not a picture" : request.Error());
         downloadEnd(false, nullptr);
@@ -237,7 +241,8 @@ Routine LoadImageMgr::LoadBundle(std::string url, BundleAction loadEnd, Progress
 
 Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path assetName, BundleEnd downloadEnd,
                                           ProgressAction downloadAction, int index) {
-    const auto transfer = Join(url, [&url] { return Fetch(url, kBundleTimeoutSeconds, kLargestBundleFile); });
+    const auto transfer =
+        Join(url, [&url] { return Fetch(url, kBundleTimeoutSeconds, kLargestBundleFile, kMostBundleBytes); });
     const Waiting waiting(*this, transfer);
     co_await Follow(transfer, downloadAction, index);
 
@@ -264,7 +269,7 @@ Routine LoadImageMgr::DownloadAssetBundle(std::string url, std::filesystem::path
         downloadEnd(true, transfer->Bundle);
         if (announce) SendEvent(ResDownloadEndEvent{url});
     } else {
-        if (first)
+        if (first && !request.IsOffline())
             Log::Warning("The download of {} failed: {}", url,
                          request.Succeeded() ? "it is not a usable bundle" : request.Error());
         downloadEnd(false, nullptr);
@@ -297,10 +302,11 @@ Routine LoadImageMgr::LoadBundleLocal(std::string url, BundleAction loadEnd) {
 
 Routine LoadImageMgr::LoadFile(std::string url) {
     if (url.empty()) co_return;
-    const HttpRequestPtr request = Http().Send({.Url = url, .TimeoutSeconds = kImageTimeoutSeconds});
+    const HttpRequestPtr request =
+        Http().Send({.Url = url, .TimeoutSeconds = kImageTimeoutSeconds, .MaxBytes = kMostImageBytes});
     co_await WaitUntil([&request] { return request->IsDone(); });
     if (!request->Succeeded()) {
-        Log::Warning("The download of {} failed: {}", url, request->Error());
+        if (!request->IsOffline()) Log::Warning("The download of {} failed: {}", url, request->Error());
         co_return;
     }
     const std::filesystem::path file = GetLocalPath() / (Md5Hex(url) + ".jpeg");

@@ -3,12 +3,17 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+#include <type_traits>
 
 #include "app/app_commands.h"
 #include "app/config_model.h"
 #include "app/config_utility.h"
 #include "app/events.h"
+#include "app/resource_tables.h"
 #include "app/storage_keys.h"
 #include "app/stored_values.h"
 #include "app/user_model.h"
@@ -16,8 +21,11 @@
 #include "engine/core/device.h"
 #include "engine/core/file.h"
 #include "framework/utils/file_utils.h"
+#include "journey/journey_data.h"
+#include "klondike/level_config.h"
 #include "klondike/level_model.h"
 #include "net/server_fixture.h"
+#include "strip/strip_data.h"
 
 namespace Tovrin::Common::Testing {
 namespace {
@@ -155,6 +163,111 @@ TEST_F(ConfigFilesTest, AFileThatIsRubbishMissingUnwritableOrBadlyNamedChangesNo
     EXPECT_THAT(written, ::testing::Each(::testing::Not(::testing::HasSubstr("escape"))));
 }
 
+TEST_F(ConfigFilesTest, OnlyTheFilesThatTheGameReadsAreFetchedAndTenAtATime) {
+    constexpr int kUnknownNames = 200;
+    constexpr std::size_t kAtOnce = 10;
+    // Longer than the wait for a new transfer, so that the first ones still run when the frames go on.
+    constexpr auto kHold = std::chrono::milliseconds(1000);
+    std::map<std::string, std::string> levels, common;
+    std::set<std::string> wanted;
+    for (const char* name : LevelRes::All) {
+        levels[name] = "2.0.0";
+        wanted.insert(std::string(kLevelFolder) + name + "_2.0.0.json");
+    }
+    for (const char* name : ConfigRes::AllCommon) {
+        common[name] = "2.0.0";
+        wanted.insert(fmt::format("/static/common/{}/2.0.0.json", name));
+    }
+    for (int i = 0; i < kUnknownNames; ++i) levels[fmt::format("x{}", i)] = "2";
+    for (const std::string& target : wanted) files[target] = {.status = 404, .delay = kHold};
+    Offer(levels, common);
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning && line.find("the game does not read") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+
+    std::vector<std::string> targets = CheckVersions();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.front(), "/appcfg");
+    EXPECT_EQ(targets.size(), 1 + kAtOnce) << "the rest wait";
+    EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    for (int round = 0; round < 3; ++round) {
+        std::this_thread::sleep_for(kHold);
+        Pass(0.2f);
+        for (const Request& request : TakeRequests()) targets.push_back(request.target);
+    }
+    EXPECT_THAT(std::vector(targets.begin() + 1, targets.end()), ::testing::UnorderedElementsAreArray(wanted));
+
+    // A record of fifty thousand names is larger than any that the server sends: it is refused whole.
+    std::string names;
+    for (int i = 0; i < 50'000; ++i) names += fmt::format(R"("x{}":"3",)", i);
+    const std::string record = fmt::format(R"({{"code":0,"data":{{"timestamp":{},"klondikeLevels":{{{}"{}":"3"}}}}}})",
+                                           kServerTimestamp, names, LevelRes::FixedLevels);
+    AnswerWith([&record](const Request&) { return Reply{200, record}; });
+    EXPECT_THAT(CheckVersions(), ElementsAre("/appcfg"));
+    EXPECT_LT(LongestFrame(), std::chrono::milliseconds(250));
+}
+
+/// Every list and count of a content file has a bound, a few times the largest that ships: the shipped files pass,
+/// and one entry past the bound refuses the file.
+TEST(ContentFiles, AListOrCountPastItsBoundRefusesTheFile) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        std::string File;
+        std::function<bool(const std::string&)> Parses;
+        std::function<void(Json&)> Spoil;
+    };
+    const auto grow = [](Json& list, std::size_t size) {
+        const Json first = list.front();
+        while (list.size() < size) list.push_back(first);
+    };
+    const auto growObject = [](Json& object, std::size_t size) {
+        const Json first = object.begin().value();
+        for (int id = 1000; object.size() < size; ++id) object[std::to_string(id)] = first;
+    };
+    /// The first picture's list of that name that is not empty.
+    const auto partsOf = [](Json& file, const char* name) -> Json& {
+        for (auto& [id, picture] : file["data"].items()) {
+            if (!picture[name].empty()) return picture[name];
+        }
+        throw std::invalid_argument(name);
+    };
+    const auto group = [](Json& file) -> Json& { return file["actData"].begin().value()["levelGroup"][0]; };
+    const auto as = []<class T>(std::type_identity<T>) {
+        return [](const std::string& text) { return ConfigUtility::Parse<T>("test", text).has_value(); };
+    };
+    const std::vector<Case> cases = {
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { grow(partsOf(f, "clothDepth"), 33); }},
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { grow(partsOf(f, "changeParts"), 33); }},
+        {"common/strip", as(std::type_identity<StripConfig>()), [&](Json& f) { growObject(f["data"], 65); }},
+        {"common/pushMap", as(std::type_identity<PushMapConfigData>()),
+         [&](Json& f) { group(f)["levelCount"] = 1 << 20; }},
+        {"common/pushMap", as(std::type_identity<PushMapConfigData>()),
+         [&](Json& f) {
+             Json& groups = f["actData"].begin().value()["levelGroup"];
+             while (groups.size() < 129) groups.push_back({{"levelCount", 1}, {"imgLevel", {}}, {"imgIds", {}}});
+         }},
+        {"common/photo", as(std::type_identity<PhotoConfig>()),
+         [&](Json& f) {
+             growObject(f["data"], 513);
+             for (auto& [id, photo] : f["data"].items()) photo["id"] = id;
+         }},
+        {"newDealLevels2", as(std::type_identity<LevelConfig>()), [&](Json& f) { grow(f["data"], 5001); }},
+        {"journeyMaps1", as(std::type_identity<PushMapLevelConfig>()), [&](Json& f) { grow(f["type"][0], 17); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.File);
+        const auto shipped = engine::ReadFile(
+            std::filesystem::path(KLONDIKE_DATA_DIR) / "server/config" / (each.File + ".json"), SIZE_MAX);
+        ASSERT_TRUE(shipped);
+        EXPECT_TRUE(each.Parses(*shipped));
+        Json spoilt = Json::parse(*shipped);
+        each.Spoil(spoilt);
+        EXPECT_FALSE(each.Parses(spoilt.dump()));
+    }
+}
+
 TEST_F(ConfigFilesTest, AnAppUpdateWithANewerVersionFileDiscardsOlderDownloads) {
     std::filesystem::create_directories(ConfigFolder());
     std::ofstream(ConfigFolder() / "configVersion.json") << R"({"version":"0.1.0","timestamp":1})";
@@ -279,9 +392,10 @@ protected:
 };
 
 TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOneWarningAndTheValueInForceStays) {
+    // Long values, though within the most that a reply of the client configuration may hold.
     const std::string manyOnes = [] {
         std::string text = "[1";
-        for (int one = 1; one < 100'000; ++one) text += ",1";
+        for (int one = 1; one < 1'500; ++one) text += ",1";
         return text + "]";
     }();
     const std::vector<SentValue> refused = {
@@ -306,7 +420,7 @@ TEST_F(ClientConfigValuesTest, AValueThatCannotBeWhatItsKeyMeansIsRefusedWithOne
         // Whole values are described by their type and start alone.
         {"adstrategy", "cooldown", std::string(60, '[') + std::string(60, ']')},
         {"adstrategy", "cooldown", manyOnes},
-        {"funs", "bonusTest", R"({"a":")" + std::string(100'000, 'a') + R"("})"},
+        {"funs", "bonusTest", R"({"a":")" + std::string(3'000, 'a') + R"("})"},
     };
     for (const SentValue& value : refused) {
         // A reply whose update cannot be read asks for none.

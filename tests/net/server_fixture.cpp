@@ -31,7 +31,14 @@ ServerTest::ServerTest() {
         const Reply given = answer.value_or(Reply{});
         std::this_thread::sleep_for(given.delay);
         response.status = given.status;
-        if (given.closeEarly) {
+        if (!given.location.empty()) {
+            response.set_redirect(given.location, given.status);
+        } else if (given.endless) {
+            response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(kEndlessChunk, ' ');
+                return offset < kEndlessBytes && sink.write(chunk.data(), chunk.size());
+            });
+        } else if (given.closeEarly) {
             response.set_content_provider(1, "application/json",
                                           [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         } else {
@@ -41,7 +48,7 @@ ServerTest::ServerTest() {
     server_.Get(".*", record);
     server_.Post(".*", record);
     server_.set_keep_alive_max_count(1);
-    serving_.emplace(server_);
+    serving_.emplace(server_, [this] { server_.WidenListenQueue(); });
     Launch({});
 }
 
@@ -65,7 +72,9 @@ void ServerTest::Launch(const KeyValueStore::Values& stored) {
 
 void ServerTest::Relaunch() {
     EXPECT_EQ(Faults(), std::vector<std::string>());
-    const KeyValueStore::Values stored = Store().All();
+    // What the store holds once the run has ended, as a quit leaves it.
+    KeyValueStore::Values stored = Store().All();
+    engine_->Suspending.Add([&stored] { stored = Store().All(); });
     engine_.reset();
     Launch(stored);
 }
@@ -73,7 +82,10 @@ void ServerTest::Relaunch() {
 void ServerTest::Pass(float seconds) {
     for (float passed = 0; passed < seconds; passed += kFrame) {
         Workers::Shared().AwaitIdle();
+        const auto start = std::chrono::steady_clock::now();
         engine_->Step(kFrame);
+        longestFrame_ =
+            std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start));
         Http().AwaitNewTransfers(kTransferWait);
     }
 }

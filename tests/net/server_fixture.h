@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <functional>
@@ -35,7 +36,13 @@ protected:
         bool closeEarly = false;
         /// Real time before the reply.
         std::chrono::milliseconds delay{0};
+        /// Where a redirect sends the client, with the status.
+        std::string location;
+        /// The body never ends: chunks of 64 KB for as long as the client takes them, up to `kEndlessBytes`.
+        bool endless = false;
     };
+    static constexpr std::size_t kEndlessChunk = 64 << 10;
+    static constexpr std::size_t kEndlessBytes = std::size_t{512} << 20;
     using Script = std::function<std::optional<Reply>(const Request&)>;
 
     ServerTest();
@@ -43,7 +50,7 @@ protected:
 
     /// Steps frames, giving each new transfer time to end.
     void Pass(float seconds);
-    /// Starts a second run on the same data folder and store.
+    /// Ends the run as a quit does, and starts a second one on the same data folder and store.
     void Relaunch();
     /// The requests so far, and forgets them.
     std::vector<Request> TakeRequests();
@@ -51,17 +58,25 @@ protected:
     void AnswerWith(Script script);
 
     std::string ServerUrl() const;
+    /// The real time of the longest frame that `Pass` stepped.
+    std::chrono::duration<double> LongestFrame() const { return longestFrame_; }
 
 private:
     void Launch(const KeyValueStore::Values& stored);
 
     std::filesystem::path folder_;
+    /// The library's listen queue of five drops a burst of connections beyond it, and they try again a second later.
+    struct WideServer : httplib::Server {
+        void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    };
+
     std::optional<Engine> engine_;
-    httplib::Server server_;
+    WideServer server_;
     std::optional<fixtures::Serving> serving_;
     std::mutex mutex_;
     std::vector<Request> requests_;
     Script script_;
+    std::chrono::duration<double> longestFrame_{0};
 };
 
 }  // namespace Tovrin::Common::Testing

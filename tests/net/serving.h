@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,11 @@ class Serving {
 public:
     static constexpr const char* kHost = "127.0.0.1";
 
-    explicit Serving(httplib::Server& server) : server_(server) {
+    /// `bound` runs once the port is taken, before the server serves.
+    explicit Serving(httplib::Server& server, const std::function<void()>& bound = {}) : server_(server) {
         port_ = server.bind_to_any_port(kHost);
         if (port_ < 0) throw std::runtime_error("a test server has no port");
+        if (bound) bound();
         accepting_ = std::async(std::launch::async, [&server] { server.listen_after_bind(); });
         // A stop that comes before the server runs is lost.
         while (!server.is_running() && accepting_.wait_for(kPoll) != std::future_status::ready) {

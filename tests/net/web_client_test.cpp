@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "app/app_commands.h"
@@ -143,13 +145,49 @@ TEST_F(WebClientTest, EveryRequestCarriesTheCommonHeadersInOrderWithAnEmptySessi
     EXPECT_EQ(head, expected);
 }
 
+TEST_F(WebClientTest, ARedirectToAnotherOriginCarriesNothingThatIdentifiesThePlayer) {
+    httplib::Server other;
+    std::mutex mutex;
+    std::vector<httplib::Request> elsewhere;
+    const auto record = [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        elsewhere.push_back(request);
+        response.set_content(R"({"code":0})", "application/json");
+    };
+    other.Get(".*", record);
+    other.Post(".*", record);
+    const fixtures::Serving serving(other);
+    AnswerWith([&](const Request& request) -> std::optional<Reply> {
+        if (request.target == "/appcfg") return Reply{.status = 302, .location = serving.BaseUrl() + "/away"};
+        if (request.target == "/account/login") return Reply{.status = 307, .location = serving.BaseUrl() + "/in"};
+        if (request.target == "/clientconfig") return Reply{.status = 301, .location = ServerUrl() + "/same"};
+        return std::nullopt;
+    });
+    for (const auto& [command, post] : {std::pair{"/appcfg", false}, {"/account/login", true}}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(ReplyOf({command}, post), R"({"code":0})");
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(elsewhere.size(), 1u);
+        for (const char* header : {"deviceid", "sessionid", "thirdpartyid", "plan", "launch"})
+            EXPECT_FALSE(elsewhere[0].has_header(header)) << header;
+        EXPECT_EQ(elsewhere[0].method, post ? "POST" : "GET") << "a 307 keeps the method";
+        elsewhere.clear();
+    }
+    // The server's own origin still gets them.
+    EXPECT_EQ(ReplyOf({"/clientconfig"}, false), R"({"code":0})");
+    const auto requests = TakeRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().target, "/same");
+    EXPECT_EQ(requests.back().headers.find("deviceid")->second, GetModel<UserModel>().DeviceId);
+}
+
 TEST_F(WebClientTest, AFailedRequestRepliesWithTheNetErrorCodeAndAFailedFetchWithFalse) {
     AnswerWith([](const Request&) { return Reply{404, "<html>not here</html>"}; });
     EXPECT_THAT(ReplyOf({"/appcfg"}, false), ::testing::StartsWith(R"({"code":-10001,"reason":")"));
     EXPECT_THAT(ReplyOf({"/account/login"}, true), ::testing::StartsWith(R"({"code":-10001,"reason":")"));
 
     std::optional<bool> fetched;
-    WebManager::Instance().GetText(ServerUrl() + "/static/x.json", [&](bool succeed, const std::string& text) {
+    WebManager::Instance().GetText(ServerUrl() + "/static/x.json", 1 << 10, [&](bool succeed, const std::string& text) {
         fetched = succeed;
         EXPECT_EQ(text, "");
     });
@@ -267,6 +305,96 @@ TEST_F(WebClientTest, AReportLeftWithoutItsAnswerGoesAgainAfterTheNextLogin) {
         EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
         EXPECT_FALSE(Store().Has("UnsentReports"));
     }
+}
+
+TEST_F(WebClientTest, AReportIsDroppedOnlyOnAnAnswerFromTheServerAndKeptAfterAFailureThatMayPass) {
+    struct Case {
+        std::string What;
+        std::function<void()> Arrange;
+        Reply Answer;
+        bool Kept;
+    };
+    const std::vector<Case> cases = {
+        {"taken", [] {}, {}, false},
+        {"refused by the server", [] {}, {200, R"({"code":5,"reason":"no"})"}, false},
+        {"rubbish", [] {}, {200, "<html>hello</html>"}, false},
+        {"not found", [] {}, {404, "<html>no</html>"}, false},
+        {"a server in trouble", [] {}, {503, "<html>busy</html>"}, true},
+        {"a closed connection", [] {}, {.closeEarly = true}, true},
+        {"a refused connection", [] { Http().SetServer("http://127.0.0.1:1"); }, {}, true},
+        {"offline", [] { Http().SetOffline(true); }, {}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        Store().Remove("UnsentReports");
+        Http().SetServer(ServerUrl());
+        Http().SetOffline(false);
+        AnswerWith([&each](const Request&) { return each.Answer; });
+        each.Arrange();
+        SendEvent(WebPostReportEvent{"GameStart"});
+        Pass(0.3f);
+        EXPECT_EQ(Store().Has("UnsentReports"), each.Kept);
+        TakeRequests();
+    }
+}
+
+TEST_F(WebClientTest, KeptReportsGoAfterTheLoginsAnswerWithItsSessionAndNotWithoutOne) {
+    AnswerWith([](const Request&) { return Reply{503, "busy"}; });
+    SendEvent(WebPostReportEvent{"GameStart"});
+    Pass(0.3f);
+    ASSERT_TRUE(Store().Has("UnsentReports"));
+    // A login without an answer sends nothing more.
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.3f);
+    auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].target, "/account/login");
+    EXPECT_TRUE(Store().Has("UnsentReports"));
+
+    AnswerWith([](const Request& request) -> std::optional<Reply> {
+        if (request.target != "/account/login") return std::nullopt;
+        return Reply{.body = R"({"code":0,"data":{"userid":7,"sessionid":"s-1"}})",
+                     .delay = std::chrono::milliseconds(200)};
+    });
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.5f);
+    requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/account/login");
+    EXPECT_EQ(requests[1].target, "/event/report/");
+    EXPECT_EQ(requests[1].headers.find("sessionid")->second, "s-1");
+    EXPECT_FALSE(Store().Has("UnsentReports"));
+}
+
+TEST_F(WebClientTest, AQuitWaitsABoundedWhileForTheAnswersOfTheReportsOnTheirWay) {
+    const auto answerAfter = [this](int milliseconds) {
+        AnswerWith([milliseconds](const Request& request) -> std::optional<Reply> {
+            if (request.target != "/event/report/") return std::nullopt;
+            return Reply{.delay = std::chrono::milliseconds(milliseconds)};
+        });
+    };
+    const auto quitSoonAfterAReport = [this] {
+        SendEvent(WebPostReportEvent{"GameWin"});
+        Pass(0.05f);
+        EXPECT_EQ(TakeRequests().size(), 1u) << "the report has left";
+        const auto start = std::chrono::steady_clock::now();
+        Relaunch();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // Its answer comes while the game quits: the next login sends nothing again.
+    answerAfter(800);
+    EXPECT_LT(quitSoonAfterAReport(), 1.4);
+    EXPECT_FALSE(Store().Has("UnsentReports"));
+    SendEvent<WebUserLoginEvent>();
+    Pass(0.3f);
+    EXPECT_EQ(TakeRequests().size(), 1u);
+
+    // One that takes longer is kept, and the quit waits no longer than its bound.
+    answerAfter(3000);
+    const double quitSeconds = quitSoonAfterAReport();
+    EXPECT_GT(quitSeconds, 1.0);
+    EXPECT_LT(quitSeconds, 2.5);
+    EXPECT_TRUE(Store().Has("UnsentReports"));
 }
 
 TEST_F(WebClientTest, AGoodLoginStoresTheSessionAndTheAreaAndLaterRequestsCarryIt) {
@@ -397,14 +525,17 @@ TEST_F(WebClientTest, ALoginTakesOnlyASessionAndAnAreaThatCanBeOneAndKeepsTheSto
         std::string Session, Area;
         std::size_t Warnings;
     };
+    const std::string tooLong(4 * kLongestServerId, 'R');
     const std::string huge(1 << 20, 'R');
     const std::string longest(kLongestServerId, 's');
     const std::vector<Case> cases = {
         {R"({"userid":7,"sessionid":"s-1"})", "s-1", "DE", 0},
         {R"({"userid":7,"sessionid":"s-1","areacode":null})", "s-1", "DE", 0},
-        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "s-1", "DE", 1},
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + tooLong + R"("})", "s-1", "DE", 1},
+        // Larger than any answer to the login: refused whole.
+        {R"({"userid":7,"sessionid":"s-1","areacode":")" + huge + R"("})", "", "DE", 1},
         {R"({"userid":7,"sessionid":"s-1","areacode":"R\u0001U"})", "s-1", "DE", 1},
-        {R"({"userid":7,"sessionid":")" + huge + R"(","areacode":"RU"})", "", "DE", 1},
+        {R"({"userid":7,"sessionid":")" + tooLong + R"(","areacode":"RU"})", "", "DE", 1},
         {R"({"userid":7,"sessionid":")" + longest + R"(","areacode":"RU"})", longest, "RU", 0},
         {R"({"userid":7,"sessionid":"s-1","areacode":""})", "s-1", "", 0},
     };
@@ -501,10 +632,11 @@ TEST_F(WebClientTest, EachFailedRequestLogsOneWarningThatNamesWhatWasAskedAndWhy
     }
 }
 
-// A value nested 100,000 deep, first among the members of a reply or a downloaded file, on every route: the text is
-// refused whole with a short warning that says why, and the game goes on.
+// A value nested too deep, first among the members of a reply or a downloaded file, on every route: the text is
+// refused whole with a short warning that says why, and the game goes on. It is as deep as the smallest reply that a
+// route takes, 2 KB, holds.
 TEST_F(WebClientTest, AValueNestedTooDeepIsRefusedWholeOnEveryRoute) {
-    constexpr int kDeep = 100'000;
+    constexpr int kDeep = 900;
     const std::string deep = std::string(kDeep, '[') + std::string(kDeep, ']');
     const std::string text = R"({"deep":)" + deep + R"(,"code":0,"reason":"","data":{"cooldown":1,"levels":[]}})";
     const std::vector<std::pair<std::string, std::function<void()>>> routes = {
@@ -547,6 +679,62 @@ TEST_F(WebClientTest, AValueNestedTooDeepIsRefusedWholeOnEveryRoute) {
         TakeRequests();
     }
     EXPECT_EQ(GetModel<UserModel>().Sessionid, "");
+}
+
+/// The memory that the process holds now.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(WebClientTest, AReplyThatNeverEndsFailsAtItsRoutesLimitWithOneWarningAndKeepsNothing) {
+    constexpr std::size_t kMostGrowth = 64 << 20;
+    constexpr auto kLongestFrame = std::chrono::milliseconds(250);
+    struct Asked {
+        std::string Name;
+        std::function<void()> Ask;
+    };
+    const std::vector<Asked> asked = {
+        {"/clientconfig", [this] { SendEvent<WebGetClientConfigEvent>(); }},
+        {"/appcfg", [this] { SendEvent<WebGetVersionConfigEvent>(); }},
+        {"/static/common/strip/9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"common", "strip", "9.9.9", "", "", "/static/common"});
+         }},
+        {"/static/level/klondike/klondike/fixedLevels_9.9.9.json",
+         [this] {
+             SendEvent(WebGetConfigEvent{"klondike", "fixedLevels", "9.9.9", "", "", ""});
+         }},
+    };
+    std::vector<std::string> warnings;
+    Log::Listen([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    SendCommand<LoadVersionConfigCommand>();
+    const auto& config = GetModel<ConfigModel>();
+    const std::string adsBefore = JsonUtils::ToJson(config.AdsConfig);
+    const std::string versionsBefore = JsonUtils::ToJson(config.Version);
+    for (const Asked& each : asked) {
+        SCOPED_TRACE(each.Name);
+        AnswerWith([&](const Request& request) -> std::optional<Reply> {
+            if (!request.target.starts_with(each.Name)) return std::nullopt;
+            return Reply{.endless = true};
+        });
+        warnings.clear();
+        const std::size_t before = ResidentBytes();
+        each.Ask();
+        Pass(0.5f);
+        EXPECT_LT(ResidentBytes(), before + kMostGrowth);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr(each.Name));
+        EXPECT_THAT(warnings[0], ::testing::HasSubstr("larger than"));
+        TakeRequests();
+    }
+    EXPECT_LT(LongestFrame(), kLongestFrame);
+    EXPECT_EQ(JsonUtils::ToJson(config.AdsConfig), adsBefore);
+    EXPECT_EQ(JsonUtils::ToJson(config.Version), versionsBefore);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/core/file.h"
 #include "play/driver_process.h"
 
@@ -74,6 +76,23 @@ TEST(Driver, AWatchedDriverPastItsMemoryOrTimeIsEndedAndSaysWhy) {
     EXPECT_THROW(slow.Send("wait 86400"), std::runtime_error);
     EXPECT_EQ(slow.Finish(), 128 + SIGKILL);
     EXPECT_EQ(slow.Verdict(), "the driver gave no reply for 0.2 s");
+}
+
+TEST(Driver, OfflineTheLogSaysSoOnceAtTheStartAndNothingForEachRequest) {
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / fmt::format("klondike-offline-{}.log", getpid());
+    {
+        DriverProcess driver({"--server", "none"}, log);
+        // A new player's first deal, and a while at it: the start's requests and the deal's reports.
+        for (const char* command : {"wait 0.5", "tap 100 912", "tap 360 1080", "wait 6", "tap 360 976", "wait 30"})
+            driver.Send(command);
+        EXPECT_EQ(driver.Send("quit").at("ok"), true);
+        EXPECT_EQ(driver.Finish(), 0);
+    }
+    const std::string said = engine::ReadFile(log, SIZE_MAX).value_or("");
+    std::filesystem::remove(log);
+    EXPECT_THAT(said, testing::StartsWith("warning: The game plays offline"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 TEST(Driver, TheSameFlagsGiveTheSameScreenshot) {

@@ -40,6 +40,32 @@ bool CannotBeSent(CURLcode result) {
     return result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_TOO_MANY_REDIRECTS;
 }
 
+bool IsRedirect(long status) {
+    constexpr long kMovedPermanently = 301, kFound = 302, kSeeOther = 303, kTemporary = 307, kPermanent = 308;
+    return status == kMovedPermanently || status == kFound || status == kSeeOther || status == kTemporary ||
+           status == kPermanent;
+}
+
+/// Whether a redirect keeps the method and body; the others become a plain GET, as browsers do.
+bool KeepsMethod(long status) {
+    constexpr long kTemporary = 307, kPermanent = 308;
+    return status == kTemporary || status == kPermanent;
+}
+
+/// The scheme, host and port of an address, in lower case, or nothing when it cannot be read.
+std::optional<std::string> OriginOf(const std::string& url) {
+    std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+        origin += FoldCase(text) + "|";
+        curl_free(text);
+    }
+    return origin;
+}
+
 }  // namespace
 
 /// The working side of a request. What it gathers reaches the request at the start of a frame.
@@ -57,7 +83,9 @@ public:
     void Start(CURLM* multi, const std::string& url, const HttpOptions& options) {
         multi_ = multi;
         easy_ = curl_easy_init();
-        if (options.TimeoutSeconds > 0.0f) deadline_ = Time().UnscaledNow + options.TimeoutSeconds;
+        deadline_ =
+            Time().UnscaledNow + (options.TimeoutSeconds > 0.0f ? options.TimeoutSeconds : kDefaultTimeoutSeconds);
+        maxBytes_ = options.MaxBytes;
         for (const auto& [name, value] : options.Headers) {
             // "name;" is curl's spelling of a header without a value.
             const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
@@ -67,25 +95,37 @@ public:
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // Redirects are followed here, so that the headers go to the asked origin alone.
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
         if (url.starts_with("http://127.0.0.1:")) curl_easy_setopt(easy_, CURLOPT_NOPROXY, "*");
         if (options.Body) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(options.Body->size()));
             curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, options.Body->c_str());
         }
+        origin_ = OriginOf(url);
         curl_multi_add_handle(multi_, easy_);
     }
 
+    /// Ends the transfer, unless its reply sends it on: then it is to follow `Redirect`.
     void End(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         status_ = static_cast<int>(status);
-        if (result != CURLE_OK) {
+        const char* location = nullptr;
+        if (result == CURLE_OK && !tooLarge_ && IsRedirect(status) &&
+            curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+            redirect_ = location;
+            return;
+        }
+        if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+            Outcome = fmt::format("the reply is larger than {} bytes", maxBytes_);
+            Unsendable = true;
+        } else if (result != CURLE_OK) {
             Outcome = curl_easy_strerror(result);
             Unsendable = CannotBeSent(result);
         } else {
@@ -99,7 +139,7 @@ public:
             Request->status_ = status_;
             Request->body_ = std::move(Received);
             Request->Finish(*Outcome, Unsendable);
-        } else if (deadline_ && Time().UnscaledNow >= *deadline_) {
+        } else if (Time().UnscaledNow >= deadline_) {
             Request->Finish("Request timeout");
         } else {
             curl_off_t total = 0;
@@ -109,6 +149,28 @@ public:
     }
 
     bool IsRunning() const { return !Outcome && !Request->done_; }
+    bool IsRedirected() const { return !redirect_.empty(); }
+
+    /// Asks the address that the reply named. Headers go along only while it is the origin that was asked.
+    void Redirect() {
+        const std::string url = std::exchange(redirect_, {});
+        if (++redirects_ > kMaxRedirects) {
+            Outcome = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+            Unsendable = true;
+            return;
+        }
+        if (auto refusal = WhyRefused(url)) {
+            Outcome = "a redirect leads off the web: " + *refusal;
+            Unsendable = true;
+            return;
+        }
+        curl_multi_remove_handle(multi_, easy_);
+        if (!origin_ || OriginOf(url) != origin_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, nullptr);
+        if (!KeepsMethod(status_)) curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        Received.clear();
+        curl_multi_add_handle(multi_, easy_);
+    }
 
     const HttpRequestPtr Request = std::make_shared<HttpRequest>();
     std::string Received;
@@ -118,15 +180,27 @@ public:
     bool IsNew = true;
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->Received.append(bytes, count);
+    /// Past the limit nothing of the reply is kept, and the short count ends the transfer.
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* opaque) {
+        auto& transfer = *static_cast<Transfer*>(opaque);
+        if (count > transfer.maxBytes_ - transfer.Received.size()) {
+            transfer.tooLarge_ = true;
+            std::string().swap(transfer.Received);
+            return 0;
+        }
+        transfer.Received.append(bytes, count);
         return count;
     }
 
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
-    std::optional<double> deadline_;
+    double deadline_ = 0.0;
+    std::optional<std::string> origin_;
+    std::string redirect_;
+    long redirects_ = 0;
+    std::size_t maxBytes_ = kDefaultMaxReplyBytes;
+    bool tooLarge_ = false;
     int status_ = 0;
 };
 
@@ -161,7 +235,10 @@ HttpClient::~HttpClient() = default;
 HttpRequestPtr HttpClient::Send(HttpOptions options) {
     Transfer& transfer = pool_->Transfers.emplace_back(options.Url);
     const std::string url = Locate(options.Url);
-    if (url.empty()) {
+    if (offline_) {
+        transfer.Outcome = "the game plays offline";
+        transfer.Request->offline_ = true;
+    } else if (url.empty()) {
         transfer.Outcome = "Cannot connect to destination host";
     } else if (auto refusal = WhyRefused(url)) {
         transfer.Outcome = std::move(refusal);
@@ -213,15 +290,27 @@ void HttpClient::AwaitNewTransfers(double realSeconds) {
     for (Transfer& transfer : pool_->Transfers) transfer.IsNew = false;
 }
 
+void HttpClient::AwaitEnd(const std::vector<HttpRequestPtr>& requests, double realSeconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    const auto anyOpen = [&requests] {
+        return std::ranges::any_of(requests, [](const HttpRequestPtr& request) { return !request->IsDone(); });
+    };
+    for (Publish(); anyOpen() && std::chrono::steady_clock::now() < limit; Publish())
+        curl_multi_poll(pool_->Multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+}
+
 void HttpClient::Pump() {
     if (pool_->Transfers.empty()) return;
     int count = 0;
     curl_multi_perform(pool_->Multi.get(), &count);
+    std::vector<Transfer*> redirected;
     while (const CURLMsg* message = curl_multi_info_read(pool_->Multi.get(), &count)) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->End(message->data.result);
+        if (transfer->IsRedirected()) redirected.push_back(transfer);
     }
+    for (Transfer* transfer : redirected) transfer->Redirect();
 }
 
 void HttpClient::Publish() {

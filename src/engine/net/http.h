@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,13 @@ namespace engine {
 /// The origin that built-in content names. It stands for the server in use.
 inline constexpr std::string_view kPlaceholderOrigin = "http://game.invalid";
 
+/// What a request gets when it says nothing of its own.
+inline constexpr float kDefaultTimeoutSeconds = 60.0f;
+inline constexpr std::size_t kDefaultMaxReplyBytes = std::size_t{1} << 20;
+
+/// The downloads of one kind that run at once; the rest wait their turn.
+inline constexpr std::size_t kMostDownloadsAtOnce = 10;
+
 struct HttpOptions {
     /// Only http and https are followed.
     std::string Url;
@@ -21,8 +29,11 @@ struct HttpOptions {
     std::optional<std::string> Body;
     /// Sent in this order, empty ones included.
     std::vector<std::pair<std::string, std::string>> Headers;
-    /// On the frame clock; 0 is no limit.
+    /// On the frame clock, from the start: the whole reply has come by then or the transfer fails. 0 takes
+    /// `kDefaultTimeoutSeconds`, so that no transfer runs for ever.
     float TimeoutSeconds = 0.0f;
+    /// The most bytes of a reply's body that are taken. Past them the transfer ends as a failure and keeps nothing.
+    std::size_t MaxBytes = kDefaultMaxReplyBytes;
 };
 
 /// A transfer to poll. It changes only between frames, and is never done in the frame that started it.
@@ -38,8 +49,11 @@ public:
     const std::string& Error() const { return error_; }
     /// Failed in a way that asking again cannot mend: the address or a header cannot be sent as they are, the
     /// redirects lead off the web or round in a loop, or the reply's status says that the file is not to be had.
-    /// A time-out, a lost connection, a server in trouble and a reply that asks to come back later may pass.
+    /// A reply larger than the request's limit fails so too. A time-out, a lost connection, a server in trouble and a
+    /// reply that asks to come back later may pass.
     bool IsLastingFailure() const;
+    /// Failed without being sent, because the game plays offline. That is said once at the start, not for each request.
+    bool IsOffline() const { return offline_; }
     const std::string& Body() const { return body_; }
     /// The address as it was asked for.
     const std::string& Url() const { return url_; }
@@ -59,6 +73,7 @@ private:
     int status_ = 0;
     bool done_ = false;
     bool cannotBeSent_ = false;
+    bool offline_ = false;
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
@@ -76,13 +91,15 @@ public:
 
     /// Sends what is addressed to the placeholder origin to this server. Until then such requests fail.
     void SetServer(std::string baseUrl);
-    /// While offline every request fails.
+    /// While offline every request fails at once, without a line of its own.
     void SetOffline(bool offline) { offline_ = offline; }
     bool IsOffline() const { return offline_; }
 
     /// Waits, for at most this much real time, until the transfers started since the last call have ended. It makes
     /// their timing repeatable on a virtual clock.
     void AwaitNewTransfers(double realSeconds = 1.0);
+    /// At a clean quit, when no frame follows: waits, for at most this much real time, until these requests are done.
+    void AwaitEnd(const std::vector<HttpRequestPtr>& requests, double realSeconds);
 
 private:
     class Transfer;

@@ -64,7 +64,8 @@ void AssetBundleDownload::Update() {
         const std::string& url = running_.emplace_back(queued_.front());
         DownloadInfo& download = downloadRequesting_.at(url);
         if (download.refusal.empty())
-            download.requester = Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds});
+            download.requester =
+                Http().Send({.Url = url, .TimeoutSeconds = kDownloadTimeoutSeconds, .MaxBytes = kMostDownloadBytes});
     }
 }
 
@@ -94,7 +95,8 @@ void AssetBundleDownload::Record(const std::string& url, const DownloadInfo& dow
         Log::Info("The bundle {} is not fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
         return;
     }
-    Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
+    if (!Http().IsOffline())
+        Log::Warning("The bundle {} could not be fetched from '{}': {}", download.abName, Excerpt(url), outcome.error);
     if (outcome.permanent) {
         failedForGood_.insert(url);
         failuresInARow_.erase(url);

@@ -42,10 +42,12 @@ class AssetBundleDownload final : public MonoSingleton<AssetBundleDownload>,
                                   public ICanSendCommand,
                                   public ICanSendEvent {
 public:
-    static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = 10;
+    static constexpr size_t MAX_ASSETBUNDLE_DOWNLOAD_NUM = kMostDownloadsAtOnce;
     /// A download that has not ended by then fails, as one that may pass, so that a server that goes quiet holds no
     /// place for the rest of the run. Generous, since a photo bundle is large.
     static constexpr float kDownloadTimeoutSeconds = 60;
+    /// A few times the largest bundle that the server holds, a picture activity's of 0.24 MB.
+    static constexpr std::size_t kMostDownloadBytes = 2 << 20;
 
     /// A failed download is asked for again after this many seconds, and after twice as long at each failure in a
     /// row, up to the longest wait.
