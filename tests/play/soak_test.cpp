@@ -33,10 +33,9 @@ constexpr int kQuickActions = 300;
 /// The fixed seeds are this one plus five times the mode, so that each mode meets another device plan.
 constexpr std::uint32_t kFirstFixedSeed = 9104;
 
-/// The misdeeds of the quick run in the check. The other two still find faults in the game, since a reply has no size
-/// limit yet: a bloated one stops the frames while it is read, and one that never ends fills the memory. They join
-/// this list once that is mended.
-constexpr const char* kWithstoodMisdeeds = "refuse,hang,rubbish,mistyped,truncate,slow,lengthen,nest,swap,stall";
+/// The misdeeds of the quick run in the check: every one the server knows.
+constexpr const char* kWithstoodMisdeeds =
+    "refuse,hang,rubbish,mistyped,truncate,slow,lengthen,bloat,nest,swap,stall,endless";
 
 /// Each spoiled reply's share against a sound one.
 constexpr int kSoundWeight = 30;
