@@ -9,6 +9,7 @@
 #include "engine/core/json_reader.h"
 #include "engine/declared_pictures.h"
 #include "engine/engine.h"
+#include "engine/graphics/picture_header.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ TEST(BundleTest, ADownloadIsCheckedByItsContents) {
     });
     const std::string face = *ReadFile(kShipped / "card_face_2.ab", SIZE_MAX);
     auto crowded = EntriesOf("card_face_2.ab", [](std::string bytes) { return bytes; });
+    std::vector<std::pair<std::string, std::string>> slow;
+    constexpr int kFaces = 52, kSlowSide = 1024;
+    for (int face = 0; face < kFaces; ++face) {
+        slow.emplace_back(fmt::format("a/num_{}.jpg", face),
+                          fixtures::ProgressiveJpeg(kSlowSide, kSlowSide, kMaxJpegScans));
+    }
     constexpr int kExtraEntries = 200'000;
     for (int extra = 0; extra < kExtraEntries; ++extra) crowded.emplace_back(fmt::format("extra/{}.txt", extra), "");
 
@@ -81,6 +88,11 @@ TEST(BundleTest, ADownloadIsCheckedByItsContents) {
         {"500 MB of zeros", ZerosZip("assets/assetspackage/photo_9/photo_9.png", 500 << 20), "too many bytes"},
         {"a picture too wide", fixtures::StoredZip({{"a/wide.png", fixtures::PngDeclaring(4097, 1)}}), "4097 x 1"},
         {"a picture that is none", fixtures::StoredZip({{"a/none.jpg", "\xFF\xD8 no more"}}), "not a picture"},
+        {"a picture of a scan too many",
+         fixtures::StoredZip({{"a/slow.jpg", fixtures::ProgressiveJpeg(16, 16, kMaxJpegScans + 1)}}),
+         "more than 100 scans"},
+        {"52 pictures, each within the rules, that would take a minute to decode", fixtures::StoredZip(slow),
+         "5452 million texels"},
         {"a template that is no JSON", fixtures::StoredZip({{"a/panel.prefab", "{\"children\": ["}}), "not JSON"},
         {"a configuration that is no JSON", fixtures::StoredZip({{"a/config.json", "garbage"}}), "not JSON"},
         {"a configuration nested too deep",

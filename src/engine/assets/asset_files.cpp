@@ -64,6 +64,7 @@ std::optional<std::string> WhyNotOfItsKind(std::string_view name, std::string_vi
         const auto [width, height] = *size;
         if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
             return fmt::format("it is {} x {} pixels, and a side may have 1 to {}", width, height, kMaxPictureSide);
+        if (!DecodingCost(bytes)) return fmt::format("it has more than {} scans", kMaxJpegScans);
     } else if (IsJson(extension)) {
         try {
             (void)ParseJson(bytes);
@@ -74,6 +75,11 @@ std::optional<std::string> WhyNotOfItsKind(std::string_view name, std::string_vi
         return "it is not a sound";
     }
     return std::nullopt;
+}
+
+std::uint64_t DecodingCostOf(std::string_view name, std::string_view bytes) {
+    if (!IsPicture(name.substr(WithoutExtension(name).size())) || !HeaderSize(bytes)) return 0;
+    return DecodingCost(bytes).value_or(0);
 }
 
 std::string FoldCase(std::string_view path) {

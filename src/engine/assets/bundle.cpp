@@ -23,6 +23,9 @@ constexpr std::string_view kPackageFolder = "assets/assetspackage/";
 /// A few times the most that the game ships or serves in one bundle: 572 entries, 6.1 MB unpacked.
 constexpr zip_int64_t kMaxEntries = 2048;
 constexpr std::size_t kMaxUnpackedBytes = 32 << 20;
+/// What decoding all the pictures of a download may cost together, in texels decoded: a few times the most of a bundle
+/// that the game ships, 17.5 million, and a little under a second of a worker's time.
+constexpr std::uint64_t kMaxDecodingCost = 64'000'000;
 /// What the downloads open at once may hold together: a few times all that the server has.
 constexpr std::size_t kMaxDownloadedBytes = 64 << 20;
 constexpr std::size_t kReadBlock = 64 << 10;
@@ -71,12 +74,19 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t limit) {
 }
 
 /// A download's entries must each be of their kind, so that a bundle that would hide the game's own assets behind empty
-/// or foreign ones is refused as a whole.
+/// or foreign ones is refused as a whole, and its pictures must be within the budget of decoding together.
 void CheckKinds(const std::map<std::string, std::string>& files) {
+    std::uint64_t cost = 0;
     for (const auto& [path, content] : files) {
         if (const auto why = WhyNotOfItsKind(path, content)) {
             throw std::runtime_error(fmt::format("its entry {} is unusable: {}", path.substr(0, kMaxNameInLog), *why));
         }
+        cost += DecodingCostOf(path, content);
+    }
+    if (cost > kMaxDecodingCost) {
+        throw std::runtime_error(
+            fmt::format("its pictures would cost {} million texels to decode, and {} million may be", cost / 1'000'000,
+                        kMaxDecodingCost / 1'000'000));
     }
 }
 
