@@ -328,6 +328,9 @@ TEST_F(MenusTest, JourneyTaskTextGivesEachCountThePluralFormOfItsLanguage) {
          Limit::TimeLimit},
         {"tr_TR", Target::FinishGame, {125}, "02:05 içinde oyunu kazan", Limit::TimeLimit},
         {"tr_TR", Target::ColorToFlip, {3, 1, kRed, kKing}, "3 hamlede bir kırmızı " + red(kKing) + " kartını aç"},
+        // A sentence that its text begins with the count begins with a capital, as Turkish writes it.
+        {"tr_TR", Target::NumToFlip, {0, 2, kQueen}, "İki " + q + " kartını aç", Limit::NoLimit},
+        {"tr_TR", Target::NumToFoundation, {0, 1, kKing}, "Bir " + k + " kartını temele taşı", Limit::NoLimit},
         // English names more than one card of a rank in its plural.
         {"en_US",
          Target::ColorToFoundation,

@@ -4,6 +4,8 @@
 #include <unicode/messagepattern.h>
 #include <unicode/msgfmt.h>
 #include <unicode/numberformatter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cctype>
@@ -122,6 +124,22 @@ std::string Format(std::string_view key, const std::vector<TextArg>& args) {
     }
     std::string result;
     return shown.toUTF8String(result);
+}
+
+std::string StartWithCapital(std::string_view text) {
+    std::size_t letters = 0;
+    while (letters < text.size() && text[letters] == '<') {
+        const std::size_t end = text.find('>', letters);
+        if (end == std::string_view::npos) return std::string(text);
+        letters = end + 1;
+    }
+    const icu::UnicodeString rest = icu::UnicodeString::fromUTF8(icu::StringPiece(text.substr(letters)));
+    if (rest.isEmpty() || !u_islower(rest.char32At(0))) return std::string(text);
+    const int32_t second = rest.moveIndex32(0, 1);
+    icu::UnicodeString capital(rest, 0, second);
+    capital.toUpper(IcuLocale(GetCurrentLangageType()));
+    std::string result(text.substr(0, letters));
+    return capital.append(rest, second, rest.length() - second).toUTF8String(result);
 }
 
 std::string FormatNumber(double value, int maxDecimals) {

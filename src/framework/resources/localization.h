@@ -38,6 +38,9 @@ std::string Format(std::string_view key, const std::vector<TextArg>& args);
 /// The number as the language writes it, with its decimal separator and grouping ("1,2" in German, "1.2" in English),
 /// in at most that many decimals and without trailing zeros.
 std::string FormatNumber(double value, int maxDecimals);
+/// The text with its first letter, after any tags, in upper case as the player's language writes it: a sentence that
+/// its text begins with a word put in ("iki" in Turkish) begins "İki".
+std::string StartWithCapital(std::string_view text);
 /// The first key, in the file's order, that has this text; empty when there is none.
 std::string GetKeyByContent(std::string_view content);
 

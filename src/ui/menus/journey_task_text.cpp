@@ -118,7 +118,7 @@ std::string JourneyTaskText(PushMapTaskTargetType target, PushMapTaskLimitType l
     // A limit of moves counts them; one of time is shown as minutes and seconds.
     if (limit == PushMapTaskLimitType::StepLimit) sentence->Args.emplace_back(param[0]);
     if (limit == PushMapTaskLimitType::TimeLimit) sentence->Args.emplace_back(JourneyLimitText(limit, param[0]));
-    return Localization::Format(KeyOf(sentence->Key, limit), sentence->Args);
+    return Localization::StartWithCapital(Localization::Format(KeyOf(sentence->Key, limit), sentence->Args));
 }
 
 }  // namespace Tovrin::Klondike
