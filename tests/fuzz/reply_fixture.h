@@ -212,4 +212,10 @@ inline const std::filesystem::path& RunFolder() {
     return folder.Path;
 }
 
+/// The one launch of this process, made at the first use and kept to the end, past the workers that it would wait for.
+inline SharedRun& TheSharedRun() {
+    static SharedRun& run = *new SharedRun(Server(), RunFolder());
+    return run;
+}
+
 }  // namespace fuzz

@@ -11,22 +11,16 @@ namespace {
 
 using namespace Tovrin::Common;
 
-fuzz::SharedRun& Run() {
-    // Kept to the end of the process, past the workers that it would wait for.
-    static fuzz::SharedRun& run = *new fuzz::SharedRun(fuzz::Server(), fuzz::RunFolder());
-    return run;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetLevel(engine::Log::Level::Off);
-    Run();
+    fuzz::TheSharedRun();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::SharedRun& run = Run();
+    fuzz::SharedRun& run = fuzz::TheSharedRun();
     fuzz::Server().Answer("/account/login", std::string(reinterpret_cast<const char*>(data), size));
     Tovrin::Framework::IArchitecture& game = GameArchitecture::Interface();
     auto& user = game.GetModel<UserModel>();

@@ -34,23 +34,17 @@ const Report kReports[] = {
     {"/notify/init", [](IArchitecture& game) { game.SendEvent(WebReportFireBaseTokenEvent{"fuzz-token"}); }},
 };
 
-fuzz::SharedRun& Run() {
-    // Kept to the end of the process, past the workers that it would wait for.
-    static fuzz::SharedRun& run = *new fuzz::SharedRun(fuzz::Server(), fuzz::RunFolder());
-    return run;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetLevel(engine::Log::Level::Off);
-    Run();
+    fuzz::TheSharedRun();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    fuzz::SharedRun& run = Run();
+    fuzz::SharedRun& run = fuzz::TheSharedRun();
     const std::size_t report = data[0] % std::size(kReports);
     fuzz::Server().Answer(kReports[report].Route, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     kReports[report].Send(GameArchitecture::Interface());

@@ -13,12 +13,6 @@ namespace {
 
 using namespace Tovrin::Common;
 
-fuzz::SharedRun& Run() {
-    // Kept to the end of the process, past the workers that it would wait for.
-    static fuzz::SharedRun& run = *new fuzz::SharedRun(fuzz::Server(), fuzz::RunFolder());
-    return run;
-}
-
 /// The version record in force before any check: the shipped one.
 const VersionConfig& Shipped() {
     static const VersionConfig shipped = GameArchitecture::Interface().GetUtility<ConfigUtility>().LoadVersionConfig();
@@ -29,13 +23,13 @@ const VersionConfig& Shipped() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetLevel(engine::Log::Level::Off);
-    Run();
+    fuzz::TheSharedRun();
     Shipped();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::SharedRun& run = Run();
+    fuzz::SharedRun& run = fuzz::TheSharedRun();
     fuzz::Server().Answer("/appcfg", std::string(reinterpret_cast<const char*>(data), size));
     Tovrin::Framework::IArchitecture& game = GameArchitecture::Interface();
     auto& config = game.GetModel<ConfigModel>();
