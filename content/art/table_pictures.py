@@ -20,15 +20,30 @@ def generate():
         24, 24, circle(0, 0, 21, GILT, **pen(GOLD_DARK, 1.5)), path(star(14), WHITE, **pen(GOLD_DARK, 1.2))))
     for index in range(len(SUITS)):
         yield f"{FOLDER}suit_{index}.svg", svg(48, 48, suit(index, 24, 24, 40, **pen(WHITE, 9), paint_order="stroke"))
-    for number, glyph in enumerate(_inline_glyphs()):
-        yield f"common/texture/glyph/{number}.svg", svg(GLYPH, GLYPH, glyph)
+    for number, (glyph, left, right) in enumerate(_inline_glyphs()):
+        # A text gives a glyph the width of its picture, so a rank's picture is only as wide as its letters: "2s"
+        # reads as one word, where a square would leave a gap as wide as a space on each side.
+        left, right = max(0, left - GLYPH_MARGIN), min(GLYPH, right + GLYPH_MARGIN)
+        yield f"common/texture/glyph/{number}.svg", svg(
+            round(right - left, 2), GLYPH, glyph, view=f"{round(left, 2)} 0 {round(right - left, 2)} {GLYPH}")
+
+
+# Where each rank's letters begin and end across the picture that rank() draws, measured from the rendered glyphs.
+RANK_INK = {"A": (10.5, 57), "2": (17, 50.5), "3": (17, 50), "4": (15.5, 52), "5": (18, 50), "6": (17, 50.5),
+            "7": (16.5, 50.5), "8": (17, 50.5), "9": (16.5, 50.5), "10": (3.5, 56.5), "J": (19.5, 38), "Q": (13.5, 51.5),
+            "K": (17.5, 56)}
+GLYPH_MARGIN = 2
 
 
 def _inline_glyphs():
-    """What <sprite=N> shows in a text: the ranks light, black and red, then the four suits. Texts hold them on the
-    dark bars, so the black and red ones are edged in white as the suits are, a little smaller to keep the edge in."""
-    light = [at(-2, -1, rank(SANS, value, WHITE)) for value in range(len(RANKS))]
-    edged = [at(3.1, 3.95, rank(SANS, value, colour, **pen(WHITE, 8), paint_order="stroke"), scale=0.85)
-             for colour in (INK, RED) for value in range(len(RANKS))]
-    suits = [suit(index, 32, 32, 52, **pen(WHITE, 8), paint_order="stroke") for index in range(len(SUITS))]
+    """What <sprite=N> shows in a text, with where its ink begins and ends: the ranks light, black and red, then the
+    four suits. Texts hold them on the dark bars, so the black and red ones are edged in white as the suits are, a
+    little smaller to keep the edge in."""
+    light = [(at(-2, -1, rank(SANS, value, WHITE)), RANK_INK[name][0] - 2, RANK_INK[name][1] - 2)
+             for value, name in enumerate(RANKS)]
+    edge, scale, shift = 8, 0.85, 3.1
+    edged = [(at(shift, 3.95, rank(SANS, value, colour, **pen(WHITE, edge), paint_order="stroke"), scale=scale),
+              shift + scale * (RANK_INK[name][0] - edge / 2), shift + scale * (RANK_INK[name][1] + edge / 2))
+             for colour in (INK, RED) for value, name in enumerate(RANKS)]
+    suits = [(suit(index, 32, 32, 52, **pen(WHITE, 8), paint_order="stroke"), 0, GLYPH) for index in range(len(SUITS))]
     return light + edged + suits

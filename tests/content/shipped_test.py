@@ -241,6 +241,21 @@ class LookTest(unittest.TestCase):
                 self.assertGreater(inked, 0)
                 self.assertGreaterEqual(reading / inked, self.LEAST_READING_SHARE)
 
+    def test_a_rank_inside_a_text_is_as_wide_as_its_letters(self):
+        """A text gives a glyph the width of its picture, so a rank's picture has little room beside its letters, or
+        an English plural would read "Q s", and none of its ink is cut off at the sides."""
+        most_room = 0.08
+        common = read_bundle("AssetBundles/common.ab")
+        for number in range(13 * 3):
+            data = common[f"common/texture/glyph/{number}.png"]
+            width, height = struct.unpack(">II", data[16:24])
+            columns = {index % width for index, pixel in enumerate(png_pixels(data)) if pixel[3] >= 8}
+            with self.subTest(number):
+                self.assertGreater(min(columns), 0)
+                self.assertLess(max(columns), width - 1)
+                self.assertLessEqual(min(columns), most_room * height)
+                self.assertLessEqual(width - 1 - max(columns), most_room * height)
+
 
 class AssetsTest(unittest.TestCase):
     resident = {key: data for name in ("config", "card", "background", "common")
