@@ -71,49 +71,79 @@ struct UnsentReport {
 /// The most reports that wait for an answer; past them the oldest is dropped.
 constexpr std::size_t kMostUnsentReports = 256;
 
+/// The kept reports as this run last read or wrote them, each with its own text, so that keeping or dropping one
+/// neither parses the whole list again nor writes it out again field by field: with hundreds waiting, that cost the
+/// frame of every report tens of milliseconds.
+struct KeptReports {
+    /// The store's text that they were read from or written as; another text there is read afresh.
+    std::string Stored;
+    std::vector<UnsentReport> Reports;
+    std::vector<std::string> Texts;
+};
+
 /// The reports on their way wait in the store until an answer comes from the server, whatever it says, so that a
 /// kill before it, or a failure that may pass, loses none: the login of a later launch sends them again. A report may
 /// then reach the server twice, never not at all.
 class UnsentReports {
 public:
-    static std::vector<UnsentReport> Load() {
-        std::vector<UnsentReport> reports;
-        const std::string stored = Store().GetString(StorageKeys::UnsentReports);
-        if (stored.empty()) return reports;
-        try {
-            reports = JsonUtils::FormJson<std::vector<UnsentReport>>(stored);
-        } catch (const JsonError& error) {
-            Log::Warning("The stored reports that had no answer cannot be read, and are not sent again: {}",
-                         error.what());
-            Store().Remove(StorageKeys::UnsentReports);
-        }
-        return reports;
-    }
+    static std::vector<UnsentReport> Load() { return Current().Reports; }
 
     static int Keep(const std::string& path, const WebVariables& form) {
-        auto reports = Load();
+        KeptReports& kept = Current();
         int id = 1;
-        for (const UnsentReport& report : reports) id = std::max(id, report.id + 1);
+        for (const UnsentReport& report : kept.Reports) id = std::max(id, report.id + 1);
         UnsentReport report{.id = id, .path = path};
         for (const auto& [name, value] : form.Pairs()) report.fields.push_back({name, value});
-        if (reports.size() >= kMostUnsentReports) {
-            Log::Warning("{} reports wait for an answer, and the oldest of them is dropped", reports.size());
-            reports.erase(reports.begin(), reports.end() - (kMostUnsentReports - 1));
+        if (kept.Reports.size() >= kMostUnsentReports) {
+            Log::Warning("{} reports wait for an answer, and the oldest of them is dropped", kept.Reports.size());
+            const auto dropped = static_cast<std::ptrdiff_t>(kept.Reports.size() - (kMostUnsentReports - 1));
+            kept.Reports.erase(kept.Reports.begin(), kept.Reports.begin() + dropped);
+            kept.Texts.erase(kept.Texts.begin(), kept.Texts.begin() + dropped);
         }
-        reports.push_back(std::move(report));
-        Save(reports);
+        kept.Texts.push_back(JsonUtils::ToJson(report));
+        kept.Reports.push_back(std::move(report));
+        Save(kept);
         return id;
     }
 
     static void Drop(int id) {
-        auto reports = Load();
-        if (std::erase_if(reports, [id](const UnsentReport& report) { return report.id == id; }) > 0) Save(reports);
+        KeptReports& kept = Current();
+        const auto found = std::ranges::find(kept.Reports, id, &UnsentReport::id);
+        if (found == kept.Reports.end()) return;
+        kept.Texts.erase(kept.Texts.begin() + (found - kept.Reports.begin()));
+        kept.Reports.erase(found);
+        Save(kept);
     }
 
 private:
-    static void Save(const std::vector<UnsentReport>& reports) {
-        if (reports.empty()) return Store().Remove(StorageKeys::UnsentReports);
-        Store().SetString(StorageKeys::UnsentReports, JsonUtils::ToJson(reports));
+    static KeptReports& Current() {
+        KeptReports& kept = Global<KeptReports>();
+        std::string stored = Store().GetString(StorageKeys::UnsentReports);
+        if (stored == kept.Stored) return kept;
+        kept = KeptReports{};
+        if (stored.empty()) return kept;
+        try {
+            kept.Reports = JsonUtils::FormJson<std::vector<UnsentReport>>(stored);
+        } catch (const JsonError& error) {
+            Log::Warning("The stored reports that had no answer cannot be read, and are not sent again: {}",
+                         error.what());
+            Store().Remove(StorageKeys::UnsentReports);
+            return kept;
+        }
+        for (const UnsentReport& report : kept.Reports) kept.Texts.push_back(JsonUtils::ToJson(report));
+        kept.Stored = std::move(stored);
+        return kept;
+    }
+
+    static void Save(KeptReports& kept) {
+        if (kept.Reports.empty()) {
+            kept.Stored.clear();
+            return Store().Remove(StorageKeys::UnsentReports);
+        }
+        kept.Stored = "[";
+        for (const std::string& text : kept.Texts) kept.Stored.append(text).push_back(',');
+        kept.Stored.back() = ']';
+        Store().SetString(StorageKeys::UnsentReports, kept.Stored);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/app_commands.h"
 #include "app/config_model.h"
 #include "app/events.h"
@@ -336,6 +338,35 @@ TEST_F(WebClientTest, AReportIsDroppedOnlyOnAnAnswerFromTheServerAndKeptAfterAFa
         EXPECT_EQ(Store().Has("UnsentReports"), each.Kept);
         TakeRequests();
     }
+}
+
+/// Keeping a report costs about as much with hundreds waiting as with none: the list is neither read nor written out
+/// whole again for each one, which took the frame of every report tens of milliseconds once the list was full.
+TEST_F(WebClientTest, AReportCostsAboutAsMuchWhenManyWaitAsWhenNoneDo) {
+    Http().SetOffline(true);
+    constexpr int kReports = 40, kWaiting = 255;
+    const auto secondsFor = [this](std::size_t waiting) {
+        nlohmann::json stored = nlohmann::json::array();
+        for (std::size_t id = 1; id <= waiting; ++id) {
+            nlohmann::json fields = nlohmann::json::array();
+            for (int field = 0; field < 12; ++field)
+                fields.push_back({{"name", fmt::format("field{}", field)}, {"value", "a value of a kept report"}});
+            stored.push_back({{"id", id}, {"path", "/level/report/entry/"}, {"fields", fields}});
+        }
+        Store().SetString("UnsentReports", stored.dump());
+        SendEvent(WebPostReportEvent{"GameStart"});  // reads what is stored
+        const auto start = std::chrono::steady_clock::now();
+        for (int report = 0; report < kReports; ++report) SendEvent(WebPostReportEvent{"GameStart"});
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Pass(0.1f);
+        return seconds;
+    };
+    const double none = secondsFor(0), many = secondsFor(kWaiting);
+    EXPECT_LT(many, 8 * none + 0.002) << none << " s with none waiting";
+    const auto kept = nlohmann::json::parse(Store().GetString("UnsentReports"));
+    ASSERT_EQ(kept.size(), 256u) << "the oldest are dropped past the bound";
+    EXPECT_EQ(kept.back()["id"], kWaiting + 1 + kReports);
+    EXPECT_EQ(kept.front()["id"], kWaiting + 1 + kReports - 255);
 }
 
 TEST_F(WebClientTest, KeptReportsGoAfterTheLoginsAnswerWithItsSessionAndNotWithoutOne) {
