@@ -5,7 +5,6 @@
 // the photo bundle through the bundle manager, its pictures decoded as sprites. At the next launch, offline, the
 // cached and stored copies are opened and used in the same ways.
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include "framework/resources/asset_bundle_download.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/resources/res_load.h"
+#include "fuzz_support.h"
 #include "klondike/card.h"
 #include "klondike/card_utillity.h"
 #include "net/serving.h"
@@ -166,17 +166,14 @@ void Launch(bool offline) {
     use.decode = false;
     if (photoDone) use.Photos();
     Frames(engine, kFramesAfter);
+    // Not fuzz::AbortOnFaults(): a downloaded template's binding to an asset that its bundle lacks is reported as a
+    // fault, as a shipped template's is, though it is the download's and not the game's.
     Workers::Shared().AwaitIdle();
 }
 
 int Initialize() {
     Log::SetLevel(Log::Level::Off);
-    std::string folder = (std::filesystem::temp_directory_path() / "fuzz_bundle_XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    gDataFolder = folder;
+    gDataFolder = fuzz::RunFolder();
     {
         const Engine engine(Config());
         for (const char* name : {"common.ab", "fish.ab"}) {
@@ -200,10 +197,6 @@ int Initialize() {
     }
     static fixtures::Serving serving(server);
     gServer = serving.BaseUrl();
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(gDataFolder, error);
-    });
     return 0;
 }
 

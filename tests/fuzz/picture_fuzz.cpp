@@ -2,7 +2,6 @@
 // the decode on a worker, the texture shown in a raw image and its texels taken for the GPU, the cache's write, and
 // at the next launch, offline, the read of the cached file in its place.
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 #include "engine/ui/image.h"
+#include "fuzz_support.h"
 #include "net/serving.h"
 #include "themes/load_image_mgr.h"
 
@@ -67,29 +67,18 @@ void Launch(bool offline) {
         [[maybe_unused]] const Texels texels = image.Texture->TakeTexels();
         engine.Step(kFrame);
     }
-    Workers::Shared().AwaitIdle();
     // An exception that the picture sent out of the routine or the frame.
-    for (const std::string& fault : Faults()) std::fprintf(stderr, "fault: %s\n", fault.c_str());
-    if (!Faults().empty()) std::abort();
+    fuzz::AbortOnFaults();
 }
 
 int Initialize() {
     Log::SetLevel(Log::Level::Off);
-    std::string folder = (std::filesystem::temp_directory_path() / "fuzz_picture_XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    gDataFolder = folder;
+    gDataFolder = fuzz::RunFolder();
     static httplib::Server server;
     server.Get("/themes/fuzz_picture.png",
                [](const httplib::Request&, httplib::Response& reply) { reply.set_content(gServed, "image/png"); });
     static fixtures::Serving serving(server);
     gServer = serving.BaseUrl();
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(gDataFolder, error);
-    });
     return 0;
 }
 

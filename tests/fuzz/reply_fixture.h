@@ -22,6 +22,7 @@
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "engine/stored_values.h"
+#include "fuzz_support.h"
 #include "net/serving.h"
 
 namespace fuzz {
@@ -90,7 +91,7 @@ public:
     }
     Launch(const Launch&) = delete;
     ~Launch() {
-        CheckFaults();
+        AbortOnFaults();
         engine_.reset();
     }
 
@@ -110,14 +111,6 @@ public:
         for (int frame = 0; frame < kMostFrames && server_.Answered() == 0; ++frame) Pass(1);
         if (offline) engine::Http().SetOffline(true);
         Pass(kHandlingFrames);
-    }
-
-    /// An exception that reached the frame loop is a fault of the game, whatever the reply was.
-    void CheckFaults() const {
-        engine::Workers::Shared().AwaitIdle();
-        if (engine::Faults().empty()) return;
-        for (const std::string& fault : engine::Faults()) std::fprintf(stderr, "fault: %s\n", fault.c_str());
-        std::abort();
     }
 
     const std::filesystem::path& Folder() const { return folder_; }
@@ -163,7 +156,7 @@ public:
 
     /// Ends an input: what it left in the store and the data folder goes, and a fault ends the process.
     void Reset() {
-        launch_.CheckFaults();
+        AbortOnFaults();
         engine::Http().SetOffline(false);
         std::vector<std::string> added;
         for (const auto& [key, value] : engine::Store().All()) {
@@ -189,27 +182,6 @@ private:
 inline ReplyServer& Server() {
     static ReplyServer server;
     return server;
-}
-
-/// A data folder for the runs of this process, made at the first use and removed at the exit.
-inline const std::filesystem::path& RunFolder() {
-    struct Folder {
-        Folder() {
-            std::string name = (std::filesystem::temp_directory_path() / "klondike-fuzz-XXXXXX").string();
-            if (!mkdtemp(name.data())) {
-                std::perror("mkdtemp");
-                std::exit(1);
-            }
-            Path = name;
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(Path, ignored);
-        }
-        std::filesystem::path Path;
-    };
-    static const Folder folder;
-    return folder.Path;
 }
 
 /// The one launch of this process, made at the first use and kept to the end, past the workers that it would wait for.

@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/ui/ui_kit.h"
+#include "fuzz_support.h"
 #include "klondike/card_utillity.h"
 #include "klondike/game_model.h"
 #include "klondike/level_file_commands.h"
@@ -99,12 +100,6 @@ struct Game {
             Wait(1);
     }
 
-    void CheckFaults() const {
-        if (engine::Faults().empty()) return;
-        for (const std::string& fault : engine::Faults()) std::fprintf(stderr, "fault: %s\n", fault.c_str());
-        std::abort();
-    }
-
     std::optional<engine::Engine> engine;
     engine::Handle<GameLayer> table;
     GetSolutionController* controller = nullptr;
@@ -158,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (UIKit::GetPanel(PrefabRes::NO_NETWORK_PANEL)) UIKit::ClosePanel(PrefabRes::NO_NETWORK_PANEL);
     game.Settle();
-    game.CheckFaults();
+    fuzz::AbortOnFaults();
     if (!game.table->GetNode().IsActiveSelf()) Game::Fail("the table stays hidden after the solution");
     if (architecture.GetModel<GameModel>().GameCards != before) Game::Fail("the solution changed the game's cards");
     return 0;

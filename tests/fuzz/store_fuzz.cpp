@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/stored_values.h"
+#include "fuzz_support.h"
 #include "journey/journey_commands.h"
 #include "journey/push_map_activity_model.h"
 #include "klondike/assist_commands.h"
@@ -174,10 +175,8 @@ int TestOneInput(const std::uint8_t* data, std::size_t size) {
         Workers::Shared().AwaitIdle();
         engine.Step(kFrame);
     }
-    Workers::Shared().AwaitIdle();
     // An exception that a stored value sent out of a command, a routine or the frame.
-    for (const std::string& fault : Faults()) std::fprintf(stderr, "fault: %s\n", fault.c_str());
-    if (!Faults().empty()) std::abort();
+    fuzz::AbortOnFaults();
     return 0;
 }
 
